@@ -1,0 +1,21 @@
+# Every outside library, as a target named Outside::<Name>.
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+function(outside_library name)
+  pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
+  add_library(Outside::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+outside_library(Bullet bullet)
+outside_library(Crypto libcrypto)
+outside_library(Gles glesv2)
+outside_library(Sdl sdl2)
+outside_library(Stb stb)
+outside_library(Svg librsvg-2.0)
+outside_library(Synth fluidsynth)
+outside_library(Text freetype2 harfbuzz libthai fontconfig)
+add_library(Outside::Json INTERFACE IMPORTED GLOBAL)
+target_link_libraries(Outside::Json INTERFACE nlohmann_json::nlohmann_json)

@@ -1,0 +1,21 @@
+// The files that ship with the game: the plain text under assets/, and what the build bakes from it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+std::string AssetPath(std::string_view relative);
+std::string BakedPath(std::string_view relative);
+
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// ReadAsset("tables/ItemData.json"). Both throw a StartupError when the file is missing.
+std::string ReadAsset(std::string_view relative);
+std::string ReadBaked(std::string_view relative);
+// The files with that ending in a folder of assets/ and below it, sorted, named as ReadAsset takes them.
+std::vector<std::string> ListAssets(std::string_view folder, std::string_view ending);
+
+}  // namespace engine
