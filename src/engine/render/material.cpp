@@ -1,0 +1,27 @@
+#include "engine/render/material.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+Color Material::*FindColor(std::string_view property) {
+  if (property == "_Color") return &Material::color;
+  if (property == "_HColor") return &Material::litColor;
+  if (property == "_SColor") return &Material::shadowColor;
+  LogError("a material has no colour \"{}\"", property);
+  return nullptr;
+}
+
+}  // namespace
+
+Color Material::GetColor(std::string_view property) const {
+  const auto member = FindColor(property);
+  return member ? this->*member : kWhite;
+}
+
+void Material::SetColor(std::string_view property, Color value) {
+  if (const auto member = FindColor(property)) this->*member = value;
+}
+
+}  // namespace engine

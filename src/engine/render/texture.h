@@ -1,0 +1,43 @@
+// A picture that can be drawn with, or drawn into by a camera. It touches the graphics card only when first used there,
+// so it can be made and changed without one.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  enum class Filter { Linear, Mipmapped };
+
+  // From an image with straight alpha.
+  explicit Texture(Image image, Filter filter = Filter::Linear);
+  // Clear, for a camera to draw into.
+  Texture(int width, int height);
+  Texture(const Texture&) = delete;
+  ~Texture();
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  // Replaces part of a texture that was made from an image.
+  void Paste(const Image& patch, int x, int y);
+
+  // Binds it to the active texture unit. There its colours are multiplied by their alpha, and v runs down from the top.
+  void Bind() const;
+  unsigned GlName() const { return name; }
+
+ private:
+  void UploadChangedRows() const;
+
+  int width, height;
+  Filter filter = Filter::Linear;
+  Image image;
+  mutable int firstChangedRow = 0, endChangedRow = 0;
+  mutable unsigned name = 0;
+};
+
+using SharedTexture = std::shared_ptr<Texture>;
+
+}  // namespace engine
