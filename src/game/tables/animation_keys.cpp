@@ -1,0 +1,77 @@
+#include "game/tables/animation_keys.h"
+
+#include "game/tables/internal/key_text.h"
+
+namespace game::KeyEnum {
+
+std::string GetKeyValue(KEY_ANIM_LIST member) {
+  using enum KEY_ANIM_LIST;
+  static constexpr KeyText<KEY_ANIM_LIST> kTexts[] = {
+      {NONE, "None"},
+      {KEY_DFAULT, "Default"},
+      {KEY_IDLE, "Idle"},
+      {KEY_SELECT, "Select"},
+      {KEY_PLAY, "Play"},
+      {KEY_MOVE, "Move"},
+      {KEY_HOME_DOOR_OPEN, "home_door_open_001"},
+      {KEY_HOME_FINISH_IDLE, "home_finish_idle"},
+      {KEY_HOME_IDLE, "home_standby_001"},
+      {KEY_HOME_MOVE, "home_move_001"},
+      {KEY_GYM_RUNNING, "gym_running_001"},
+      {KEY_GYM_STRETCH, "gym_stretch_001"},
+      {KEY_GYM_CYCLE, "gym_cycle_001"},
+      {KEY_GYM_LEGPRESS, "gym_legPress_001"},
+      {KEY_GYM_TRAMPOLIN, "gym_trampolin_001"},
+      {KEY_GYM_BENCHPRESS, "gym_benchpress_001"},
+      {KEY_STREET_DOG_IDLE01, "npc06_01_street_idle_001"},
+      {KEY_STREET_DOG_IDLE02, "npc06_01_street_idle_002"},
+      {KEY_STREET_DOG_ACTIVE_IDLE001, "npc06_01_street_active_001"},
+      {KEY_ST_HOME_GAME, "st_home_game_001"},
+      {KEY_ST_HOME_MOVIE, "st_home_tv_001"},
+      {KEY_ST_HOME_SLEEP, "st_home_sleep_001"},
+      {KEY_ST_HOME_RC, "st_home_rc_001"},
+      {KEY_ST_HOME_MUSIC, "st_home_music_001"},
+      {KEY_ST_HOME_DRONE, "st_home_drone_001"},
+      {KEY_ST_OFFICE_NOTEBOOK, "st_office_notebook_001"},
+      {KEY_ST_OFFICE_MEETING, "st_office_meeting_001"},
+      {KEY_ST_OFFICE_APPROVE, "st_office_approve_001"},
+      {KEY_ST_OFFICE_DAILYTASK, "st_street_car_starting_001"},
+      {KEY_ST_OFFICE_REVIEW, "st_office_review_001"},
+      {KEY_ST_OFFICE_PHONE, "st_office_cellphone_001"},
+      {KEY_ST_OFFICE_GOLF, "st_office_golf_001"},
+      {KEY_STREET_STORAGE, "st_street_car_starting_001"},
+      {KEY_STREET_REPAIR, "st_street_car_starting_001"},
+      {KEY_STREET_CUSTOM, "st_street_car_starting_001"},
+      {KEY_STREET_BUY, "st_street_car_starting_001"},
+      {KEY_STREET_CAR, "st_street_car_starting_001"},
+      {KEY_GYM_JUMP, "st_street_car_starting_001"},
+      {KEY_DE_HOME_SLEEP, "de_home_sleep_001"},
+      {KEY_DE_HOME_UKULELE, "de_home_ukulele_001"},
+      {KEY_DE_HOME_SPRAY_PLANT, "de_home_spray_001"},
+      {KEY_DE_HOME_WATCHING_TV, "de_home_tv_001"},
+      {KEY_DE_HOME_EAT_FOOD, "de_home_food_001"},
+      {KEY_DE_HOME_BASKET_BALL, "de_home_basketball_001"},
+      {KEY_DE_OFFICE_SOUP, "de_kitchen_soup_001"},
+      {KEY_DE_OFFICE_SOUP_IDLE, "de_kitchen_soup_idle_001"},
+      {KEY_DE_OFFICE_BLENDER, "de_kitchen_blender_001"},
+      {KEY_DE_OFFICE_COOK, "de_kitchen_cook_001"},
+      {KEY_DE_OFFICE_CUT, "de_kitchen_cut_001"},
+      {KEY_DE_OFFICE_PLATING, "de_kitchen_plating_001"},
+      {KEY_DE_OFFICE_REPAIR, "de_kitchen_repair_001"},
+      {KEY_MA_HOME_MAKEUP, "ma_home_makeup_001"},
+      {KEY_MA_HOME_PEDICURE, "ma_home_pedicure_001"},
+      {KEY_MA_HOME_CAT_PLAY, "ma_home_catplay_001"},
+      {KEY_MA_HOME_YOGA, "ma_home_yoga_001"},
+      {KEY_MA_HOME_BOOK, "ma_home_reading_001"},
+      {KEY_MA_HOME_SLEEP, "ma_home_sleep_001"},
+      {KEY_MA_OFFICE_IRON, "ma_office_iron_001"},
+      {KEY_MA_OFFICE_BASTING, "ma_office_basting_001"},
+      {KEY_MA_OFFICE_MEND, "ma_office_mend_001"},
+      {KEY_MA_OFFICE_PHOTOGRAPHIC, "ma_office_photographic_001"},
+      {KEY_MA_OFFICE_SCISSORING, "ma_office_scissoring_001"},
+      {KEY_MA_OFFICE_SKETCH, "ma_office_sketch_001"},
+  };
+  return FindKeyText(kTexts, member);
+}
+
+}  // namespace game::KeyEnum
