@@ -20,7 +20,7 @@ inline constexpr int kFramesPerSecond = 60;
 inline constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 
 struct RunOptions {
-  // The app's storage; empty means the user's data folder.
+  // The app's storage. Without one, files are kept in memory and end with the run.
   std::string dataDir;
   std::uint64_t seed = 1;
   // The calendar starts here and advances with the frames, unless `calendar` is given.

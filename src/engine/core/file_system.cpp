@@ -1,0 +1,98 @@
+#include "engine/core/file_system.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
+  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
+}
+
+bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  const int descriptor;
+};
+
+}  // namespace
+
+bool DiskFileSystem::Exists(const std::string& path) {
+  if (access(path.c_str(), F_OK) == 0) return true;
+  if (!IsMissing(errno)) Fail("look for", path);
+  return false;
+}
+
+std::optional<std::string> DiskFileSystem::Read(const std::string& path) {
+  const OpenFile file(path, O_RDONLY);
+  if (file.descriptor < 0 && IsMissing(errno)) return std::nullopt;
+  if (file.descriptor < 0) Fail("open", path);
+  std::string bytes;
+  char block[1 << 16];
+  while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
+    if (count > 0) bytes.append(block, count);
+    if (count < 0 && errno != EINTR) Fail("read", path);
+  }
+  return bytes;
+}
+
+void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (file.descriptor < 0) Fail("create", path);
+  while (!bytes.empty()) {
+    const ssize_t count = write(file.descriptor, bytes.data(), bytes.size());
+    if (count > 0) bytes.remove_prefix(count);
+    if (count < 0 && errno != EINTR) Fail("write", path);
+  }
+  if (fdatasync(file.descriptor) != 0) Fail("flush", path);
+}
+
+void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+}
+
+void DiskFileSystem::Remove(const std::string& path) {
+  if (unlink(path.c_str()) != 0 && !IsMissing(errno)) Fail("remove", path);
+}
+
+void DiskFileSystem::CreateFolders(const std::string& folder) {
+  if (Exists(folder)) return;
+  const std::size_t slash = folder.rfind('/');
+  const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+  if (parent != folder) CreateFolders(parent);
+  if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) Fail("create", folder);
+  SyncFolder(parent);
+}
+
+void DiskFileSystem::SyncFolder(const std::string& folder) {
+  const OpenFile file(folder, O_RDONLY | O_DIRECTORY);
+  // Some network file systems cannot sync a folder, and say so with EINVAL.
+  if (file.descriptor < 0 || (fsync(file.descriptor) != 0 && errno != EINVAL)) Fail("flush", folder);
+}
+
+std::optional<std::string> MemoryFileSystem::Read(const std::string& path) {
+  const auto found = contents.find(path);
+  return found == contents.end() ? std::nullopt : std::optional(found->second);
+}
+
+void MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
+  auto file = contents.extract(from);
+  if (!file) Fail("rename", from, ENOENT);
+  contents[to] = std::move(file.mapped());
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// The few file operations that stored data needs, behind an interface so that any of them can be made to fail.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/namespaces.h"
+
+namespace engine {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Every operation throws a FileError when it fails.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  virtual bool Exists(const std::string& path) = 0;
+  // Empty only when there is no such file.
+  virtual std::optional<std::string> Read(const std::string& path) = 0;
+  // Creates or truncates. The bytes are on the disk when this returns, but a new name only after SyncFolder.
+  virtual void Write(const std::string& path, std::string_view bytes) = 0;
+  // Replaces `to` in one step.
+  virtual void Rename(const std::string& from, const std::string& to) = 0;
+  // A missing file is no error.
+  virtual void Remove(const std::string& path) = 0;
+  virtual void CreateFolders(const std::string& folder) = 0;
+  // Makes the names created, changed and removed in the folder survive a power cut.
+  virtual void SyncFolder(const std::string& folder) = 0;
+};
+
+class DiskFileSystem : public FileSystem {
+ public:
+  bool Exists(const std::string& path) override;
+  std::optional<std::string> Read(const std::string& path) override;
+  void Write(const std::string& path, std::string_view bytes) override;
+  void Rename(const std::string& from, const std::string& to) override;
+  void Remove(const std::string& path) override;
+  void CreateFolders(const std::string& folder) override;
+  void SyncFolder(const std::string& folder) override;
+};
+
+// For runs that must leave nothing behind.
+class MemoryFileSystem : public FileSystem {
+ public:
+  bool Exists(const std::string& path) override { return contents.contains(path); }
+  std::optional<std::string> Read(const std::string& path) override;
+  void Write(const std::string& path, std::string_view bytes) override { contents[path] = bytes; }
+  void Rename(const std::string& from, const std::string& to) override;
+  void Remove(const std::string& path) override { contents.erase(path); }
+  void CreateFolders(const std::string&) override {}
+  void SyncFolder(const std::string&) override {}
+
+  std::map<std::string, std::string> contents;
+};
+
+}  // namespace engine

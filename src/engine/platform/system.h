@@ -1,0 +1,21 @@
+// What the game asks of the system around it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/namespaces.h"
+
+namespace engine {
+
+// The user's interface language as a lower-case ISO 639 code: "de", "th". Both written forms of Norwegian are "no".
+// Chinese is "zh-Hans" or "zh-Hant" where the locale tells the script, else "zh". Empty when none is set.
+std::string SystemLanguage();
+// The same for one locale name, such as "pt_BR.UTF-8".
+std::string LanguageOfLocale(std::string_view locale);
+
+// Shows an http or https address in the system's browser; anything else is logged and refused. A run without a
+// visible window only logs the address.
+bool OpenWebPage(std::string_view address);
+
+}  // namespace engine

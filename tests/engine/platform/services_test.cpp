@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/local_game_service.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/system.h"
+#include "engine/scene/run.h"
+
+namespace engine {
+namespace {
+
+// Runs that follow each other on the same files.
+struct Platform : testing::Test {
+  void Launch(const std::string& root = "device") {
+    run.reset();
+    run = std::make_unique<engine::Run>();
+    run->Provide(std::make_unique<AppStorage>(files, root));
+  }
+  LocalGameService& SignedIn() {
+    auto& service = RunWide<LocalGameService>();
+    service.SignIn();
+    run->Step();
+    return service;
+  }
+  bool Synchronize() {
+    std::optional<bool> answer;
+    GameService::Current().Synchronize([&answer](bool success) { answer = success; });
+    run->Step();
+    return answer.value();
+  }
+
+  std::shared_ptr<MemoryFileSystem> files = std::make_shared<MemoryFileSystem>();
+  std::unique_ptr<engine::Run> run;
+};
+
+TEST_F(Platform, StoredSettingsLastOnceFlushed) {
+  Launch();
+  RunWide<StoredSettings>().SetInt("kept", 201);
+  RunWide<StoredSettings>().Flush();
+  RunWide<StoredSettings>().SetInt("dropped", 1);
+  Launch();
+  EXPECT_EQ(RunWide<StoredSettings>().GetInt("kept"), 201);
+  EXPECT_EQ(RunWide<StoredSettings>().GetInt("dropped", -1), -1);
+}
+
+TEST_F(Platform, AMisspeltOverrideIsRefused) {
+  files->contents["device/settings.txt"] = "save.keytext abc\n";
+  Launch();
+  EXPECT_THROW(Setting("save.key_text"), StartupError);
+}
+
+TEST_F(Platform, TwoDevicesShareASyncedFolder) {
+  files->contents["one/settings.txt"] = files->contents["two/settings.txt"] = "game_service.folder /synced\n";
+  Launch("one");
+  EXPECT_FALSE(Synchronize()) << "signed out";
+  LocalGameService& one = SignedIn();
+  one.SetCloudText("key", "dGV4dA==");
+  one.offline = true;
+  EXPECT_FALSE(Synchronize());
+  one.offline = false;
+  one.Synchronize();
+
+  Launch("two");
+  EXPECT_TRUE(GameService::Current().IsSignedIn());
+  EXPECT_TRUE(Synchronize());
+  EXPECT_EQ(GameService::Current().GetCloudText("key"), "dGV4dA==");
+}
+
+TEST_F(Platform, TheGameServiceKeepsTheBestOfEachReport) {
+  Launch();
+  LocalGameService& service = SignedIn();
+  for (const int percent : {100, 40}) service.ReportAchievement("wins", percent);
+  for (const int time : {900, 700, 800}) service.ReportScore("boss", time);
+  service.ReportScore("boss2", 1);
+  run->ShiftCalendar(TimeSpan::FromDays(7));
+  service.ReportScore("boss", 750);
+  EXPECT_EQ(service.AchievementPercent("wins"), 100);
+  EXPECT_EQ(service.BestScore("boss", TimeScope::AllTime), 700);
+  EXPECT_EQ(service.BestScore("boss", TimeScope::Week), 750);
+  EXPECT_EQ(service.BestScore("boss2", TimeScope::Week), std::nullopt);
+}
+
+TEST(System, NamesTheLanguageOfALocale) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"pt_BR.UTF-8", "pt"}, {"de_DE@euro", "de"},      {"nb_NO", "no"}, {"C.UTF-8", ""},
+      {"zh_CN", "zh-Hans"},  {"zh_TW.Big5", "zh-Hant"}, {"zh", "zh"},    {"zh-Hans-HK", "zh-Hans"}};
+  for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
+TEST(System, OpensOnlyWebAddresses) {
+  const LogCapture log;
+  EXPECT_TRUE(OpenWebPage("https://cragfall.example/a?b=c"));
+  for (const char* address : {"", "https://", "file:///etc/passwd", "--help", "http://a b", "http://a\nb"}) {
+    EXPECT_FALSE(OpenWebPage(address)) << address;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,75 @@
+// Files in memory that fail on demand, and that forget in a power cut what a real disk may forget.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/file_system.h"
+
+namespace engine {
+
+enum class Fault {
+  OneError,  // that operation fails, the next ones work
+  Crash,     // that operation and all after it fail: the process is dead, or the disk stays full
+};
+
+class FaultyFiles : public MemoryFileSystem {
+ public:
+  // Counts from 0. A write that fails leaves half its bytes.
+  void FailOperation(int number, Fault kind) { untilFault = number, fault = kind, struck = false; }
+  bool HasStruck() const { return struck; }
+  void Heal() { untilFault = -1, struck = false; }
+
+  // Of the changes of name since the last SyncFolder, only those whose bit is set in `surviving` stay.
+  void PowerCut(unsigned surviving) {
+    for (std::size_t i = unsynced.size(); i-- > 0;) {
+      if (!(surviving >> i % 32 & 1)) unsynced[i](contents);
+    }
+    unsynced.clear();
+    Heal();
+  }
+  int UnsyncedCount() const { return static_cast<int>(unsynced.size()); }
+
+  bool Exists(const std::string& path) override { return Count(), MemoryFileSystem::Exists(path); }
+  std::optional<std::string> Read(const std::string& path) override { return Count(), MemoryFileSystem::Read(path); }
+  void CreateFolders(const std::string&) override { Count(); }
+  void SyncFolder(const std::string&) override { Count(), unsynced.clear(); }
+  void Write(const std::string& path, std::string_view bytes) override {
+    if (IsDead()) Count();
+    if (!contents.contains(path)) Remember(path, path);
+    contents[path] = bytes.substr(0, bytes.size() / 2);
+    Count();
+    contents[path] = bytes;
+  }
+  void Rename(const std::string& from, const std::string& to) override {
+    Count();
+    Remember(from, to);
+    MemoryFileSystem::Rename(from, to);
+  }
+  void Remove(const std::string& path) override {
+    Count();
+    if (contents.contains(path)) Remember(path, path);
+    contents.erase(path);
+  }
+
+ private:
+  bool IsDead() const { return struck && fault == Fault::Crash; }
+  void Count() {
+    if (!IsDead() && (untilFault < 0 || untilFault-- > 0)) return;
+    struck = true;
+    throw FileError("injected fault");
+  }
+  void Remember(const std::string& a, const std::string& b) {
+    unsynced.push_back([a, b, oldA = MemoryFileSystem::Read(a), oldB = MemoryFileSystem::Read(b)](auto& files) {
+      oldA ? void(files[a] = *oldA) : void(files.erase(a));
+      oldB ? void(files[b] = *oldB) : void(files.erase(b));
+    });
+  }
+
+  std::vector<std::function<void(std::map<std::string, std::string>&)>> unsynced;
+  int untilFault = -1;
+  Fault fault = Fault::OneError;
+  bool struck = false;
+};
+
+}  // namespace engine
