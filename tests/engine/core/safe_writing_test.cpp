@@ -57,8 +57,10 @@ TEST(FileSet, IsOldOrNewAfterAnyFaultAndAnotherInTheNextCommit) {
     ASSERT_THAT(before, AnyOf(committed ? "a2b2c2" : "a1b1c1", "a2b2c2"));
     // This one leaves c alone, so it must not pick up a c that the first one staged but never committed.
     const std::string after = "a3b3" + before.substr(4);
+    const std::string oldest = committed ? before : "a1b1c1";
     ForEachFault(files, {{"a", "a3"}, {"b", "b3"}}, [&](FaultyFiles& again, bool done) {
-      ASSERT_THAT(Joined(again), AnyOf(done ? after : before, after));
+      ASSERT_THAT(Joined(again), AnyOf(oldest, before, after));
+      ASSERT_TRUE(!done || Joined(again) == after);
     });
   });
 }

@@ -1,0 +1,40 @@
+#include "game/services/input_manager.h"
+
+#include "engine/platform/ad_service.h"
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+
+namespace game::Vorlane {
+namespace {
+
+// A key that stays down repeats at this pace.
+constexpr float kClickDelaySeconds = 0.5f;
+
+}  // namespace
+
+InputManager& InputManager::Instance() {
+  Handle<InputManager>& instance = InstanceSlot<InputManager>();
+  if (!instance) {
+    Node& node = CreateNode("InputManager");
+    node.KeepAcrossScenes();
+    instance = node.Add<InputManager>();
+  }
+  return *instance;
+}
+
+void InputManager::Init_ESCAction(const Tracked& owner, std::function<void()> action) {
+  actionOwner = owner;
+  escClickAction = std::move(action);
+}
+
+void InputManager::OnUpdate() {
+  const Input& input = RunWide<Input>();
+  if (!input.IsHeld(Key::Back) && !input.WasPressed(Key::Back)) return;
+  if (!clickDelay.IsOver()) return;
+  clickDelay = RealSeconds(kClickDelaySeconds);
+  if (AdService::Current().IsShowing() || !actionOwner) return;
+  // A copy, because most actions register their successor.
+  if (const auto action = escClickAction) action();
+}
+
+}  // namespace game::Vorlane
