@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "engine/animation/clip.h"
 #include "engine/animation/internal/timeline.h"
@@ -59,7 +60,8 @@ Setting ReadProperty(DataLine& line, const std::string& bone, std::string_view p
   if (property == "at") return set(ChannelKind::ReachTo, line.Vector(), std::string(kSelfBone));
   if (property == "scale") {
     const float first = line.Number();
-    return set(ChannelKind::Scale, (line.NextIsNumber() ? Vec3{first, line.Number(), line.Number()} : Vec3(first)) - 1.0f);
+    return set(ChannelKind::Scale,
+               (line.NextIsNumber() ? Vec3{first, line.Number(), line.Number()} : Vec3(first)) - 1.0f);
   }
   if (property == "to" || property == "on") {
     std::string target = line.NextIsNumber() ? std::string(kSelfBone) : line.Word();

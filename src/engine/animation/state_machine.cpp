@@ -50,7 +50,9 @@ AnimationState& AnimationState::Event(float normalizedTime, std::string event) {
   return *this;
 }
 
-Transition& AnimationState::To(std::string target) { return transitions.emplace_back(Transition{std::move(target), {}}); }
+Transition& AnimationState::To(std::string target) {
+  return transitions.emplace_back(Transition{std::move(target), {}});
+}
 
 AnimationState& StateMachine::Add(std::string name, std::string clip) {
   AnimationState& state = states.emplace_back();
@@ -67,7 +69,9 @@ AnimationState& StateMachine::operator[](std::string_view name) {
   return Add(std::string(name));
 }
 
-Transition& StateMachine::FromAnyTo(std::string target) { return fromAny.emplace_back(Transition{std::move(target), {}}); }
+Transition& StateMachine::FromAnyTo(std::string target) {
+  return fromAny.emplace_back(Transition{std::move(target), {}});
+}
 
 StateMachine StateMachine::Playing(const std::string& clip) {
   StateMachine machine;

@@ -33,7 +33,8 @@ TEST(Clip, LoopsCloseAndSpinEvenly) {
 }
 
 TEST(Clip, MirrorsPosesKeysAndClips) {
-  const std::string text = "pose p ArmR 1 2 3\n Hips.pos 1 2 3\nclip a\n0 @p Leg* 4 5 6\n1 ~0\n2 rest ~p\nclip b mirror a";
+  const std::string text =
+      "pose p ArmR 1 2 3\n Hips.pos 1 2 3\nclip a\n0 @p Leg* 4 5 6\n1 ~0\n2 rest ~p\nclip b mirror a";
   const Clip clip = Parse(text);
   EXPECT_EQ(ValueOf(clip, "LegL", 0), Vec4(4, -5, -6, 0));
   EXPECT_EQ(ValueOf(clip, "ArmR", 1), Vec4(0));

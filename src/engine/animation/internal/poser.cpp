@@ -94,7 +94,9 @@ void Poser::Accumulate(const Sample& sample) {
       case ChannelKind::Scale: bone.growth += Vec3(value) * sample.weight; break;
       case ChannelKind::Swivel: bone.swivel += value.x * sample.weight; break;
       case ChannelKind::ReachTo:
-      case ChannelKind::ReachOn: bone.goals[binding->goal].sum += Vec4(Vec3(value), 1) * (value.w * sample.weight); break;
+      case ChannelKind::ReachOn:
+        bone.goals[binding->goal].sum += Vec4(Vec3(value), 1) * (value.w * sample.weight);
+        break;
     }
     ++binding;
   }
@@ -121,7 +123,8 @@ bool Poser::FindTargets(Bone& bone) {
       Node* target = name == kSelfBone ? &root : root.FindDescendant(name);
       if (!target && root.Parent()) target = root.Parent()->FindDescendant(name);
       if (!target) {
-        if (!std::exchange(goal.reportedMissing, true)) LogError("missing reach target \"{}\" of \"{}\"", name, root.name);
+        if (!std::exchange(goal.reportedMissing, true))
+          LogError("missing reach target \"{}\" of \"{}\"", name, root.name);
         continue;
       }
       Animator* mover = target->GetInParents<Animator>();
