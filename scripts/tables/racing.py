@@ -1,0 +1,158 @@
+"""Race stats, the rivals of the fifty stages and the boss ladder."""
+from ids import (BRONZE_BOX, CHAMPION, CRYSTAL_BOX, DIAMOND_BOX, FIRST_RUNG, GOLD, GOLD_BOX, GRADES, RIDERS, SILVER_BOX,
+                 TRICKS)
+from wardrobe import LINES, SLOTS, outfit
+
+STAGES = 50
+LAST_STAT_INDEX = 400
+# The race shows and compares speeds as metres a second times this.
+SPEED_UNIT = 2.7
+# Top speed in m/s by stat index. New riders start at 13 to 17; the steep part below them is for the first rivals.
+TOP_SPEED = [(0, 13.6), (13, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
+
+# A rival's top speed as a share of the player's expected one, at the first and the last stage or rung.
+RIVAL_PACE = (0.88, 0.97)
+BOSS_PACE = (0.93, 1.0)
+# Each stage has a straggler, a middling rider and a leader.
+RIVAL_SPREAD = [-0.04, 0, 0.03]
+
+FIRST_NAMES = {
+    "Rudoz": "Arlo Finn Kenji Mateo Niko Jasper Ravi Theo Emil Dario Sven Tariq Luca Oskar Remy Idris Joon".split(),
+    "Devito": "Bruno Otto Hank Gus Boris Moses Ivo Duke Tavita Ruben Bjorn Omar Hugo Kofi Walt Enzo Magnus".split(),
+    "Marie": "Ada Nia Yuna Freya Lola Mika Zara Ines Tess Suki Petra Amara Cleo Romy Signe Priya Wren".split(),
+}
+SURNAMES = ("Alder Brook Costa Dunn Eklund Ferro Gale Holt Ito Juarez Keel Lund Mori Novak Okoro Pike Quill Rook Sato "
+            "Thorn Uribe Vale Wilde Yoon Zeller Ashby Birch Crane Dufour").split()
+
+# By the number of the head: name, body and colour scheme. Number 1 is the champion; the others return stronger.
+BOSSES = {
+    1: ("King Crag", "Rudoz", "Gilded"),
+    2: ("Lady Nocturne", "Marie", "Midnight"),
+    3: ("Baron Cinder", "Devito", "Magma"),
+    4: ("Vex Voltage", "Marie", "Venom"),
+    5: ("Yorg Frost", "Devito", "Glacier"),
+    6: ("Dusty Spurs", "Rudoz", "Clay"),
+    7: ("Nana Gravel", "Marie", "Cherry"),
+    8: ("Coral Kai", "Rudoz", "Lagoon"),
+    9: ("Big Barrow", "Devito", "Denim"),
+    10: ("Pip Sprocket", "Marie", "Sunflower"),
+}
+
+RIVAL_COLUMNS = dict(zip(SLOTS, "helmat jersey pants shoes gloves safePad bFrame bSus bGear bFrontWheel bRearWheel "
+                                "bSaddle".split()))
+OUTFIT_COLUMNS = dict(zip(SLOTS, "mHelmat mJersey mPant mShose mGlove mSafePad mFrame mSus mCrank mFrontW mRearW "
+                                 "mSeat".split()))
+
+
+def mix(ends, share):
+    return ends[0] + (ends[1] - ends[0]) * share
+
+
+def top_speed(index):
+    for (low, slow), (high, fast) in zip(TOP_SPEED, TOP_SPEED[1:]):
+        if index <= high:
+            return mix((slow, fast), (index - low) / (high - low))
+
+
+def stat_row(index):
+    # 1 with the best gear, fully upgraded. Jumps grow little, so that every course suits every rider.
+    share = index / 300
+    return {"index": index, "indexspeed": round(top_speed(index) * SPEED_UNIT, 2),
+            "indexztoh": round(mix((225, 380), share), 1), "indexrun": round(mix((14, 26), share)),
+            "indexjump": round(mix((3.8, 4.8), share), 3), "indexpower": round(mix((28, 55), share), 2),
+            "indexPcharge": round(mix((0.6, 1.1), share), 3)}
+
+
+def expected_index(progress, last):
+    """The speed index of a player who has come that far (0 to 1) and wears what the boxes gave."""
+    return mix((15, last), progress ** 1.2)
+
+
+def index_for(speed):
+    return min(range(1, LAST_STAT_INDEX + 1), key=lambda index: abs(top_speed(index) - speed))
+
+
+def grade_at(progress):
+    return GRADES[min(int(progress * len(GRADES)), len(GRADES) - 1)]
+
+
+def trick_columns(progress, favourite):
+    """Rivals know the first six tricks: more of them, and more often, the further the game has come."""
+    known = TRICKS[:2 + round(4 * progress)]
+    columns = {}
+    for height, rates in {"H": (30, 60), "M": (20, 45), "L": (0, 20)}.items():
+        rate = round(mix(rates, progress))
+        for slot, share in enumerate([rate, rate // 2] if rate else []):
+            stem = f"Skill{slot:02}{height}"
+            columns.update({stem + "ID": known[(favourite + slot) % len(known)], stem + "Tier": 1 + round(4 * progress),
+                            stem + "Rate": share})
+    return columns
+
+
+def rider_row(index, name, level, body, progress, speed, parts):
+    strength = index_for(speed)
+    row = {"Index": index, "aiName": name, "VsPlayerLv": level, "speedIdx": strength}
+    # Each rider is a little better at one thing.
+    for number, column in enumerate(["zToHIdx", "runIdx", "jumpIdx", "powerIdx", "ChargeIdx"]):
+        row[column] = round(strength * (1.1 if number == index % 5 else 0.9))
+    row.update(trick_columns(progress, index), bodyID=RIDERS[body])
+    for slot, (model, scheme) in parts.items():
+        row.update({RIVAL_COLUMNS[slot]: model, RIVAL_COLUMNS[slot] + "Texture": scheme})
+    return row
+
+
+def rivals():
+    for stage in range(STAGES):
+        progress = stage / (STAGES - 1)
+        grade = grade_at(progress)
+        # Colours up to one grade above the stage's, but never the three that the players start in.
+        schemes = [line.scheme for line in LINES[3:] if GRADES.index(line.grade) <= GRADES.index(grade) + 1][-7:]
+        for place, spread in enumerate(RIVAL_SPREAD):
+            number = stage * len(RIVAL_SPREAD) + place
+            body = list(RIDERS)[(stage + place) % 3]
+            name = f"{FIRST_NAMES[body][stage % 17]} {SURNAMES[number % len(SURNAMES)]}"
+            parts = outfit(grade, schemes[(stage + place) % len(schemes)],
+                           schemes[(stage + place + stage // 3) % len(schemes)], body)
+            parts["Helmet"] = ("Rival" + parts["Helmet"][0], parts["Helmet"][1])
+            speed = top_speed(expected_index(progress, 250)) * (mix(RIVAL_PACE, progress) + spread)
+            yield rider_row(28000001 + number, name, stage + 1, body, progress, speed, parts)
+
+
+def boss_head(boss):
+    """Follows the map of each rung, as WorldGrandPrixBossData does."""
+    return 1 if boss == CHAMPION else 2 + (boss - CHAMPION - 1) % 9
+
+
+def ladder():
+    """Each rung's row of the boss table and of the rider table."""
+    for boss in range(CHAMPION, FIRST_RUNG + 1):
+        rung = FIRST_RUNG - boss
+        progress = rung / (FIRST_RUNG - CHAMPION)
+        head = boss_head(boss)
+        name, body, scheme = BOSSES[head]
+        level = round(mix((1, 45), progress))
+        prize = [SILVER_BOX, GOLD_BOX, CRYSTAL_BOX, DIAMOND_BOX][rung // 7]
+        repeat_prize = [BRONZE_BOX, SILVER_BOX, GOLD_BOX, CRYSTAL_BOX][rung // 7]
+        rules = {"BossID": boss, "BossNameID": 29000000 + head, "BossLv": level + 5, "BossLvCap": level,
+                 "ChallengeCost": GOLD, "ChallengeCostVal": 2000 + 1000 * rung, "RewardIdx01": prize, "RewardVal01": 1,
+                 "RewardIdx02": repeat_prize, "RewardVal02": 1}
+        parts = outfit(grade_at(progress), scheme, scheme, body)
+        parts["Helmet"] = (f"boss_{head:02}_h", scheme)
+        speed = top_speed(expected_index(progress, 285)) * mix(BOSS_PACE, progress)
+        yield rules, {**rider_row(boss, name, level, body, progress, speed, parts), "icon_info": f"boss_{head:02}"}
+
+
+def racing_outfits():
+    """Numbered from 1: a row under a rider's own id would hide that rider's equipment in every race."""
+    teams = [(body, scheme) for body in RIDERS for scheme in ["Cherry", "Glacier", "Venom", "Sunflower"]]
+    for index, (body, scheme) in enumerate(teams, 1):
+        row = {"Index": index, "bodyID": RIDERS[body]}
+        for slot, (model, material) in outfit("B", scheme, scheme, body).items():
+            row.update({OUTFIT_COLUMNS[slot] + "Model": model, OUTFIT_COLUMNS[slot] + "Mat": material})
+        yield row
+
+
+def tables():
+    rules, boss_riders = zip(*ladder())
+    return {"IndexPerInGameStat": map(stat_row, range(LAST_STAT_INDEX + 1)), "AIData": [*rivals(), *boss_riders],
+            "WorldGrandPrixBoss": rules, "MultyModeRacingCloth": racing_outfits()}
