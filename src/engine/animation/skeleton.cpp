@@ -1,5 +1,7 @@
 #include "engine/animation/skeleton.h"
 
+#include <cctype>
+
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 
@@ -26,8 +28,21 @@ void Limb::Reach(Vec3 goal, float weight, float swivelDegrees) {
   middle->SetLocalRotation(Slerp(middle->LocalRotation(), bend, weight));
 }
 
+std::string OtherSideName(std::string name) {
+  if (name.size() < 2 || std::isupper(static_cast<unsigned char>(name[name.size() - 2]))) return name;
+  char& side = name.back();
+  side = side == 'L' ? 'R' : side == 'R' ? 'L' : side;
+  return name;
+}
+
 Skeleton::Bone& Skeleton::Add(std::string name, std::string_view parent, Vec3 position, Vec3 euler) {
   return bones.emplace_back(Bone{std::move(name), parent.empty() ? -1 : IndexOf(parent), position, FromEuler(euler)});
+}
+
+void Skeleton::AddPair(const std::string& name, const std::string& parent, Vec3 position, Vec3 euler, bool isLimbEnd) {
+  Add(name, parent, position, euler).isLimbEnd = isLimbEnd;
+  Add(OtherSideName(name), OtherSideName(parent), position * Vec3(-1, 1, 1), euler * Vec3(1, -1, -1)).isLimbEnd =
+      isLimbEnd;
 }
 
 int Skeleton::IndexOf(std::string_view name) const {

@@ -17,6 +17,9 @@ class Limb : public Component {
   void Reach(Vec3 goal, float weight = 1, float swivelDegrees = 0);
 };
 
+// "HandL" for "HandR" and the reverse; a name without a side stays.
+std::string OtherSideName(std::string name);
+
 class Skeleton {
  public:
   struct Bone {
@@ -30,6 +33,9 @@ class Skeleton {
 
   // An empty `parent` hangs the bone on the model's own node.
   Bone& Add(std::string name, std::string_view parent, Vec3 position, Vec3 euler = Vec3(0));
+  // Adds a bone on the right and its mirror image on the left.
+  void AddPair(const std::string& name, const std::string& parent, Vec3 position, Vec3 euler = Vec3(0),
+               bool isLimbEnd = false);
   // An unknown name is logged and gives -1.
   int IndexOf(std::string_view name) const;
   Vec3 PositionOf(std::string_view name) const;

@@ -1,16 +1,11 @@
 #include "engine/animation/internal/timeline.h"
 
-#include <cctype>
 #include <set>
+
+#include "engine/animation/skeleton.h"
 
 namespace engine {
 namespace {
-
-void SwapSide(std::string& name) {
-  if (name.size() < 2 || std::isupper(static_cast<unsigned char>(name[name.size() - 2]))) return;
-  char& side = name.back();
-  side = side == 'L' ? 'R' : side == 'R' ? 'L' : side;
-}
 
 // A weightless key borrows its point from the neighbour, so that a hand that lets go does not drift off meanwhile.
 void HoldPointsWhileFading(std::vector<CurveKey>& keys) {
@@ -24,8 +19,8 @@ void HoldPointsWhileFading(std::vector<CurveKey>& keys) {
 }  // namespace
 
 Channel Mirrored(Channel channel) {
-  SwapSide(channel.bone);
-  SwapSide(channel.target);
+  channel.bone = OtherSideName(channel.bone);
+  channel.target = OtherSideName(channel.target);
   return channel;
 }
 

@@ -1,0 +1,126 @@
+// The parts of Shape that look at a surface as a whole: baked shading, and laying one shape onto another.
+#include "content/models/kit/shape.h"
+
+namespace content {
+namespace {
+
+constexpr int kCellsPerReach = 4;
+constexpr float kMaxCellsPerSide = 160;
+
+// Which cells of a box a surface passes through.
+class Occupancy {
+ public:
+  Occupancy(const Bounds& bounds, float cell)
+      : origin(bounds.min), cell(cell), size(glm::ivec3(bounds.Size() / cell) + 1), filled(size.x * size.y * size.z) {}
+
+  void AddTriangle(Vec3 a, Vec3 b, Vec3 c) {
+    const int steps = 1 + static_cast<int>(std::max({Distance(a, b), Distance(a, c), Distance(b, c)}) / cell * 1.3f);
+    const Vec3 alongB = (b - a) / static_cast<float>(steps), alongC = (c - a) / static_cast<float>(steps);
+    for (float i = 0; i <= steps; ++i) {
+      for (float j = 0; i + j <= steps; ++j) {
+        if (const int index = IndexOf(a + alongB * i + alongC * j); index >= 0) filled[index] = true;
+      }
+    }
+  }
+  bool IsFilled(Vec3 point) const {
+    const int index = IndexOf(point);
+    return index >= 0 && filled[index];
+  }
+
+ private:
+  int IndexOf(Vec3 point) const {
+    const glm::ivec3 at(glm::floor((point - origin) / cell + 1e-3f));
+    if (at.x < 0 || at.y < 0 || at.z < 0 || at.x >= size.x || at.y >= size.y || at.z >= size.z) return -1;
+    return (at.z * size.y + at.y) * size.x + at.x;
+  }
+
+  Vec3 origin;
+  float cell;
+  glm::ivec3 size;
+  std::vector<bool> filled;
+};
+
+// The share of the view from a point that is blocked, near things counting most.
+float Occlusion(const Occupancy& space, Vec3 point, Vec3 normal, float cell) {
+  constexpr int kRays = 8;
+  const Quat facing = FromToRotation(kUp, normal);
+  float blocked = 0;
+  for (int ray = 0; ray < kRays; ++ray) {
+    const float angle = 2 * kPi * ray / kRays;
+    const Vec3 direction = facing * Normalized(Vec3(std::cos(angle), ray % 2 ? 0.3f : 1.1f, std::sin(angle)));
+    for (int step = 0; step < kCellsPerReach; ++step) {
+      if (!space.IsFilled(point + (normal * 1.5f + direction * (step + 0.6f)) * cell)) continue;
+      blocked += 1 - 0.6f * step / kCellsPerReach;
+      break;
+    }
+  }
+  return blocked / kRays;
+}
+
+// How far along the line it passes through the triangle's front, in either direction from its origin.
+std::optional<float> Crossing(const Ray& line, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 normal = Cross(b - a, c - a);
+  const float facing = Dot(normal, line.direction);
+  if (facing > -1e-12f) return std::nullopt;
+  const float distance = Dot(a - line.origin, normal) / facing;
+  const Vec3 p = line.At(distance);
+  const float slack = -1e-4f * Dot(normal, normal);
+  const auto inside = [&](Vec3 from, Vec3 to) { return Dot(Cross(to - from, p - from), normal) >= slack; };
+  return inside(a, b) && inside(b, c) && inside(c, a) ? std::optional(distance) : std::nullopt;
+}
+
+}  // namespace
+
+Shape& Shape::ShadeUpwards(float low, float high, float factor) {
+  for (Point& point : points) point.shade *= Mix(factor, 1.0f, InverseLerp(low, high, point.position.y));
+  return *this;
+}
+
+Shape& Shape::ShadeCreases(float reach, float strength) {
+  if (faces.empty()) return *this;
+  const Bounds bounds = GetBounds();
+  const Vec3 size = bounds.Size();
+  const float cell = std::max(reach / kCellsPerReach, std::max({size.x, size.y, size.z}) / kMaxCellsPerSide);
+  Occupancy space(bounds, cell);
+  std::vector<Vec3> normals(points.size(), Vec3(0));
+  for (const Face& face : faces) {
+    const auto at = [&](int corner) { return points[face.corners[corner]].position; };
+    for (int i = 2; i < face.count; ++i) space.AddTriangle(at(0), at(i - 1), at(i));
+    const Vec3 normal = Normalized(AreaNormal(face) * 1e4f);
+    for (int i = 0; i < face.count; ++i) normals[face.corners[i]] += normal;
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i].shade *= 1 - strength * Occlusion(space, points[i].position, Normalized(normals[i], kUp), cell);
+  }
+  return *this;
+}
+
+Shape& Shape::ProjectOnto(const Shape& surface, Vec3 direction, float lift) {
+  direction = Normalized(direction);
+  bones = surface.bones;
+  for (Point& point : points) {
+    const Ray line{ProjectOnPlane(point.position, direction), direction};
+    std::optional<float> first;
+    for (const Face& face : surface.faces) {
+      const auto at = [&](int corner) { return surface.points[face.corners[corner]].position; };
+      for (int i = 2; i < face.count; ++i) {
+        const auto distance = Crossing(line, at(0), at(i - 1), at(i));
+        if (distance && (!first || *distance < *first)) first = distance;
+      }
+    }
+    // A point that misses the surface goes as far as the point of it that is nearest to its line.
+    const Vec3 landing = line.At(first.value_or(0));
+    const auto gap = [&](const Point& other) {
+      return Length(first ? other.position - landing : ProjectOnPlane(other.position, direction) - line.origin);
+    };
+    const auto nearest = std::min_element(surface.points.begin(), surface.points.end(),
+                                          [&](const Point& a, const Point& b) { return gap(a) < gap(b); });
+    if (nearest == surface.points.end()) break;
+    point.position += direction * (first.value_or(Dot(nearest->position, direction)) - lift);
+    point.bones = nearest->bones;
+    point.secondWeight = nearest->secondWeight;
+  }
+  return *this;
+}
+
+}  // namespace content
