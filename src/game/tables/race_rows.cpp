@@ -49,6 +49,11 @@ InGameStatData::InGameStatData(const AIData& rival)
     : InGameStatData(StatIndexes{rival.iSpeedIdx, rival.iZToHIdx, rival.runSpeedIndex, rival.jumpIndex,
                                  rival.maxBoosterIndex, rival.boosterChargeIndex}) {}
 
+int InGameStatData::WithinTable(int index) {
+  const auto& rows = Tables().dicLvPerInGameStatData.Rows();
+  return rows.empty() ? index : std::min(index, rows.back().iIndex);
+}
+
 std::string AIData::Get_AIPrefabPath() const {
   switch (iBodyID) {
     case TYPE_KEY::CHARACTER_DEVITO: return "Prefabs/AI/AI_Devito";

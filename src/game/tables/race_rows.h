@@ -21,11 +21,14 @@ struct InGameStatData {
   // An index without a row gives 0.
   explicit InGameStatData(const StatIndexes& indexes);
   explicit InGameStatData(const AIData& rival);
-  // From a rider's record, which is declared above the tables.
+  // From a rider's record, which is declared above the tables. The gym can raise an index without end, so one beyond
+  // the table takes its last row.
   template <class Rider>
   static InGameStatData OfRider(Rider& rider) {
     StatIndexes indexes;
-    for (std::size_t i = 0; i < indexes.size(); ++i) indexes[i] = rider.Get_TotalStatTableID(CHAR_STAT::kAll[i]);
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+      indexes[i] = WithinTable(rider.Get_TotalStatTableID(CHAR_STAT::kAll[i]));
+    }
     return InGameStatData(indexes);
   }
 
@@ -36,6 +39,9 @@ struct InGameStatData {
   float jumpPower = 0;
   float maxPower = 0;
   float powerCharge = 0;
+
+ private:
+  static int WithinTable(int index);
 };
 
 struct AISkillInfo {
