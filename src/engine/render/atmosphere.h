@@ -25,6 +25,8 @@ struct Lighting {
   // In metres, at quality 0; higher qualities see further. Nothing wholly in the fog is drawn.
   float fogStart = 40;
   float fogEnd = 220;
+  // Real shadows, at the best quality, reach about twice this far from the camera; 0 turns them off.
+  float shadowRange = 35;
 };
 
 // A camera takes its lighting from the last shown atmosphere on a layer it sees. Without one it has the default

@@ -39,7 +39,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
   mutable std::shared_ptr<GpuMesh> uploaded;
 };
 
-// Parts below the same parent are drawn in one call, as long as their materials differ only in palette.
+// Parts below the same parent are drawn in one call, as long as their materials differ only in colour and palette.
 class SkinnedMeshRenderer : public Listed<SkinnedMeshRenderer> {
  public:
   explicit SkinnedMeshRenderer(Mesh mesh = nullptr, Material material = {});

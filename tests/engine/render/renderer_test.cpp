@@ -1,0 +1,181 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/window.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/debug_lines.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 160, kHeight = 120;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+// A square that faces a camera looking along z.
+MeshData Card(Color color, float half = 0.5f) {
+  MeshData mesh;
+  mesh.AddQuad({-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}, color);
+  return mesh;
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() {
+    camera.backdrop = Backdrop::Color;
+    camera.backColor = kBlack;
+  }
+
+  MeshRenderer& Show(Vec3 position, MeshData mesh, Material material = {.unlit = true}) {
+    Node& node = CreateNode("Card");
+    node.SetPosition(position);
+    return node.Add<MeshRenderer>(std::move(mesh), material);
+  }
+  Color SeenAt(Vec3 point) {
+    const Vec3 pixel = camera.WorldToScreen(point);
+    return renderer.Screenshot().At(pixel.x, pixel.y);
+  }
+
+  Window window{{.width = kWidth, .height = kHeight, .offscreen = true}};
+  engine::Run run{{.screenSize = {kWidth, kHeight}}};
+  Renderer& renderer = RunWide<Renderer>();
+  Camera& camera = CreateNode("Camera").Add<Camera>();
+};
+
+TEST_F(RendererTest, DrawsThingsWhereTheCameraSaysTheyAreAtEveryQuality) {
+  camera.viewport = {{0.4f, 0.3f}, {1, 1}};
+  camera.GetNode().SetEuler({5, 10, 0});
+  Show({3, 1, 10}, Card(kRed));
+  Show({3.3f, 1.1f, 11}, Card(kGreen, 1.5f));
+  for (const float orthographicSize : {0.0f, 4.0f}) {
+    camera.orthographicSize = orthographicSize;
+    for (renderer.quality = 0; renderer.quality <= Renderer::kBestQuality; ++renderer.quality) {
+      EXPECT_EQ(SeenAt({3, 1, 10}), kRed);
+      EXPECT_EQ(SeenAt({4.3f, 1, 11}), kGreen);
+      EXPECT_EQ(SeenAt({3, -1.5f, 10}), kBlack);
+    }
+    const Ray ray = camera.ScreenRay(camera.WorldToScreen({3, 1, 10}));
+    EXPECT_LT(Distance(ray.At(Distance(ray.origin, {3, 1, 10})), {3, 1, 10}), 1e-3f);
+  }
+}
+
+TEST_F(RendererTest, SkipsWhatCannotBeSeen) {
+  CreateNode("Air").Add<Atmosphere>(Lighting{.fogEnd = 100});
+  camera.layerMask = ~(1u << 5);
+  Show({0, 0, -5}, Card(kRed));
+  Show({0, 0, 300}, Card(kRed));
+  Show({0, 0, 5}, Card(kRed)).GetNode().layer = 5;
+  Show({0, 0, 5}, Card(kRed)).GetNode().SetActive(false);
+  Show({0, 0, 50}, Card(kRed)).maxDistance = 20;
+  Show({0, 0, 5}, Card(kRed)).GetNode().Destroy();
+  run.Step();
+  renderer.Draw();
+  EXPECT_EQ(renderer.stats.draws, 0);
+
+  Show({0, 0, 300}, Card(kRed), {.fog = 0.5f});
+  renderer.Draw();
+  EXPECT_EQ(renderer.stats.draws, 1);
+  EXPECT_EQ(renderer.stats.triangles, 2);
+}
+
+TEST_F(RendererTest, FullFogMatchesTheSkyBehindIt) {
+  camera.backdrop = Backdrop::Sky;
+  renderer.quality = 0;
+  CreateNode("Air").Add<Atmosphere>(Lighting{.fogEnd = 100});
+  const Vec3 point(0, 15, 98);
+  const Color sky = SeenAt(point);
+  Show(point, Card(kBlack, 2));
+  EXPECT_NEAR(SeenAt(point).r, sky.r, 0.03f);
+  EXPECT_EQ(renderer.stats.draws, 2);
+}
+
+TEST_F(RendererTest, BacksAreHiddenButMirroredFrontsAreNot) {
+  Node& card = Show({0, 0, 5}, Card(kRed)).GetNode();
+  card.SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(SeenAt({0, 0, 5}), kRed);
+  card.SetEuler({0, 180, 0});
+  EXPECT_EQ(SeenAt({0, 0, 5}), kBlack);
+}
+
+TEST_F(RendererTest, BlendsFromBackToFront) {
+  Show({0, 0, 4}, Card(kRed.WithAlpha(0.5f)), {.blend = Blend::Transparent, .unlit = true});
+  Show({0, 0, 5}, Card(kGreen), {.blend = Blend::Additive, .unlit = true});
+  Show({0, 0, 6}, Card(kBlue));
+  const Color seen = SeenAt({0, 0, 5});
+  for (const float channel : {seen.r, seen.g, seen.b}) EXPECT_NEAR(channel, 0.5f, 0.01f);
+}
+
+TEST_F(RendererTest, SkinnedPartsFollowTheirBonesInOneDrawAndKeepTheirColours) {
+  Node& model = CreateNode("Model");
+  model.SetPosition({0, 0, 8});
+  Node& hand = model.AddChild("Hand", {-2, 0, 0});
+  model.AddChild("Foot", {2, 0, 0});
+  const auto addPart = [&](const char* bone, Color color) -> SkinnedMeshRenderer& {
+    MeshData mesh = Card(kWhite);
+    mesh.Transform(Compose({0, 5, 0}));
+    mesh.UseBone(bone, Compose({0, 5, 0}));
+    auto& part = model.AddChild("Part").Add<SkinnedMeshRenderer>(ShareMesh(mesh), Material{.unlit = true});
+    part.material.palette[0] = color;
+    part.BindTo(model);
+    return part;
+  };
+  SkinnedMeshRenderer& glove = addPart("Hand", kRed);
+  SkinnedMeshRenderer& shoe = addPart("Foot", kGreen);
+  EXPECT_EQ(SeenAt({2, 0, 8}), kGreen);
+  hand.SetLocalPosition({-2, 2, 0});
+  EXPECT_EQ(SeenAt({-2, 2, 8}), kRed);
+  EXPECT_EQ(renderer.stats.draws, 1);
+
+  shoe.material.palette[0] = kBlue;
+  EXPECT_EQ(SeenAt({2, 0, 8}), kBlue);
+  glove.GetNode().Destroy();
+  run.Step();
+  EXPECT_EQ(SeenAt({-2, 2, 8}), kBlack);
+}
+
+TEST_F(RendererTest, ATargetTextureShowsItsCamerasViewUpright) {
+  Camera& side = CreateNode("Side").Add<Camera>();
+  side.GetNode().SetPosition({100, 0, 0});
+  side.backdrop = Backdrop::Color;
+  side.backColor = kBlue;
+  side.orthographicSize = 1;
+  side.target = std::make_shared<Texture>(32, 32);
+  Show({99.5f, 0.5f, 5}, Card(kRed));
+  Show({0, 0, 5}, Card(kWhite, 1), {.unlit = true, .texture = side.target});
+  EXPECT_EQ(SeenAt({-0.5f, 0.5f, 5}), kRed);
+  EXPECT_EQ(SeenAt({-0.5f, -0.5f, 5}), kBlue);
+
+  side.backColor = kClear;
+  const Image photograph = renderer.Photograph(side, 16, 16);
+  EXPECT_EQ(photograph.At(4, 4), kRed);
+  EXPECT_EQ(photograph.At(4, 12).a, 0);
+}
+
+TEST_F(RendererTest, ShadowsDarkenTheGround) {
+  camera.GetNode().SetLocalPose({0, 10, 0}, FromEuler({90, 0, 0}));
+  CreateNode("Air").Add<Atmosphere>(Lighting{.sunDirection = Vec3(1, 1, 0)});
+  Show({0, 0, 0}, Card(kWhite, 9), {}).GetNode().SetEuler({90, 0, 0});
+  Show({2, 2, 2}, Card(kWhite), {}).GetNode().SetEuler({90, 0, 0});
+  CreateNode("Walker").Add<BlobShadow>();
+  const float lit = SeenAt({-2, 0, -2}).r;
+  EXPECT_LT(SeenAt({0, 0, 0}).r, lit - 0.2f);
+  EXPECT_NEAR(SeenAt({0, 0, 2}).r, lit, 0.02f);
+  renderer.quality = Renderer::kBestQuality;
+  EXPECT_LT(SeenAt({0, 0, 2}).r, lit - 0.2f);
+  EXPECT_NEAR(SeenAt({-2, 0, -2}).r, lit, 0.02f);
+}
+
+TEST_F(RendererTest, DebugLinesShowOnlyWhenSwitchedOn) {
+  auto& lines = RunWide<DebugLines>();
+  lines.onCollect.Connect(run, [](DebugLines& to) { to.Add({-1, -0.02f, 5}, {1, -0.02f, 5}, kGreen); });
+  EXPECT_EQ(SeenAt({0, -0.02f, 5}), kBlack);
+  lines.enabled = true;
+  EXPECT_EQ(SeenAt({0, -0.02f, 5}), kGreen);
+}
+
+}  // namespace
+}  // namespace engine
