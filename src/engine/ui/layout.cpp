@@ -1,0 +1,70 @@
+#include "engine/ui/layout.h"
+
+#include "engine/ui/internal/ui_system.h"
+
+namespace engine {
+namespace {
+
+// The box of the nearest widget above `node`, taken as it stands: plain nodes between them are ignored, so
+// that a tween on one of them carries along what is anchored below it.
+Rect EnclosingBox(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (const Widget* widget = above->Get<Widget>()) return widget->LocalRect();
+  }
+  return Rect::Around(Vec2(0), VisibleCanvasSize());
+}
+
+void MoveTo(Node& node, Vec2 position) {
+  if (Vec2(node.LocalPosition()) != position) node.SetLocalPosition(Vec3(position, 0));
+}
+
+}  // namespace
+
+void LayoutRule::OnShow() {
+  RunWide<UiSystem>().layoutRules.push_back(this);
+  Arrange();
+}
+
+void LayoutRule::OnHide() { std::erase(RunWide<UiSystem>().layoutRules, this); }
+
+void Anchor::Arrange() {
+  const Rect box = EnclosingBox(GetNode());
+  MoveTo(GetNode(), box.Center() + box.Size() * 0.5f * point + offset);
+}
+
+void Stretch::Arrange() {
+  Widget* widget = GetNode().Get<Widget>();
+  if (!widget) return;
+  const Vec2 room = EnclosingBox(GetNode()).Size() - margin * 2.0f;
+  if (axes & kWidth) widget->size.x = room.x;
+  if (axes & kHeight) widget->size.y = room.y;
+}
+
+std::vector<Node*> Grid::Cells() const {
+  std::vector<Node*> cells = GetNode().Children();
+  std::erase_if(cells, [](const Node* cell) { return !cell->IsActiveSelf() || cell->IsDoomed(); });
+  return cells;
+}
+
+void Grid::Reposition() {
+  const std::vector<Node*> cells = Cells();
+  placed.assign(cells.begin(), cells.end());
+  const int count = static_cast<int>(cells.size());
+  if (count == 0) return;
+
+  const int perLine = rows > 0 ? rows : columns > 0 ? columns : count;
+  const auto slot = [&](int along, int line) { return rows > 0 ? Vec2(line, along) : Vec2(along, line); };
+  const Vec2 block = slot(std::min(perLine, count), (count + perLine - 1) / perLine) * pitch;
+  const Vec2 topLeft = block * 0.5f * (edge::kTopLeft - origin);
+  for (int i = 0; i < count; ++i) {
+    MoveTo(*cells[i], topLeft + (slot(i % perLine, i / perLine) + 0.5f) * pitch * Vec2(1, -1));
+  }
+}
+
+void Grid::Arrange() {
+  const std::vector<Node*> cells = Cells();
+  const auto same = [](const Node* cell, const Handle<Node>& known) { return cell == known.Get(); };
+  if (!std::equal(cells.begin(), cells.end(), placed.begin(), placed.end(), same)) Reposition();
+}
+
+}  // namespace engine
