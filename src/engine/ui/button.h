@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/shapes.h"
 #include "engine/scene/input.h"

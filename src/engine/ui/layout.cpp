@@ -9,7 +9,8 @@ namespace {
 // that a tween on one of them carries along what is anchored below it.
 Rect EnclosingBox(const Node& node) {
   for (const Node* above = node.Parent(); above; above = above->Parent()) {
-    if (const Widget* widget = above->Get<Widget>()) return widget->LocalRect();
+    const Widget* widget = above->Get<Widget>();
+    if (widget && widget->size != Vec2(0)) return widget->LocalRect();
   }
   return Rect::Around(Vec2(0), VisibleCanvasSize());
 }

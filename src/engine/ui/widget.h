@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/color.h"
 #include "engine/core/shapes.h"

@@ -1,0 +1,53 @@
+// Flat, textured polygons drawn over the scene in the order they were added, with as few draw calls as their textures
+// allow. Only Draw needs a graphics card.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture;
+
+struct OverlayVertex {
+  // In pixels from the top left.
+  Vec2 position;
+  Vec2 uv;
+  // Packed, and multiplied by its alpha.
+  std::uint32_t color;
+};
+
+class OverlayBatch {
+ public:
+  OverlayBatch() = default;
+  OverlayBatch(const OverlayBatch&) = delete;
+  ~OverlayBatch();
+
+  void Clear();
+  // A convex polygon. Without a texture it is plain colour, which is much cheaper for large areas on a software
+  // renderer. The texture must live until Draw.
+  void Add(const Texture* texture, std::span<const OverlayVertex> polygon);
+  void Draw(Vec2 screenSize);
+
+  int DrawCount() const { return static_cast<int>(ranges.size()); }
+  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+ private:
+  struct Range {
+    const Texture* texture;
+    std::size_t first, count;
+  };
+
+  void CreateGlObjects();
+
+  std::vector<OverlayVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Range> ranges;
+  unsigned texturedProgram = 0, plainProgram = 0;
+  unsigned vertexArray = 0, buffers[2] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/ui/internal/painter.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kDisabledTint{0.52f, 0.56f, 0.64f, 1};
+// How much of its own colour a disabled widget keeps.
+constexpr float kDisabledSaturation = 0.08f;
+
+}  // namespace
+
+Polygon::Polygon(const Rect& box, const Rect& uv, Color color) {
+  corners[0] = {{box.min.x, box.max.y}, uv.min, color};
+  corners[1] = {box.max, {uv.max.x, uv.min.y}, color};
+  corners[2] = {{box.max.x, box.min.y}, uv.max, color};
+  corners[3] = {box.min, {uv.min.x, uv.max.y}, color};
+}
+
+void Polygon::Cut(Vec2 normal, float distance) {
+  const auto depth = [&](const Corner& corner) { return glm::dot(normal, corner.position) - distance; };
+  if (std::all_of(begin(), end(), [&](const Corner& corner) { return depth(corner) >= 0; })) return;
+  const auto before = corners;
+  const int countBefore = std::exchange(count, 0);
+  const auto keep = [this](const Corner& corner) {
+    if (count < std::ssize(corners)) corners[count++] = corner;
+  };
+  for (int i = 0; i < countBefore; ++i) {
+    const Corner &from = before[i], &to = before[(i + 1) % countBefore];
+    if (depth(from) >= 0) keep(from);
+    if ((depth(from) >= 0) == (depth(to) >= 0)) continue;
+    const float t = depth(from) / (depth(from) - depth(to));
+    keep({Mix(from.position, to.position, t), Mix(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+  }
+}
+
+void Polygon::CutTo(const Rect& box) {
+  if (std::all_of(begin(), end(), [&](const Corner& corner) { return box.Contains(corner.position); })) return;
+  Cut({1, 0}, box.min.x);
+  Cut({-1, 0}, -box.max.x);
+  Cut({0, 1}, box.min.y);
+  Cut({0, -1}, -box.max.y);
+}
+
+void Painter::PaintAll() {
+  batch.Clear();
+  atlas.BeginPicture();
+  canvasScale = PixelsPerCanvasUnit();
+  for (const Placement& placed : CollectPlacements()) {
+    if (!placed.widget || placed.inherited.clip.IsEmpty()) continue;
+    inherited = placed.inherited;
+    const Mat4& m = placed.node->WorldMatrix();
+    const Vec2 toPixels = Vec2(1, -1) * canvasScale * inherited.pressScale;
+    origin = CanvasToScreen(Mix(inherited.pressCenter, Vec2(m[3]), inherited.pressScale));
+    xAxis = Vec2(m[0]) * toPixels;
+    yAxis = Vec2(m[1]) * toPixels;
+    screenClip = {CanvasToScreen({inherited.clip.min.x, inherited.clip.max.y}),
+                  CanvasToScreen({inherited.clip.max.x, inherited.clip.min.y})};
+    placed.widget->Paint(*this);
+  }
+}
+
+bool Painter::IsPlain() const {
+  return Length(xAxis - Vec2(canvasScale, 0)) + Length(yAxis - Vec2(0, -canvasScale)) < 1e-4f;
+}
+
+float Painter::SteadyPixelsPerUnit() const {
+  const float scale = std::max(Length(xAxis), Length(yAxis)) / canvasScale;
+  return canvasScale * (scale > 1.35f ? 2 : scale < 0.55f ? 0.5f : 1);
+}
+
+bool Painter::Sees(const Rect& local) const {
+  const Vec2 size = local.Size();
+  const Rect onScreen = Rect::Around(ToScreen(local.Center()), glm::abs(xAxis) * size.x + glm::abs(yAxis) * size.y);
+  return !onScreen.Intersection(screenClip).IsEmpty();
+}
+
+std::uint32_t Painter::Finish(Color color, bool additive) const {
+  if (inherited.grey) {
+    const float light = 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
+    // Dark panels keep their depth; only what is bright is toned down.
+    color = Lerp({light, light, light, color.a}, color, kDisabledSaturation) * Lerp(kWhite, kDisabledTint, light * 3);
+  }
+  const float alpha = Clamp01(color.a * inherited.alpha);
+  return color.Shaded(alpha * inherited.brightness).WithAlpha(additive ? 0 : alpha).Packed();
+}
+
+void Painter::Add(const Texture* texture, Polygon polygon, bool additive) {
+  for (Corner& corner : polygon) corner.position = ToScreen(corner.position);
+  AddOnScreen(texture, polygon, additive);
+}
+
+void Painter::AddOnScreen(const Texture* texture, Polygon& polygon, bool additive) {
+  polygon.CutTo(screenClip);
+  std::array<OverlayVertex, 12> vertices;
+  std::size_t count = 0;
+  for (const Corner& corner : polygon) vertices[count++] = {corner.position, corner.uv, Finish(corner.color, additive)};
+  batch.Add(texture, std::span(vertices).first(count));
+}
+
+}  // namespace engine

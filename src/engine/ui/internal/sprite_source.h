@@ -1,0 +1,25 @@
+// What the bake says about each sprite.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct SpriteSource {
+  std::string name;
+  // In canvas units.
+  Vec2 size;
+  // The nine-slice borders: left and top, right and bottom.
+  Vec2 borderBefore{0}, borderAfter{0};
+  // For a glyph of the icon font.
+  char32_t icon = 0;
+
+  bool IsSliced() const { return borderBefore + borderAfter != Vec2(0); }
+};
+
+const SpriteSource* FindSpriteSource(std::string_view name);
+
+}  // namespace engine
