@@ -53,7 +53,7 @@ void AddFilled(Painter& painter, const Sprite& sprite, const Rect& box, const Te
   const auto ahead = [side](float turns) { return Vec2(side * std::cos(turns * 2 * kPi), -std::sin(turns * 2 * kPi)); };
   for (float start = 0; start < sprite.fillAmount; start += 0.5f) {
     Polygon sector = piece;
-    for (const Vec2 normal : {ahead(start), -ahead(std::min(sprite.fillAmount, start + 0.5f))}) {
+    for (const Vec2& normal : {ahead(start), -ahead(std::min(sprite.fillAmount, start + 0.5f))}) {
       sector.Cut(normal, glm::dot(normal, box.Center()));
     }
     AddLeaning(painter, sprite, texture, sector);
