@@ -143,6 +143,7 @@ Renderer::Device& Renderer::GetDevice() {
 }
 
 void Renderer::Draw() {
+  onBeforePicture.Emit();
   stats = {};
   GetDevice().Draw();
 }

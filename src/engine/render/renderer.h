@@ -28,6 +28,8 @@ class Renderer {
   int quality = 1;
   // Of the last picture.
   DrawStats stats;
+  // Raised before anything of a picture is drawn, so a subscriber may still take photographs.
+  Signal<> onBeforePicture;
   // The interface draws here, and adds to `stats`: onto the whole screen, with no depth test or culling, blending
   // premultiplied colours. It may leave any other state behind.
   Signal<> onOverlay;

@@ -43,6 +43,6 @@ Handler MakeHandler(Owner&& owner, const char* name, Call call, Args&&... args) 
 
 }  // namespace engine
 
-#define HANDLER(owner, method, ...) \
-  ::engine::MakeHandler(            \
-      owner, #method, [](auto& target, auto&... values) { target.method(values...); } __VA_OPT__(, ) __VA_ARGS__)
+#define HANDLER(owner, method, ...)     \
+  ::engine::MakeHandler(owner, #method, \
+                        [](auto& target, auto&... values) { target.method(values...); } __VA_OPT__(, ) __VA_ARGS__)

@@ -40,13 +40,15 @@ void PaintGlyphs(Painter& painter, const TextLayout& layout, const Pass& pass) {
     const AtlasRegion& region = painter.atlas.Find(look);
     if (!region.texture) continue;
 
-    const Color color = pass.takesMarkup && glyph.color ? glyph.color->WithAlpha(glyph.color->a * pass.color.a) : pass.color;
+    const Color color =
+        pass.takesMarkup && glyph.color ? glyph.color->WithAlpha(glyph.color->a * pass.color.a) : pass.color;
     const Vec2 margin(snaps ? 0 : 0.5f);
     const Vec2 from = region.bearing - margin, to = region.bearing + region.size + margin;
     // In texels from the pen, y up.
     Polygon quad({{from.x, -to.y}, {to.x, -from.y}}, {region.Uv(-margin), region.Uv(region.size + margin)}, color);
     for (Corner& corner : quad) {
-      corner.position = snaps ? pixel + corner.position * Vec2(1, -1) : painter.ToScreen(pen + corner.position / density);
+      corner.position =
+          snaps ? pixel + corner.position * Vec2(1, -1) : painter.ToScreen(pen + corner.position / density);
     }
     painter.AddOnScreen(region.texture, quad);
   }
@@ -95,7 +97,8 @@ void Label::Paint(Painter& painter) const {
   if (!painter.Sees(Rect::Around(bounds.Center(), bounds.Size() + format.fontSize))) return;
   const Vec2 corner = LocalRect().min;
   const Color fade = kWhite.WithAlpha(color.a);
-  if (shadowColor.a > 0) PaintGlyphs(painter, *layout, {corner + shadowOffset, outlineWidth, shadowColor * fade, false});
+  if (shadowColor.a > 0)
+    PaintGlyphs(painter, *layout, {corner + shadowOffset, outlineWidth, shadowColor * fade, false});
   if (outlineWidth > 0) PaintGlyphs(painter, *layout, {corner, outlineWidth, outlineColor * fade, false});
   PaintGlyphs(painter, *layout, {corner, 0, color, true});
 }

@@ -15,19 +15,20 @@ constexpr float kRestDistance = 0.5f;
 constexpr float kFlickFrames = 10;
 constexpr float kShortestIndicator = 48;
 
-// Grows `bounds` around the topmost widgets of a tree; `toContent` leaves the space of the node.
-void IncludeWidgets(const Node& node, const Mat4& toContent, Bounds& bounds) {
+// Grows `bounds` around the topmost widgets of a tree; `shift` is where the node lies in the content. Scales are
+// left out, so that a cell that pops in does not shake its list.
+void IncludeWidgets(const Node& node, Vec3 shift, Bounds& bounds) {
   if (Grid* grid = node.Get<Grid>(); grid && grid->IsEnabled()) grid->Arrange();
   for (const Node* child : node.Children()) {
     if (!child->IsActiveSelf() || child->IsDoomed()) continue;
-    const Mat4 matrix = toContent * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+    const Vec3 at = shift + child->LocalPosition();
     const Widget* widget = child->Get<Widget>();
     const Label* label = dynamic_cast<const Label*>(widget);
     const Rect box = label && label->size.y == 0 ? label->TextRect() : widget ? widget->LocalRect() : Rect();
     if (box.IsEmpty()) {
-      IncludeWidgets(*child, matrix, bounds);
+      IncludeWidgets(*child, at, bounds);
     } else {
-      bounds.Include(Bounds{Vec3(box.min, 0), Vec3(box.max, 0)}.Transformed(matrix));
+      bounds.Include(Bounds{at + Vec3(box.min, 0), at + Vec3(box.max, 0)});
     }
   }
 }
@@ -40,7 +41,7 @@ ScrollView::Span ScrollView::SpanOf(const Rect& rect) const {
 
 ScrollView::Travel ScrollView::Measure() const {
   Bounds bounds;
-  IncludeWidgets(*content, Mat4(1), bounds);
+  IncludeWidgets(*content, Vec3(0), bounds);
   if (bounds.IsEmpty()) return {Position(), 0};
   const Span view = SpanOf(LocalRect());
   Span extent = SpanOf({Vec2(bounds.min), Vec2(bounds.max)});
@@ -57,6 +58,13 @@ ScrollView::Travel ScrollView::Measure() const {
           std::max(0.0f, extent.end - extent.start + 2 * padding - (view.end - view.start))};
 }
 
+ScrollView::Travel ScrollView::FollowContent() {
+  const Travel travel = Measure();
+  const float offset = Offset();
+  if (std::exchange(home, travel.home) != travel.home) MoveTo(travel.home - offset);
+  return travel;
+}
+
 float ScrollView::Position() const { return Along(content->LocalPosition()); }
 
 void ScrollView::MoveTo(float position) {
@@ -66,14 +74,14 @@ void ScrollView::MoveTo(float position) {
   onScrolled.Emit();
 }
 
-float ScrollView::Offset() const { return Measure().home - Position(); }
+float ScrollView::Offset() const { return home.value_or(Position()) - Position(); }
 
 float ScrollView::MaxOffset() const { return Measure().length; }
 
 void ScrollView::SetOffset(float offset) {
   EndSpring();
   velocity = 0;
-  const Travel travel = Measure();
+  const Travel travel = FollowContent();
   MoveTo(travel.home - std::clamp(offset, 0.0f, travel.length));
 }
 
@@ -90,7 +98,11 @@ void ScrollView::EndSpring() {
 }
 
 float ScrollView::OffsetToCenter(Vec3 point) const {
-  return Offset() + Along(Vec2(GetNode().ToLocal(point)) - LocalRect().Center());
+  return Measure().home - Position() + Along(Vec2(GetNode().ToLocal(point)) - LocalRect().Center());
+}
+
+void ScrollView::CenterOn(Vec3 point, std::function<void()> onArrived) {
+  SpringTo(OffsetToCenter(point), std::move(onArrived));
 }
 
 Node* ScrollView::CenteredChild() const {
@@ -124,7 +136,7 @@ void ScrollView::OnFingerUp(bool) {
 }
 
 void ScrollView::OnLateUpdate() {
-  const Travel travel = Measure();
+  const Travel travel = FollowContent();
   if (dragged) {
     velocity = Mix(velocity, Position() - std::exchange(lastPosition, Position()), 0.5f);
   } else if (target) {

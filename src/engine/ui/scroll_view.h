@@ -37,7 +37,7 @@ class ScrollView : public TouchArea {
   // `onArrived` also runs when a finger or another movement cuts this one short.
   void SpringTo(float offset, std::function<void()> onArrived = {});
   // Springs until that canvas point of the content is in the middle, or as near as the ends allow.
-  void CenterOn(Vec3 point, std::function<void()> onArrived = {}) { SpringTo(OffsetToCenter(point), onArrived); }
+  void CenterOn(Vec3 point, std::function<void()> onArrived = {});
   float OffsetToCenter(Vec3 point) const;
   // The active child of the content that is nearest to the middle, or null.
   Node* CenteredChild() const;
@@ -66,12 +66,15 @@ class ScrollView : public TouchArea {
     float home, length;
   };
   Travel Measure() const;
+  // Measures, and keeps the offset when the content has grown or shrunk at its start.
+  Travel FollowContent();
   float Position() const;
   void MoveTo(float position);
   void EndSpring();
   void Coast(Travel travel);
   void PlaceIndicator(Travel travel);
 
+  std::optional<float> home;
   bool dragged = false;
   Vec2 finger{0};
   float lastPosition = 0;

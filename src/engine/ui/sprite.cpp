@@ -18,8 +18,9 @@ struct Cuts {
 
 Cuts CutAxis(float size, float texels, float native, float before, float after, float borderScale) {
   const float texelsPerUnit = texels / native;
-  Cuts cuts{{0, before * borderScale, size - after * borderScale, size},
-            {0.5f, std::max(0.5f, before * texelsPerUnit), texels - std::max(0.5f, after * texelsPerUnit), texels - 0.5f}};
+  Cuts cuts{
+      {0, before * borderScale, size - after * borderScale, size},
+      {0.5f, std::max(0.5f, before * texelsPerUnit), texels - std::max(0.5f, after * texelsPerUnit), texels - 0.5f}};
   // A border reaches into the clear margin, which smooths its edge when it leans or turns.
   const float halfTexel = 0.5f * borderScale / texelsPerUnit;
   if (before > 0) cuts.box[0] = -halfTexel, cuts.texel[0] = -0.5f;
@@ -93,7 +94,8 @@ void Sprite::Paint(Painter& painter) const {
   const float finest = source->icon ? 8 : 2;
   const AtlasRegion& region = painter.atlas.Find(*source, std::min(scale * painter.SteadyPixelsPerUnit(), finest));
   const auto cutAxis = [&](int i) {
-    return CutAxis(box.Size()[i], region.size[i], source->size[i], source->borderBefore[i], source->borderAfter[i], scale);
+    return CutAxis(box.Size()[i], region.size[i], source->size[i], source->borderBefore[i], source->borderAfter[i],
+                   scale);
   };
   const Cuts across = cutAxis(0), down = cutAxis(1);
   const bool hasPlainMiddle = std::count(std::begin(kPlainSprites), std::end(kPlainSprites), spriteName) > 0;
@@ -104,7 +106,8 @@ void Sprite::Paint(Painter& painter) const {
     const Rect part{{box.min.x + across.box[x], box.max.y - down.box[y + 1]},
                     {box.min.x + across.box[x + 1], box.max.y - down.box[y]}};
     if (part.IsEmpty() || (hollow && isMiddle)) continue;
-    Polygon polygon(part, {region.Uv({across.texel[x], down.texel[y]}), region.Uv({across.texel[x + 1], down.texel[y + 1]})},
+    Polygon polygon(part,
+                    {region.Uv({across.texel[x], down.texel[y]}), region.Uv({across.texel[x + 1], down.texel[y + 1]})},
                     color);
     for (Corner& corner : polygon) {
       if (mirrorX) corner.position.x = box.min.x + box.max.x - corner.position.x;

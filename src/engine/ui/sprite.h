@@ -11,10 +11,14 @@
 namespace engine {
 
 class Texture;
+struct Image;
 struct SpriteSource;
 
 // A sprite is named after its file in assets/sprites/ ("Gold"), or is a glyph of the icon font ("icon:close").
 bool HasSprite(std::string_view name);
+// Adds a sprite for this run that is painted when it is first drawn, such as the photograph of a model. `paint` may use
+// the renderer; a run that draws nothing never calls it.
+void RegisterSprite(std::string name, Vec2 size, std::function<Image()> paint);
 // Sorted; without the icon glyphs.
 std::vector<std::string> SpriteNames();
 

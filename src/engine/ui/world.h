@@ -9,8 +9,6 @@
 
 namespace engine {
 
-
-
 // Lets touches that no widget takes pick objects through the camera on its node. Disable it to stop that.
 class CameraPicking : public Component {
  public:
@@ -18,7 +16,8 @@ class CameraPicking : public Component {
   void OnHide() override;
 };
 
-// A button in the world: a box or a sphere in its node's space. A finger that travels, as in a swipe, does not click it.
+// A button in the world: a box or a sphere in its node's space. A finger that travels, as in a swipe, does not click
+// it.
 class Pickable : public Button {
  public:
   Pickable(Vec3 center, Vec3 boxSize) : center(center), boxSize(boxSize) {}
@@ -38,7 +37,8 @@ class Pickable : public Button {
 // behind the camera or the target is gone.
 class FollowTarget : public LayoutRule {
  public:
-  explicit FollowTarget(Node* target = nullptr, Vec3 worldOffset = Vec3(0)) : target(target), worldOffset(worldOffset) {}
+  explicit FollowTarget(Node* target = nullptr, Vec3 worldOffset = Vec3(0))
+      : target(target), worldOffset(worldOffset) {}
 
   Handle<Node> target;
   Vec3 worldOffset;

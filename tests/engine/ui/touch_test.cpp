@@ -130,6 +130,7 @@ TEST_F(TouchTest, ScrollViewTakesOverDragsClipsTouchesAndStaysWithinItsEnds) {
   EXPECT_TRUE(arrived);
   EXPECT_EQ(scroll.CenteredChild()->name, "10");
   scroll.centersOnChild = true;
+  scroll.SetOffset(1000);
   Drag({0, 0}, {0, 70}, 60);
   run.StepSeconds(2);
   EXPECT_NEAR(content.Children()[11]->Position().y, 0, 0.01f);

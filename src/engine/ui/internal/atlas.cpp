@@ -34,9 +34,9 @@ Image IconImage(char32_t icon, int size) {
 Image SpriteImage(const SpriteSource& sprite, float pixelsPerUnit) {
   const glm::ivec2 size = glm::max(glm::round(sprite.size * pixelsPerUnit), Vec2(1));
   if (sprite.icon) return IconImage(sprite.icon, std::min<int>(size.x, kLargestGlyph));
-  std::optional<Image> baked = DecodePng(ReadBaked("sprites/" + sprite.name + ".png"));
-  if (!baked) {
-    LogError("the baked sprite \"{}\" is damaged", sprite.name);
+  std::optional<Image> baked = sprite.paint ? sprite.paint() : DecodePng(ReadBaked("sprites/" + sprite.name + ".png"));
+  if (!baked || baked->pixels.empty()) {
+    LogError("the sprite \"{}\" is damaged", sprite.name);
     return Image(1, 1);
   }
   if (size.x >= baked->width || size.y >= baked->height) return std::move(*baked);

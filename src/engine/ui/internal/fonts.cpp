@@ -18,11 +18,11 @@ struct FaceFile {
   int index;
 };
 
-constexpr FaceFile kFaceFiles[] = {
-    {"RobotoCondensed-Medium.ttf", 0}, {"RobotoCondensed-Bold.ttf", 0}, {"Roboto-BlackItalic.ttf", 0},
-    {"NotoSansCJK-Bold.ttc", 2},       {"NotoSansCJK-Bold.ttc", 3},     {"NotoSansCJK-Bold.ttc", 0},
-    {"NotoSansCJK-Bold.ttc", 1},       {"NotoSansThai-Bold.ttf", 0},    {"NotoSansSymbols2-Regular.ttf", 0},
-    {"materialdesignicons-webfont.ttf", 0}};
+constexpr FaceFile kFaceFiles[] = {{"RobotoCondensed-Medium.ttf", 0},   {"RobotoCondensed-Bold.ttf", 0},
+                                   {"Roboto-BlackItalic.ttf", 0},       {"NotoSansCJK-Bold.ttc", 2},
+                                   {"NotoSansCJK-Bold.ttc", 3},         {"NotoSansCJK-Bold.ttc", 0},
+                                   {"NotoSansCJK-Bold.ttc", 1},         {"NotoSansThai-Bold.ttf", 0},
+                                   {"NotoSansSymbols2-Regular.ttf", 0}, {"materialdesignicons-webfont.ttf", 0}};
 constexpr float kObliqueLean = 0.18f;
 
 class FontFiles {
@@ -90,7 +90,8 @@ std::optional<Face> FaceFor(char32_t character, Font font, HanForms forms) {
 void Shape(Face face, std::span<const char32_t> text, int begin, int end, std::vector<ShapedGlyph>& glyphs) {
   hb_buffer_t* buffer = Files().buffer;
   hb_buffer_clear_contents(buffer);
-  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), std::ssize(text), begin, end - begin);
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), std::ssize(text), begin,
+                      end - begin);
   // Named, because the default would follow the machine's locale.
   hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
   hb_buffer_guess_segment_properties(buffer);

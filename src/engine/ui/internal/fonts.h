@@ -11,7 +11,18 @@
 namespace engine {
 
 // The first three follow Font, the Han faces follow HanForms.
-enum class Face : std::uint8_t { Body, Bold, Display, HanSimplified, HanTraditional, HanJapanese, HanKorean, Thai, Symbols, Icons };
+enum class Face : std::uint8_t {
+  Body,
+  Bold,
+  Display,
+  HanSimplified,
+  HanTraditional,
+  HanJapanese,
+  HanKorean,
+  Thai,
+  Symbols,
+  Icons
+};
 
 // Empty when no font has the character.
 std::optional<Face> FaceFor(char32_t character, Font font, HanForms forms);

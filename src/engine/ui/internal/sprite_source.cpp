@@ -39,11 +39,23 @@ const SourceMap& Sources() {
   return sources;
 }
 
+struct RegisteredSprites {
+  SourceMap sources;
+};
+
 }  // namespace
 
 const SpriteSource* FindSpriteSource(std::string_view name) {
-  const auto found = Sources().find(name);
-  return found == Sources().end() ? nullptr : &found->second;
+  for (const SourceMap* sources : {&Sources(), &std::as_const(RunWide<RegisteredSprites>().sources)}) {
+    if (const auto found = sources->find(name); found != sources->end()) return &found->second;
+  }
+  return nullptr;
+}
+
+void RegisterSprite(std::string name, Vec2 size, std::function<Image()> paint) {
+  // Kept, because the atlas asks again for each size it needs.
+  const auto once = [paint, image = std::optional<Image>()]() mutable { return image ? *image : *(image = paint()); };
+  RunWide<RegisteredSprites>().sources[name] = {.name = name, .size = size, .paint = once};
 }
 
 bool HasSprite(std::string_view name) { return FindSpriteSource(name) != nullptr; }
@@ -53,6 +65,8 @@ std::vector<std::string> SpriteNames() {
   for (const auto& [name, source] : Sources()) {
     if (!source.icon) names.push_back(name);
   }
+  for (const auto& [name, source] : RunWide<RegisteredSprites>().sources) names.push_back(name);
+  std::sort(names.begin(), names.end());
   return names;
 }
 

@@ -1,10 +1,12 @@
 // What the bake says about each sprite.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -16,6 +18,8 @@ struct SpriteSource {
   Vec2 borderBefore{0}, borderAfter{0};
   // For a glyph of the icon font.
   char32_t icon = 0;
+  // For a registered sprite.
+  std::function<Image()> paint;
 
   bool IsSliced() const { return borderBefore + borderAfter != Vec2(0); }
 };

@@ -12,7 +12,8 @@ constexpr float kHalfCapital = 0.355f;
 constexpr float kShrinkStep = 0.04f;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kZeroWidthSpace = 0x200B;
-constexpr std::u32string_view kNeverStartsLine = U"、。，．：；！？）」』】》〉・ー…～ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)%";
+constexpr std::u32string_view kNeverStartsLine =
+    U"、。，．：；！？）」』】》〉・ー…～ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)%";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【《〈(";
 
 char32_t TakeCharacter(std::string_view& text) {

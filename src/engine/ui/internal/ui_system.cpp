@@ -9,6 +9,7 @@ namespace engine {
 UiSystem::UiSystem() : painter(std::make_unique<Painter>()) {
   Run::Current().On(Phase::Input).Connect(*this, [this] { router.Route(RunWide<Input>()); });
   Run::Current().On(Phase::Layout).Connect(*this, &UiSystem::LayOut);
+  RunWide<Renderer>().onBeforePicture.Connect(*this, [this] { painter->PaintAll(); });
   RunWide<Renderer>().onOverlay.Connect(*this, &UiSystem::Draw);
 }
 
@@ -20,7 +21,6 @@ void UiSystem::LayOut() {
 }
 
 void UiSystem::Draw() {
-  painter->PaintAll();
   painter->batch.Draw(ScreenSize());
   auto& stats = RunWide<Renderer>().stats;
   stats.draws += painter->batch.DrawCount();
