@@ -171,27 +171,18 @@ void ExpectGoodsAgree(CharacterDB& rider) {
 void DoSomethingElse(CharacterDB& rider, Random& dice) {
   const int uid = dice.Range(1, rider.UIDINDEX + 1);
   switch (dice.Range(0, 9)) {
-    case 0:
-      ItemDB::Process_ObtainRandomBox(TYPE_KEY::ITEM_RANDOMBOX_BRONZE + dice.Range(0, 5));
-      return;
-    case 1:
-      return rider.Progress_ObtainItemFromRandomBox(rider.Get_RandomBox(dice.Range(0, 8)).get());
-    case 2:
-      return rider.Check_ItemIsEquip(uid) ? void() : ItemDB::Set_DeleteItem(uid);
-    case 3:
-      return rider.Progress_EquipItem(uid);
-    case 4:
-      return ItemDB::Progress_SpendMaterial(dice.Pick(ENCHANT_KEY::kAll), dice.Range(-5, 200));
+    case 0: ItemDB::Process_ObtainRandomBox(TYPE_KEY::ITEM_RANDOMBOX_BRONZE + dice.Range(0, 5)); return;
+    case 1: return rider.Progress_ObtainItemFromRandomBox(rider.Get_RandomBox(dice.Range(0, 8)).get());
+    case 2: return rider.Check_ItemIsEquip(uid) ? void() : ItemDB::Set_DeleteItem(uid);
+    case 3: return rider.Progress_EquipItem(uid);
+    case 4: return ItemDB::Progress_SpendMaterial(dice.Pick(ENCHANT_KEY::kAll), dice.Range(-5, 200));
     case 5:
       rider.useActiveItem = dice.Pick(CONSUM_KEY::kAll);
       rider.Process_SpendActiveItem();
       return;
-    case 6:
-      return dice.Pick(rider.Get_DailyQuestGoals())->Progress_ObtainReward();
-    case 7:
-      return rider.Progress_ObtainAchievementReward(dice.Pick(Tables().Get_AchievementDataList()).observerKey);
-    default:
-      return ItemDB::Set_ObtainTaskReward(dice.Pick(Tables().dicItemData.Rows()).itemID, dice.Range(0, 50));
+    case 6: return dice.Pick(rider.Get_DailyQuestGoals())->Progress_ObtainReward();
+    case 7: return rider.Progress_ObtainAchievementReward(dice.Pick(Tables().Get_AchievementDataList()).observerKey);
+    default: return ItemDB::Set_ObtainTaskReward(dice.Pick(Tables().dicItemData.Rows()).itemID, dice.Range(0, 50));
   }
 }
 
