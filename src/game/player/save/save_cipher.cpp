@@ -1,0 +1,72 @@
+#include "game/player/save/save_cipher.h"
+
+#include <bit>
+#include <cstring>
+#include <locale>
+
+namespace game {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "UTF-16 units are stored as they lie in memory");
+
+constexpr int kBaseHashCount = 99;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+using Utf16Codec = std::codecvt<char16_t, char8_t, std::mbstate_t>;
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string units(text.size(), u'\0');
+  // Nearly every save is all ASCII, and this loop is ten times as fast as the codec.
+  const auto* from = reinterpret_cast<const char8_t*>(text.data());
+  char16_t* to = units.data();
+  char8_t allBits = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) to[i] = from[i], allBits |= from[i];
+  if (allBits < 0x80) return units;
+
+  std::mbstate_t state{};
+  const auto& codec = std::use_facet<Utf16Codec>(std::locale::classic());
+  if (codec.in(state, from, from + text.size(), from, to, to + units.size(), to) != Utf16Codec::ok) {
+    throw CipherError("not UTF-8");
+  }
+  units.resize(to - units.data());
+  return units;
+}
+
+std::string FromUtf16(std::string_view bytes) {
+  std::u16string units(bytes.size() / 2, u'\0');
+  std::memcpy(units.data(), bytes.data(), units.size() * 2);
+  std::string text(units.size() * 3, '\0');
+  const char16_t* from = units.data();
+  const char16_t* const end = from + units.size();
+  auto* const start = reinterpret_cast<char8_t*>(text.data());
+  char8_t* to = start;
+  std::mbstate_t state{};
+  std::use_facet<Utf16Codec>(std::locale::classic()).out(state, from, end, from, to, to + text.size(), to);
+  if (bytes.size() % 2 != 0 || from != end) throw CipherError("not UTF-16");
+  text.resize(to - start);
+  return text;
+}
+
+// PBKDF1, stretched by numbered blocks. The IV reuses eight bytes of the key; existing files depend on that.
+BlockCipher Derive(std::string_view keyText) {
+  std::string base = std::string(keyText) + std::to_string(ToUtf16(keyText).size());
+  for (int i = 0; i < kBaseHashCount; ++i) base = Sha1(base);
+  const std::string first = Sha1(base), second = Sha1("1" + base), third = Sha1("2" + base);
+  return {BlockCipher::kAes256, first + second.substr(0, 12), first.substr(8, 8) + third.substr(0, 8)};
+}
+
+}  // namespace
+
+SaveCipher::SaveCipher(std::string_view keyText) : cipher(Derive(keyText)) {}
+
+std::string SaveCipher::Encrypt(std::string_view plain) const {
+  const std::u16string units = ToUtf16(plain);
+  return ToBase64(cipher.Encrypt({reinterpret_cast<const char*>(units.data()), units.size() * 2}));
+}
+
+std::string SaveCipher::Decrypt(std::string_view fileText) const {
+  if (fileText.starts_with(kByteOrderMark)) fileText.remove_prefix(kByteOrderMark.size());
+  return FromUtf16(cipher.Decrypt(FromBase64(fileText)));
+}
+
+}  // namespace game

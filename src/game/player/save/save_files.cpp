@@ -1,0 +1,94 @@
+#include "game/player/save/save_files.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFileNames[kSaveFileCount] = {"Player.json", "str_openCharacter.json", "str_allCharacter.json"};
+constexpr char kSpare[] = ".bak";
+
+std::string NameOf(SaveFile file, const char* ending = "") { return std::string(kFileNames[file]) + ending; }
+
+std::vector<std::string> AllNames() {
+  std::vector<std::string> names;
+  for (const SaveFile file : kSaveFiles) names.insert(names.end(), {NameOf(file), NameOf(file, kSpare)});
+  return names;
+}
+
+}  // namespace
+
+SaveFiles::SaveFiles(FileSystem& files, std::string folder) : set(files, std::move(folder), AllNames()) {}
+
+SaveFiles::Group SaveFiles::ReadGroup(const char* ending, const Check& isReadable, const Group* known) const {
+  Group group;
+  for (const SaveFile file : kSaveFiles) {
+    Found& found = group[file] = {NameOf(file, ending)};
+    try {
+      auto text = set.Read(found.name);
+      if (!text) continue;
+      found.text = std::move(*text);
+      const bool isKnown = known && (*known)[file].text == found.text;
+      found.readable = isKnown ? (*known)[file].readable : isReadable(file, found.text);
+    } catch (const FileError& error) {
+      LogWarning("{}", error.what());
+    }
+    found.exists = true;
+  }
+  return group;
+}
+
+SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fresh) {
+  const Group files = ReadGroup("", isReadable, nullptr);
+  const Group spares = ReadGroup(kSpare, isReadable, &files);
+  const bool filesWhole = std::ranges::all_of(files, &Found::readable);
+  const bool preferSpares = !filesWhole && std::ranges::all_of(spares, &Found::readable);
+  const bool everSaved = std::ranges::any_of(spares, &Found::exists);
+
+  Loaded loaded{fresh, Damage::None};
+  for (const SaveFile file : kSaveFiles) {
+    const Found &own = files[file], &spare = spares[file];
+    const Found& best = preferSpares || !own.readable ? spare : own;
+    if (best.readable) loaded.texts[file] = best.text;
+    if (!own.readable && (own.exists || everSaved)) {
+      loaded.damage = std::max(loaded.damage, best.readable ? Damage::Repaired : Damage::Lost);
+    }
+    if (own.text == loaded.texts[file] && spare.text == own.text) onDisk[file] = own.text;
+    // Beside whole files, a spare that differs is merely out of date.
+    if (filesWhole) continue;
+    for (const Found* found : {&own, &spare}) {
+      if (found->exists && found->text != loaded.texts[file]) toSetAside.push_back(found->name);
+    }
+  }
+  return loaded;
+}
+
+void SaveFiles::CreateMissing(const SaveTexts& fresh) {
+  std::vector<FileSet::Change> changes;
+  for (const SaveFile file : kSaveFiles) {
+    if (set.Has(NameOf(file, kSpare))) return;
+    if (!set.Has(NameOf(file))) changes.push_back({NameOf(file), fresh[file]});
+  }
+  if (!changes.empty()) set.Commit(changes);
+}
+
+void SaveFiles::Write(const SaveTexts& texts) {
+  for (; !toSetAside.empty(); toSetAside.pop_back()) set.SetAside(toSetAside.back(), "damaged");
+
+  // After a failure nothing is known about the disk.
+  SaveTexts known = std::exchange(onDisk, {});
+  std::vector<FileSet::Change> changes;
+  for (const SaveFile file : kSaveFiles) {
+    if (known[file] == texts[file] && set.Has(NameOf(file)) && set.Has(NameOf(file, kSpare))) continue;
+    changes.push_back({NameOf(file), texts[file]});
+    changes.push_back({NameOf(file, kSpare), texts[file]});
+    known[file] = texts[file];
+  }
+  if (!changes.empty()) set.Commit(changes);
+  onDisk = std::move(known);
+}
+
+}  // namespace game

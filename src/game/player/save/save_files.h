@@ -1,0 +1,58 @@
+// The three save files on the disk. Each has a spare copy, NAME.bak, and all six change as one.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/safe_writing.h"
+#include "game/player/save/save_format.h"
+
+namespace game {
+
+// Encrypted, by SaveFile.
+using SaveTexts = std::array<std::string, kSaveFileCount>;
+
+class SaveFiles {
+ public:
+  enum class Damage {
+    None,
+    Repaired,  // a spare copy stands in
+    Lost,      // for at least one file there was none
+  };
+  struct Loaded {
+    SaveTexts texts;
+    Damage damage;
+  };
+  using Check = std::function<bool(SaveFile, const std::string& text)>;
+
+  SaveFiles(FileSystem& files, std::string folder);
+
+  // Finds the best texts that pass `isReadable`, with `fresh` ones where there are none. Changes nothing on the disk;
+  // damaged files are set aside by the next Write, before it touches anything.
+  Loaded Load(const Check& isReadable, const SaveTexts& fresh);
+
+  // Both throw FileErrors. A file that is missing while spare copies exist was lost, so that one is left to Load.
+  void CreateMissing(const SaveTexts& fresh);
+  void Write(const SaveTexts& texts);
+
+ private:
+  struct Found {
+    std::string name;
+    bool exists = false;
+    bool readable = false;
+    std::string text{};
+  };
+  using Group = std::array<Found, kSaveFileCount>;
+
+  Group ReadGroup(const char* ending, const Check& isReadable, const Group* known) const;
+
+  FileSet set;
+  // What a file and its spare copy are both known to hold, so that they need not be written again.
+  SaveTexts onDisk;
+  std::vector<std::string> toSetAside;
+};
+
+}  // namespace game
