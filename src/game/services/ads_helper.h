@@ -1,5 +1,5 @@
-// Keeps one interstitial and one rewarded video loaded, decides when an interstitial is due, and announces the reward of
-// a video that was watched. It sits on a node that is kept across scenes.
+// Keeps one interstitial and one rewarded video loaded, decides when an interstitial is due, and announces the reward
+// of a video that was watched. It sits on a node that is kept across scenes.
 #pragma once
 
 #include <optional>

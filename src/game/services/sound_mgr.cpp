@@ -1,5 +1,6 @@
 #include "game/services/sound_mgr.h"
 
+#include "game/player/player_events.h"
 #include "game/services/kept_service.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void SoundMgr::Play(std::string_view clip, float volume) {
 void SoundMgr::OnCreate() {
   myAudio = GetNode().Get<AudioSource>();
   if (!myAudio) myAudio = GetNode().Add<AudioSource>();
-  KeepAsOnlyInstance(*this);
+  if (KeepAsOnlyInstance(*this)) PlayerEvents::Get().achievementRewardTaken.Connect(*this, &SoundMgr::PlayClickSound);
 }
 
 void SoundMgr::PlayOneShot(std::string_view clip, float volume) {

@@ -75,7 +75,8 @@ TEST_F(Utilities, MutatedFilesAreReadOrRefused) {
     IniReader::IniReadValue("a", "key");
     IniReader::IniWriteValue("b", "other", "3");
     try {
-      i % 2 ? Files::DecryptFile("mutant", "out", "eightkey") : void(Other::DeserializeFromStream(Mutate(packed, random)));
+      i % 2 ? Files::DecryptFile("mutant", "out", "eightkey")
+            : void(Other::DeserializeFromStream(Mutate(packed, random)));
     } catch (const CipherError&) {
       ++refused;
     }

@@ -41,7 +41,8 @@ void JsonPrinter::Number(float number, bool point) {
   // JSON has no word for the others, and a file that cannot be read back would cost far more than one counter.
   if (!std::isfinite(number)) number = 0;
   char digits[64];
-  const std::string_view shortest(digits, std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr);
+  const std::string_view shortest(digits,
+                                  std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr);
   Put("", shortest, point && shortest.find('.') == std::string_view::npos ? ".0," : ",");
 }
 

@@ -19,6 +19,15 @@ std::vector<std::string> AllNames() {
   return names;
 }
 
+// One hiccup of the disk must not condemn a good file.
+std::optional<std::string> ReadPatiently(const FileSet& set, const std::string& name) {
+  try {
+    return set.Read(name);
+  } catch (const FileError&) {
+    return set.Read(name);
+  }
+}
+
 }  // namespace
 
 SaveFiles::SaveFiles(FileSystem& files, std::string folder) : set(files, std::move(folder), AllNames()) {}
@@ -28,13 +37,14 @@ SaveFiles::Group SaveFiles::ReadGroup(const char* ending, const Check& isReadabl
   for (const SaveFile file : kSaveFiles) {
     Found& found = group[file] = {NameOf(file, ending)};
     try {
-      auto text = set.Read(found.name);
+      auto text = ReadPatiently(set, found.name);
       if (!text) continue;
       found.text = std::move(*text);
       const bool isKnown = known && (*known)[file].text == found.text;
       found.readable = isKnown ? (*known)[file].readable : isReadable(file, found.text);
     } catch (const FileError& error) {
       LogWarning("{}", error.what());
+      found.outOfReach = true;
     }
     found.exists = true;
   }
@@ -44,6 +54,9 @@ SaveFiles::Group SaveFiles::ReadGroup(const char* ending, const Check& isReadabl
 SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fresh) {
   const Group files = ReadGroup("", isReadable, nullptr);
   const Group spares = ReadGroup(kSpare, isReadable, &files);
+  folderOutOfReach = std::ranges::all_of(files, &Found::outOfReach) && std::ranges::all_of(spares, &Found::outOfReach);
+  if (folderOutOfReach) return {fresh, Damage::None};
+
   const bool filesWhole = std::ranges::all_of(files, &Found::readable);
   const bool preferSpares = !filesWhole && std::ranges::all_of(spares, &Found::readable);
   const bool everSaved = std::ranges::any_of(spares, &Found::exists);
@@ -76,6 +89,7 @@ void SaveFiles::CreateMissing(const SaveTexts& fresh) {
 }
 
 void SaveFiles::Write(const SaveTexts& texts) {
+  if (folderOutOfReach) throw FileError("the save folder could not be read at the launch, so it is left alone");
   for (; !toSetAside.empty(); toSetAside.pop_back()) set.SetAside(toSetAside.back(), "damaged");
 
   // After a failure nothing is known about the disk.

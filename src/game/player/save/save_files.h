@@ -42,6 +42,7 @@ class SaveFiles {
   struct Found {
     std::string name;
     bool exists = false;
+    bool outOfReach = false;
     bool readable = false;
     std::string text{};
   };
@@ -53,6 +54,7 @@ class SaveFiles {
   // What a file and its spare copy are both known to hold, so that they need not be written again.
   SaveTexts onDisk;
   std::vector<std::string> toSetAside;
+  bool folderOutOfReach = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/game_service.h"
 #include "engine/platform/settings.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/run.h"
 #include "game/player/item_db.h"
 
@@ -12,13 +13,22 @@ namespace game {
 namespace {
 
 constexpr const char* kCloudKeys[kSaveFileCount] = {"VorlaneSaveData_1", "VorlaneSaveData_2", "VorlaneSaveData_3"};
+constexpr float kLatestRelaunchSeconds = 2;
+
+// Whoever asked for the restore relaunches sooner, unless it is closed meanwhile. Nobody may play on without saves.
+Routine Progress_RelaunchAtLast() {
+  co_yield RealSeconds(kLatestRelaunchSeconds);
+  Run::Current().Relaunch();
+}
 
 }  // namespace
 
 void ItemDB::InitFile() { SaveStore::Get().CreateMissingFiles(); }
 void ItemDB::Set_Load() { SaveStore::Get().Load(); }
 void ItemDB::Progress_CloudSave() { SaveStore::Get().BackUp(); }
-void ItemDB::Progress_CloudLoad(std::function<void()> restored) { SaveStore::Get().Restore(std::move(restored)); }
+void ItemDB::Progress_CloudLoad(const Tracked& owner, std::function<void()> restored) {
+  SaveStore::Get().Restore(owner, std::move(restored));
+}
 
 SaveStore& SaveStore::Get() { return RunWide<SaveStore>(); }
 
@@ -99,10 +109,11 @@ void SaveStore::BackUp() {
   saveWanted = true;
 }
 
-void SaveStore::Restore(std::function<void()> restored) {
-  if (!restored) return;
-  GameService::Current().Synchronize([this, restored = std::move(restored)](bool success) {
-    if (success && state != State::Restored && Process_CloudTexts()) restored();
+void SaveStore::Restore(Handle<const Tracked> owner, std::function<void()> restored) {
+  GameService::Current().Synchronize([this, owner, restored = std::move(restored)](bool success) {
+    if (!success || !owner || state == State::Restored || !Process_CloudTexts()) return;
+    StartRoutine(*this, Progress_RelaunchAtLast());
+    restored();
   });
 }
 

@@ -29,7 +29,7 @@ class SaveStore : public Tracked {
   void BackUp();
   // Calls `restored` if the cloud holds three readable texts and they have replaced the files. From then on the data in
   // memory is out of date, and this run saves no more.
-  void Restore(std::function<void()> restored);
+  void Restore(Handle<const Tracked> owner, std::function<void()> restored);
 
   // Successful saves of this run.
   int SaveCount() const { return saveCount; }

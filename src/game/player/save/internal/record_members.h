@@ -63,9 +63,7 @@ void ListMembers(TaskData& r, auto&& member) {
   member("prevRefillTime", r.prevRefillTime, kOptional);
 }
 
-void ListMembers(TaskCoolTimeData& r, auto&& member) {
-  member("finishTime", r.finishTime);
-}
+void ListMembers(TaskCoolTimeData& r, auto&& member) { member("finishTime", r.finishTime); }
 
 void ListMembers(ItemAttributeInfo& r, auto&& member) {
   member("statKey", r.statKey);
@@ -133,9 +131,7 @@ void ListMembers(UnLockData& r, auto&& member) {
   member("unlockEffectShow", r.unlockEffectShow);
 }
 
-void ListMembers(StageData& r, auto&& member) {
-  member("unlockData", r.unlockData);
-}
+void ListMembers(StageData& r, auto&& member) { member("unlockData", r.unlockData); }
 
 void ListMembers(ChapterData& r, auto&& member) {
   member("unlockData", r.unlockData);
@@ -143,9 +139,7 @@ void ListMembers(ChapterData& r, auto&& member) {
   member("bestTime", r.bestTime, r.bestTime == kNoRecord ? kUnset : kOptional);
 }
 
-void ListMembers(ChapterInfoContainer& r, auto&& member) {
-  member("chapters", FirstFreeKey{r.chapters});
-}
+void ListMembers(ChapterInfoContainer& r, auto&& member) { member("chapters", FirstFreeKey{r.chapters}); }
 
 void ListMembers(RandomBox& r, auto&& member) {
   member("boxID", r.boxID);
@@ -213,9 +207,7 @@ void ListMembers(MailBoxContainer& r, auto&& member) {
   member("isDirty", r.isDirty);
 }
 
-void ListMembers(StatisticsData& r, auto&& member) {
-  member("value", r.value);
-}
+void ListMembers(StatisticsData& r, auto&& member) { member("value", r.value); }
 
 void ListMembers(StatisticsObserver& r, auto&& member) {
   member("observer", ByName{r.observer, kStatisticsNames}, kOptional);
@@ -238,9 +230,7 @@ void ListMembers(MonthEventCheck& r, auto&& member) {
   member("dontShowTime", r.dontShowTime, kOptional);
 }
 
-void ListMembers(FreeBox& r, auto&& member) {
-  member("obtainTime", r.obtainTime, kOptional);
-}
+void ListMembers(FreeBox& r, auto&& member) { member("obtainTime", r.obtainTime, kOptional); }
 
 void ListMembers(AdRefillAction& r, auto&& member) {
   member("maxRefill", r.maxRefill);
@@ -276,7 +266,8 @@ void ListMembers(CharacterDB& r, auto&& member) {
   member("goldLogDic", LedgerAs{r.goldLogDic, "goldLogUID", "goldAmount", "goldLog"});
   member("cashLogDic", LedgerAs{r.cashLogDic, "cashLogUID", "cashAmount", "cashLog"});
   member("expLogDic", LedgerAs{r.expLogDic, "expLogUID", "expAmount", ""});
-  member("actionPointLogDic", LedgerAs{r.actionPointLogDic, "healthPointLogUID", "healthPointAmount", "healthPointLogType"});
+  member("actionPointLogDic",
+         LedgerAs{r.actionPointLogDic, "healthPointLogUID", "healthPointAmount", "healthPointLogType"});
   member("characterItemDic", r.characterItemDic);
   member("wearEquipmentDic", r.wearEquipmentDic);
   member("bikeEquipmentDic", r.bikeEquipmentDic);

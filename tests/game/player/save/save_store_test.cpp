@@ -1,0 +1,288 @@
+#include "engine/platform/local_game_service.h"
+#include "save_fixture.h"
+#include "support/mutation.h"
+
+namespace game {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+
+struct Saving : SaveTest {
+  // Puts one number into all three files.
+  static void Stamp(int number) {
+    ItemDB::userData().taskCount = number;
+    ItemDB::userData().Progress_AddOpenCharacter(&Rider());
+    for (auto& [id, rider] : ItemDB::userData().openCharacter) rider->iSkillPoint = number;
+    Rider().iSkillPoint = number;
+  }
+  static std::string Stamps() {
+    UserData& account = ItemDB::userData();
+    const int open = account.openCharacter.empty() ? 0 : account.openCharacter.begin()->second->iSkillPoint;
+    return fmt::format("{}{}{}", account.taskCount, open, Rider().iSkillPoint);
+  }
+  void StartWithStamp(int number) {
+    Load();
+    Stamp(number);
+    Save();
+  }
+
+  // Runs `action` once for each file operation that it makes, with that one failing, and `check`s the next launch.
+  void ForEachFault(const std::function<void()>& prepare, const std::function<void()>& action,
+                    const std::function<void(bool struck)>& check) {
+    const FaultyFiles start = *files;
+    for (const Fault fault : {Fault::OneError, Fault::Crash}) {
+      bool struck = true;
+      for (int n = 0; struck; ++n) {
+        SCOPED_TRACE(fmt::format("operation {}, {}", n, fault == Fault::Crash ? "crash" : "error"));
+        *files = start;
+        prepare();
+        files->FailOperation(n, fault);
+        action();
+        struck = files->HasStruck();
+        ASSERT_TRUE(struck || n > 10);
+        // A kill, a power cut that loses every second change of name, and one that loses them all.
+        const FaultyFiles stopped = *files;
+        for (const unsigned surviving : {~0u, 0xAAAAAAAAu, 0u}) {
+          *files = stopped;
+          files->PowerCut(surviving);
+          Load();
+          check(struck);
+          if (fault == Fault::OneError || stopped.UnsyncedCount() == 0) break;
+        }
+      }
+    }
+  }
+
+  LocalGameService& SignIn() {
+    GameService::Current().SignIn();
+    run->Step();
+    return RunWide<LocalGameService>();
+  }
+  bool Restore() {
+    bool restored = false;
+    ItemDB::Progress_CloudLoad(*run, [&restored] { restored = true; });
+    run->Step();
+    return restored;
+  }
+  void BackUpStampOneAndGoOnToTwo() {
+    StartWithStamp(1);
+    SignIn();
+    ItemDB::Progress_CloudSave();
+    run->Step();
+    Stamp(2);
+    Save();
+  }
+};
+
+TEST_F(Saving, ASpendAndItsGoodsAreWrittenTogetherWhenTheFrameEnds) {
+  StartNewGame();
+  const auto before = files->contents;
+  const int saves = SaveStore::Get().SaveCount(), gold = Rider().Get_FinalGold();
+  ASSERT_TRUE(ItemDB::Process_SpendMoneyType(kGold, 10));
+  const int helmet = ItemDB::Set_ObtainItem(kHelmet);
+  ItemDB::Progress_Save();
+  EXPECT_TRUE(files->contents == before);
+  run->Step(3);
+  EXPECT_EQ(SaveStore::Get().SaveCount(), saves + 1);
+
+  ItemDB::Process_SpendMoneyType(kGold, 5);
+  run->onEnding.Emit();
+  Load();
+  EXPECT_EQ(Rider().Get_FinalGold(), gold - 15);
+  EXPECT_TRUE(Rider().Check_HaveItem(helmet));
+}
+
+TEST_F(Saving, NothingIsWrittenBeforeTheLoadAndTheLoadHappensOnce) {
+  StartWithStamp(1);
+  run.reset();
+  run = std::make_unique<engine::Run>();
+  run->Provide(std::make_unique<AppStorage>(files, "app"));
+  ItemDB::InitFile();
+  Save();
+  ItemDB::Set_Load();
+  EXPECT_EQ(Stamps(), "111");
+  Stamp(2);
+  ItemDB::Set_Load();
+  EXPECT_EQ(Stamps(), "222");
+}
+
+TEST_F(Saving, AFaultAtAnyPointOfASaveLeavesTheOldStateOrTheNew) {
+  StartWithStamp(1);
+  ForEachFault([this] { Load(), Stamp(2); }, [this] { Save(); },
+               [this](bool struck) {
+                 ASSERT_THAT(Stamps(), AnyOf(struck ? "111" : "222", "222"));
+                 ASSERT_TRUE(notices.empty());
+               });
+}
+
+TEST_F(Saving, AFaultAtAnyPointOfARepairLosesNothing) {
+  StartWithStamp(1);
+  File(kAllRidersFile) = "damaged";
+  ForEachFault([] {}, [this] { Load(); },
+               [this](bool) {
+                 ASSERT_EQ(Stamps(), "111");
+                 ASSERT_TRUE(IsSetAside("damaged"));
+               });
+}
+
+TEST_F(Saving, AFailingSaveIsToldOnceAndTriedAgainBeforeTheQuit) {
+  StartWithStamp(1);
+  files->FailOperation(0, Fault::Crash);
+  Stamp(2);
+  Save();
+  Save();
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::SaveFailed));
+  EXPECT_EQ(SaveStore::Get().SaveCount(), 1);
+  files->Heal();
+  run->onEnding.Emit();
+  Load();
+  EXPECT_EQ(Stamps(), "222");
+}
+
+TEST_F(Saving, AFolderThatWasOutOfReachAtTheLaunchIsLeftAlone) {
+  StartWithStamp(1);
+  files->FailOperation(0, Fault::Crash);
+  Load();
+  files->Heal();
+  Save();
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::SaveFailed));
+  Load();
+  EXPECT_EQ(Stamps(), "111");
+}
+
+TEST_F(Saving, ADamagedFileIsSetAsideAndTheLastGoodSetLoaded) {
+  StartWithStamp(1);
+  const std::function<void()> damages[] = {
+      [this] { File(kAllRidersFile) = ""; }, [this] { File(kAllRidersFile).resize(256); },
+      [this] { File(kAllRidersFile) = cipher.Encrypt(std::string(100000, '[')); },
+      [this] { Rewrite(kAllRidersFile, [](Json& riders) { riders["21010002"].erase("dicHomeTaskInfo"); }); }};
+  for (const auto& damage : damages) {
+    Rewrite(kAccountFile, [](Json& account) { account["taskCount"] = 9; });
+    damage();
+    const std::string account = File(kAccountFile), riders = File(kAllRidersFile);
+    Load();
+    EXPECT_EQ(Stamps(), "111");
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::Repaired));
+    EXPECT_TRUE(IsSetAside(riders) && IsSetAside(account));
+    Load();
+    EXPECT_TRUE(notices.empty());
+  }
+  files->contents.erase(kPaths[kAccountFile]);
+  Load();
+  EXPECT_EQ(Stamps(), "111");
+}
+
+TEST_F(Saving, WithoutAGoodSetWhatCanBeReadIsKept) {
+  StartWithStamp(1);
+  std::erase_if(files->contents, [](const auto& file) { return file.first.ends_with(".bak"); });
+  File(kAllRidersFile) = "damaged";
+  Load();
+  EXPECT_EQ(Stamps(), "110");
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::Lost));
+  EXPECT_TRUE(IsSetAside("damaged"));
+}
+
+// Swaps one value somewhere in the tree for an awkward one, so that the text stays JSON and reaches the record reader.
+void MutateTree(Json& json, Random& random) {
+  static const Json awkward = Json::parse(
+      R"([0, -1, 7, 2147483647, -2147483648, 9223372036854775807, 3e38, -3e38, 0.5, null, "", "x", [], {}, true,
+          "9999-12-31 23:59:59", "1-1-1 00:00:00"])");
+  Json* value = &json;
+  while (value->is_structured() && !value->empty() && (value == &json || random.Chance(0.95f))) {
+    value = &*std::next(value->begin(), random.Range(0, static_cast<int>(value->size())));
+  }
+  *value = random.Pick(awkward);
+}
+
+TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
+  StartNewGame();
+  PlayForAWhile();
+  ItemDB::userData().allCharacter.erase(TYPE_KEY::CHARACTER_DEVITO);
+  ItemDB::userData().allCharacter.erase(TYPE_KEY::CHARACTER_MARIE);
+  const std::string plain[] = {Printed(kAccountFile), "{}", Printed(kAllRidersFile)};
+  const SaveTexts good{cipher.Encrypt(plain[0]), cipher.Encrypt(plain[1]), cipher.Encrypt(plain[2])};
+  Json trees[] = {Json::parse(plain[0]), {}, Json::parse(plain[2])};
+  files->contents.clear();
+  SaveFiles(*files, "app/files").Write(good);
+  const FaultyFiles start = *files;
+
+  // The same steps as a launch, within one run: making the tables anew would take most of the time.
+  Random random;
+  int loads = 0, repairs = 0;
+  for (int i = 0; i < 2100; ++i) {
+    const SaveFile file = i % 4 == 0 ? kAccountFile : kAllRidersFile;
+    std::string mutant;
+    if (i % 3 == 0) mutant = Mutate(good[file], random);
+    if (i % 3 == 1) {
+      std::string text = Mutate(plain[file], random);
+      std::erase_if(text, [](char c) { return c & 0x80; });
+      mutant = cipher.Encrypt(text);
+    }
+    if (i % 3 == 2) {
+      Json tree = trees[file];
+      MutateTree(tree, random);
+      mutant = cipher.Encrypt(tree.dump());
+    }
+    *files = start;
+    File(file) = mutant;
+    ItemDB::userData() = UserData();
+    SaveStore store;
+    bool repaired = false;
+    store.onNotice.Connect(store, [&repaired](SaveNotice notice) { repaired = notice == SaveNotice::Repaired; });
+    store.Load();
+    ASSERT_TRUE(repaired ? IsSetAside(mutant) && File(file) == good[file] : File(file) == mutant) << i;
+    ++(repaired ? repairs : loads);
+    if (repaired) continue;
+
+    // What was accepted can be played with, and saved in a form that loads again.
+    ItemDB::Progress_ObtainMoneyType(kGold, 100, true);
+    ItemDB::Progress_ObtainMoneyType(TYPE_KEY::RESOURCE_EXP, 100, true);
+    Rider().Progress_EquipItem(ItemDB::Set_ObtainItem(kHelmet));
+    Rider().Get_DailyQuestGoals();
+    Rider().Get_WearItemData();
+    if (const auto box = Rider().Get_RandomBox(0)) box->Get_LeftTime();
+    UserData again;
+    ASSERT_NO_THROW(ReadSaveJson(file, Printed(file), again)) << i;
+  }
+  EXPECT_GT(loads, 200);
+  EXPECT_GT(repairs, 200);
+}
+
+TEST_F(Saving, ARestoreBringsTheBackupBackAndNothingSavesUntilTheRelaunch) {
+  BackUpStampOneAndGoOnToTwo();
+  Load();
+  EXPECT_NE(ItemDB::userData().CRAGFALL_LAST_BACKUPTIME, DateTime{});
+  ASSERT_TRUE(Restore());
+  Save();
+  run->StepSeconds(2.1f);
+  EXPECT_EQ(run->Request(), RunRequest::Relaunch);
+  run->onEnding.Emit();
+  Load();
+  EXPECT_EQ(Stamps(), "111");
+  EXPECT_EQ(ItemDB::userData().CRAGFALL_LAST_BACKUPTIME, DateTime{}) << "the time of the backup before";
+}
+
+TEST_F(Saving, ARestoreThatCannotBeWholeChangesNothing) {
+  BackUpStampOneAndGoOnToTwo();
+  LocalGameService& service = SignIn();
+  service.offline = true;
+  EXPECT_FALSE(Restore());
+  service.offline = false;
+  for (const std::string& text : {std::string(), std::string("AAAA"), cipher.Encrypt(R"({"1":{"UIDINDEX":1}})")}) {
+    service.SetCloudText("VorlaneSaveData_3", text);
+    EXPECT_FALSE(Restore());
+  }
+  Load();
+  EXPECT_EQ(Stamps(), "222");
+}
+
+TEST_F(Saving, AFaultAtAnyPointOfARestoreReplacesAllOrNone) {
+  BackUpStampOneAndGoOnToTwo();
+  bool restored = false;
+  ForEachFault([this] { Load(); }, [&] { restored = Restore(); },
+               [&](bool) { ASSERT_THAT(Stamps(), AnyOf("111", restored ? "111" : "222")); });
+}
+
+}  // namespace
+}  // namespace game
