@@ -54,6 +54,10 @@ void ApplyOption(const std::string& option, const std::string& value, Options& o
     options.zoom = list.Number();
   } else if (option == "--focus") {
     options.focus = value;
+  } else if (option == "--on") {
+    options.on = value;
+  } else if (option == "--speed") {
+    options.speed = list.Number();
   } else if (option == "--background") {
     options.background = list.HexColor();
   } else {
@@ -74,6 +78,8 @@ Draws things onto one labelled sheet. A NAME may be a prefix or a glob, with or 
   --columns N
   --zoom 1.5
   --focus NODE          frame this node instead of the whole
+  --on TEMPLATE         put effects on this, or on its --focus node
+  --speed 18            move effects along at so many metres a second
   --background RRGGBB
   --quality 0|1|2
   --size 1280x720       the screen, for kinds that show all of it
@@ -103,8 +109,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::vector<std::string> Matching(const std::string& pattern, const std::vector<std::string>& names) {
   if (std::find(names.begin(), names.end(), pattern) != names.end()) return {pattern};
-  const bool isGlob = pattern.find_first_of("*?[") != pattern.npos;
-  const std::string glob = "*/" + pattern + (isGlob ? "" : "*");
+
+  const std::string glob = "*/" + pattern + (pattern.find('*') == pattern.npos ? "*" : "");
   std::vector<std::string> matches;
   for (const std::string& name : names) {
     if (fnmatch(glob.c_str(), ("/" + name).c_str(), 0) == 0) matches.push_back(name);

@@ -33,6 +33,9 @@ struct Options {
   float zoom = 1;
   // The node to frame, in place of the whole thing.
   std::string focus;
+  // For effects: the template that carries them, and how fast it moves.
+  std::string on;
+  float speed = 0;
   Color background = Rgb(0x8796AD);
   bool listOnly = false;
   bool help = false;

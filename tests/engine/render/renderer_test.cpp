@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "engine/platform/window.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/debug_lines.h"
 #include "engine/scene/node.h"
@@ -167,6 +169,33 @@ TEST_F(RendererTest, ShadowsDarkenTheGround) {
   renderer.quality = Renderer::kBestQuality;
   EXPECT_LT(SeenAt({0, 0, 2}).r, lit - 0.2f);
   EXPECT_NEAR(SeenAt({-2, 0, -2}).r, lit, 0.02f);
+}
+
+TEST_F(RendererTest, ABlobShadowLiesOnTheSlopeBelowAFlyingNode) {
+  camera.GetNode().SetLocalPose({0, 2, -8}, FromEuler({14, 0, 0}));
+  MeshData slope;
+  slope.AddQuad({-5, -2.5f, -5}, {-5, 2.5f, 5}, {5, 2.5f, 5}, {5, -2.5f, -5}, kWhite);
+  std::vector<Vec3> corners;
+  for (const Vertex& vertex : slope.vertices) corners.push_back(vertex.position);
+  Show({0, 0, 0}, slope).GetNode().Add<MeshCollider>(corners, slope.indices);
+  BlobShadow& shadow = CreateNode("Flyer").Add<BlobShadow>(Vec2(3));
+  shadow.GetNode().SetPosition({0, 2, 0});
+  shadow.groundLayers = ~0u;
+  for (const float z : {-0.8f, 0.8f}) EXPECT_LT(SeenAt({0, z / 2, z}).r, 0.8f) << z;
+  EXPECT_EQ(SeenAt({0, 1.5f, 3}), kWhite);
+}
+
+TEST_F(RendererTest, ParticlesOfSeveralSystemsShareOneDraw) {
+  const auto effects = ParseEffects(ParseDataLines("test.fx", "emitter e shape dot burst 1 size 1\neffect fx use e"));
+  for (const float x : {-1.0f, 1.0f}) {
+    Node& node = CreateNode("Effect");
+    node.SetPosition({x, 0, 6});
+    node.Add<ParticleSystem>(std::make_shared<Effect>(effects[0])).tint = x < 0 ? kRed : kGreen;
+  }
+  run.Step(2);
+  EXPECT_EQ(SeenAt({-1, 0, 6}), kRed);
+  EXPECT_EQ(SeenAt({1, 0, 6}), kGreen);
+  EXPECT_EQ(renderer.stats.draws, 1);
 }
 
 TEST_F(RendererTest, DebugLinesShowOnlyWhenSwitchedOn) {

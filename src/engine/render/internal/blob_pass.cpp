@@ -1,5 +1,6 @@
 #include "engine/render/internal/blob_pass.h"
 
+#include "engine/physics/queries.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/scene/node.h"
 
@@ -20,7 +21,10 @@ struct Ground {
   Vec3 normal = kUp;
 };
 
-std::optional<Ground> Probe(Vec3, float, std::uint32_t) { return std::nullopt; }
+std::optional<Ground> Probe(Vec3 from, float depth, LayerMask layers) {
+  const auto hit = Raycast({from, -kUp}, depth, {.layers = layers, .bodies = false});
+  return hit ? std::optional(Ground{hit->point, hit->normal}) : std::nullopt;
+}
 
 std::optional<Ground> GroundBelow(const BlobShadow& shadow) {
   const Vec3 origin = shadow.GetNode().Position();

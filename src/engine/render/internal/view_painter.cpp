@@ -31,7 +31,10 @@ void ViewPainter::Prepare() {
   meshes.Prepare();
 }
 
-void ViewPainter::WarmUp() { meshes.WarmUp(); }
+void ViewPainter::WarmUp() {
+  meshes.WarmUp();
+  particles.WarmUp();
+}
 
 void ViewPainter::Paint(const Camera& camera, const Surface& surface, int quality, DrawStats& stats) {
   const glm::ivec4 area = AreaOf(camera, surface);
@@ -57,6 +60,7 @@ void ViewPainter::Paint(const Camera& camera, const Surface& surface, int qualit
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   DrawBlobShadows(view, stream);
   meshes.DrawBlended(view);
+  particles.Draw(view, stream);
   if (&camera == Camera::Main()) DrawDebugLines(view);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/internal/mesh_pass.h"
+#include "engine/render/internal/particle_pass.h"
 #include "engine/render/internal/sky_pass.h"
 #include "engine/render/internal/stream_batch.h"
 
@@ -25,6 +26,7 @@ class ViewPainter {
 
   GlBuffer viewBlock;
   MeshPass meshes;
+  ParticlePass particles;
   SkyPass sky;
   StreamBatch stream;
 };
