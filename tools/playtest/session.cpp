@@ -7,6 +7,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/debug_lines.h"
+#include "game/player/item_db.h"
 
 namespace playtest {
 namespace {
@@ -20,6 +21,11 @@ std::string MakeTemporaryFolder() {
   return path;
 }
 
+bool HasSaveFiles(const std::string& dataFolder) {
+  std::error_code missing;
+  return !std::filesystem::is_empty(dataFolder + "/files", missing) && !missing;
+}
+
 }  // namespace
 
 Session::Session(SessionOptions sessionOptions) : random(~sessionOptions.run.seed), options(std::move(sessionOptions)) {
@@ -28,6 +34,8 @@ Session::Session(SessionOptions sessionOptions) : random(~sessionOptions.run.see
   game = std::make_unique<app::App>(options.run, [this] {
     fingers.clear();
     RunWide<DebugLines>().enabled = options.debugLines;
+    // The title makes the first save files from what it finds in memory.
+    if (options.returning && !HasSaveFiles(options.run.dataDir)) ItemDB::Init_ReturningAccount();
   });
   Step();
 }
