@@ -29,3 +29,9 @@ foreach(row IN LISTS rows)
   set(below ${library})
   list(APPEND CRAGFALL_LAYERS ${folder})
 endforeach()
+
+# A save passes megabytes through the loops of these two within one frame.
+if(NOT CRAGFALL_SANITIZE)
+  set_source_files_properties(src/game/player/save/save_cipher.cpp src/game/player/save/json_printer.cpp
+                              PROPERTIES COMPILE_OPTIONS -O3)
+endif()

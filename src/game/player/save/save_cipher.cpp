@@ -1,5 +1,6 @@
 #include "game/player/save/save_cipher.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <locale>
@@ -11,18 +12,21 @@ static_assert(std::endian::native == std::endian::little, "UTF-16 units are stor
 
 constexpr int kBaseHashCount = 99;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A whole number of cipher blocks and of Base64 groups.
+constexpr std::size_t kUnitsPerPiece = 24 * 512;
 
 using Utf16Codec = std::codecvt<char16_t, char8_t, std::mbstate_t>;
 
+bool IsAscii(std::string_view text) {
+  char allBits = 0;
+  for (const char c : text) allBits |= c;
+  return !(allBits & 0x80);
+}
+
 std::u16string ToUtf16(std::string_view text) {
   std::u16string units(text.size(), u'\0');
-  // Nearly every save is all ASCII, and this loop is ten times as fast as the codec.
   const auto* from = reinterpret_cast<const char8_t*>(text.data());
   char16_t* to = units.data();
-  char8_t allBits = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) to[i] = from[i], allBits |= from[i];
-  if (allBits < 0x80) return units;
-
   std::mbstate_t state{};
   const auto& codec = std::use_facet<Utf16Codec>(std::locale::classic());
   if (codec.in(state, from, from + text.size(), from, to, to + units.size(), to) != Utf16Codec::ok) {
@@ -59,9 +63,27 @@ BlockCipher Derive(std::string_view keyText) {
 
 SaveCipher::SaveCipher(std::string_view keyText) : cipher(Derive(keyText)) {}
 
+// A long save goes through all three steps a piece at a time, which keeps them within the processor's cache.
 std::string SaveCipher::Encrypt(std::string_view plain) const {
-  const std::u16string units = ToUtf16(plain);
-  return ToBase64(cipher.Encrypt({reinterpret_cast<const char*>(units.data()), units.size() * 2}));
+  // Nearly every save is all ASCII, which needs no codec.
+  const bool isAscii = IsAscii(plain);
+  const std::u16string converted = isAscii ? std::u16string() : ToUtf16(plain);
+  const std::size_t unitCount = isAscii ? plain.size() : converted.size();
+
+  std::string text;
+  text.reserve(unitCount * 8 / 3 + 32);
+  BlockCipher chained = cipher;
+  std::u16string piece;
+  for (std::size_t at = 0; at <= unitCount; at += kUnitsPerPiece) {
+    const std::size_t count = std::min(kUnitsPerPiece, unitCount - at);
+    piece.resize(count);
+    isAscii ? std::copy_n(&plain.data()[at], count, piece.data()) : std::copy_n(&converted[at], count, piece.data());
+    chained.padding = count < kUnitsPerPiece ? BlockCipher::kPkcs7 : BlockCipher::kNoPadding;
+    const std::string secret = chained.Encrypt({reinterpret_cast<const char*>(piece.data()), count * 2});
+    chained.iv = secret.substr(secret.size() - chained.iv.size());
+    text += ToBase64(secret);
+  }
+  return text;
 }
 
 std::string SaveCipher::Decrypt(std::string_view fileText) const {

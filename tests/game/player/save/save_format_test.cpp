@@ -14,6 +14,11 @@ constexpr char kRudoz[] = "21010001";
 TEST_F(SaveFormat, TheCipherGivesTheKnownAnswer) {
   EXPECT_EQ(cipher.Encrypt("{}"), "QrE8C99xjMXwnfwrhy4noQ==");
   for (const char* text : {"", "é🚵", "sixteen letters."}) EXPECT_EQ(cipher.Decrypt(cipher.Encrypt(text)), text);
+  for (const std::size_t length : {12287, 12288, 24577}) {  // around the pieces in which it works
+    for (const std::string& text : {std::string(length, 'x'), std::string(length - 1, 'x') + "🚵"}) {
+      EXPECT_TRUE(cipher.Decrypt(cipher.Encrypt(text)) == text) << length;
+    }
+  }
   EXPECT_THROW(SaveCipher("another").Decrypt(cipher.Encrypt("{}")), CipherError);
 }
 
