@@ -1,12 +1,14 @@
 #include "app/content_list.h"
 
 #include "content/effects/effects.h"
+#include "content/theme/theme.h"
 #include "engine/scene/scenes.h"
 
 namespace app {
 
 void RegisterContent() {
   content::RegisterEffects();
+  content::theme::RegisterSamples();
   engine::RegisterScene(kFirstScene, [](engine::Node&) {});
 }
 

@@ -1,16 +1,14 @@
 #include "engine/render/overlay_batch.h"
 
-#include <GLES3/gl3.h>
-
 #include <utility>
 
-#include "engine/core/log.h"
+#include "engine/render/internal/gl.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
@@ -23,48 +21,37 @@ void main() {
   gl_Position = vec4((position / screen * 2.0 - 1.0) * vec2(1, -1), 0, 1);
 })";
 
-constexpr const char* kTexturedShader = R"(#version 300 es
-precision highp float;
+constexpr const char* kTexturedShader = R"(
 uniform highp sampler2D image;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() { result = texture(image, uv) * color; })";
 
-constexpr const char* kPlainShader = R"(#version 300 es
-precision highp float;
+constexpr const char* kPlainShader = R"(
 in vec4 color;
 out vec4 result;
 void main() { result = color; })";
 
-GLuint Link(const char* fragmentShader) {
-  const GLuint program = glCreateProgram();
-  for (const auto& [kind, source] :
-       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-  }
-  glLinkProgram(program);
-  GLint linked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) throw StartupError("the interface cannot be drawn: install a graphics driver with OpenGL ES 3.0");
-  return program;
-}
-
-const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 }  // namespace
 
-OverlayBatch::~OverlayBatch() {
-  if (!vertexArray) return;
-  glDeleteProgram(texturedProgram);
-  glDeleteProgram(plainProgram);
-  glDeleteBuffers(2, buffers);
-  glDeleteVertexArrays(1, &vertexArray);
-}
+struct OverlayBatch::Device {
+  Device() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    SetAttribute(0, 2, GL_FLOAT, sizeof(OverlayVertex), offsetof(OverlayVertex, position));
+    SetAttribute(1, 2, GL_FLOAT, sizeof(OverlayVertex), offsetof(OverlayVertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(OverlayVertex), offsetof(OverlayVertex, color));
+  }
+
+  GlProgram textured{kVertexShader, kTexturedShader}, plain{kVertexShader, kPlainShader};
+  GlVertexArray layout;
+  GlBuffer vertexBuffer, indexBuffer;
+};
+
+OverlayBatch::OverlayBatch() = default;
+
+OverlayBatch::~OverlayBatch() = default;
 
 void OverlayBatch::Clear() {
   vertices.clear();
@@ -81,43 +68,23 @@ void OverlayBatch::Add(const Texture* texture, std::span<const OverlayVertex> po
   ranges.back().count = indices.size() - ranges.back().first;
 }
 
-void OverlayBatch::CreateGlObjects() {
-  texturedProgram = Link(kTexturedShader);
-  plainProgram = Link(kPlainShader);
-  glGenVertexArrays(1, &vertexArray);
-  glGenBuffers(2, buffers);
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-  constexpr GLsizei kStride = sizeof(OverlayVertex);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, ByteOffset(offsetof(OverlayVertex, position)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, ByteOffset(offsetof(OverlayVertex, uv)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, ByteOffset(offsetof(OverlayVertex, color)));
-  for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
-}
-
 void OverlayBatch::Draw(Vec2 screenSize) {
   if (ranges.empty()) return;
-  if (!vertexArray) CreateGlObjects();
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
-
-  glViewport(0, 0, screenSize.x, screenSize.y);
-  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(feature);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (!device) device = std::make_unique<Device>();
+  glBindVertexArray(device->layout);
+  FillBuffer<OverlayVertex>(GL_ARRAY_BUFFER, device->vertexBuffer, vertices, GL_STREAM_DRAW);
+  FillBuffer<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, device->indexBuffer, indices, GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
-  GLuint current = 0;
+  const GlProgram* current = nullptr;
   for (const Range& range : ranges) {
-    const GLuint program = range.texture ? texturedProgram : plainProgram;
+    const GlProgram* program = range.texture ? &device->textured : &device->plain;
     if (std::exchange(current, program) != program) {
-      glUseProgram(program);
-      glUniform2f(glGetUniformLocation(program, "screen"), screenSize.x, screenSize.y);
+      program->Use();
+      glUniform2f(program->Uniform("screen"), screenSize.x, screenSize.y);
     }
     if (range.texture) range.texture->Bind();
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, ByteOffset(range.first * sizeof(std::uint32_t)));
+    const auto* firstIndex = reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t));
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, firstIndex);
   }
   glBindVertexArray(0);
 }

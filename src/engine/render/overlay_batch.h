@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -22,14 +23,14 @@ struct OverlayVertex {
 
 class OverlayBatch {
  public:
-  OverlayBatch() = default;
-  OverlayBatch(const OverlayBatch&) = delete;
+  OverlayBatch();
   ~OverlayBatch();
 
   void Clear();
   // A convex polygon. Without a texture it is plain colour, which is much cheaper for large areas on a software
   // renderer. The texture must live until Draw.
   void Add(const Texture* texture, std::span<const OverlayVertex> polygon);
+  // In the state that Renderer::onOverlay sets up.
   void Draw(Vec2 screenSize);
 
   int DrawCount() const { return static_cast<int>(ranges.size()); }
@@ -41,13 +42,12 @@ class OverlayBatch {
     std::size_t first, count;
   };
 
-  void CreateGlObjects();
+  struct Device;
 
   std::vector<OverlayVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Range> ranges;
-  unsigned texturedProgram = 0, plainProgram = 0;
-  unsigned vertexArray = 0, buffers[2] = {};
+  std::unique_ptr<Device> device;
 };
 
 }  // namespace engine
