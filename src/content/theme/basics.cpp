@@ -47,7 +47,8 @@ Grid& AddGrid(NodeRef parent, Spot spot, int columns) {
 }
 
 TextLabel& AddText(NodeRef parent, Spot spot, const Words& words, TextStyle style) {
-  TextLabel& label = parent->AddChild("Text", spot.Position()).Add<TextLabel>(words.plain, spot.SizeOr({0, style.size * 1.25f}));
+  TextLabel& label =
+      parent->AddChild("Text", spot.Position()).Add<TextLabel>(words.plain, spot.SizeOr({0, style.size * 1.25f}));
   label.format.font = style.font;
   label.format.fontSize = style.size;
   label.format.align = style.align;
@@ -77,7 +78,7 @@ Picture& AddPicture(NodeRef parent, Spot spot, std::shared_ptr<const Texture> te
 }
 
 Sprite& AddBox(NodeRef parent, Spot spot, Color color, float radius) {
-  return AddSliced(parent, spot, "Round", color, std::max(radius, 2.0f));
+  return AddSliced(parent, spot, "Round", color, std::max(radius, 4.0f));
 }
 
 Sprite& AddSlantedBox(NodeRef parent, Spot spot, Color color, float radius) {

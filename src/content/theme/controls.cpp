@@ -22,7 +22,8 @@ Control& AddControl(NodeRef parent, Spot spot, Vec2 usualSize, const Handler& ha
 
 // The theme's white shapes and the icon font take the colour of the text beside them; pictures keep their own.
 Color IconTint(std::string_view icon, Color text) {
-  const bool isShape = icon.starts_with("icon:") || icon.starts_with("Arrow") || icon == "Close" || icon == "Check" || icon == "Plus";
+  const bool isShape =
+      icon.starts_with("icon:") || icon.starts_with("Arrow") || icon == "Close" || icon == "Check" || icon == "Plus";
   return isShape ? text : kWhite;
 }
 
@@ -38,7 +39,8 @@ void AddCaption(NodeRef parent, Vec2 room, const Words& words, std::string_view 
 
 }  // namespace
 
-Button& AddButton(NodeRef parent, Spot spot, const Words& words, Handler onClick, ButtonLook look, std::string_view icon) {
+Button& AddButton(NodeRef parent, Spot spot, const Words& words, Handler onClick, ButtonLook look,
+                  std::string_view icon) {
   const Vec2 size = spot.SizeOr({360, 104});
   Button& button = AddControl<Button>(parent, spot, size, onClick, "Button").OnClick(onClick);
   // The leaning corners stay within the spot.
@@ -47,20 +49,23 @@ Button& AddButton(NodeRef parent, Spot spot, const Words& words, Handler onClick
   AddSlantedBox(button, {0, 0, width, size.y}, look.face.Shaded(0.5f), 16);
   Sprite& face = Named("Face", AddSlantedBox(button, {rise * kSlant, rise, width, height}, look.face, 16));
   face.bottomShade = kFaceShade;
-  AddSlantedBox(face, {height * 0.22f * kSlant, height * 0.22f, width - 12, height * 0.46f}, kWhite.WithAlpha(0.22f), 12)
+  AddSlantedBox(face, {height * 0.22f * kSlant, height * 0.22f, width - 12, height * 0.46f}, kWhite.WithAlpha(0.22f),
+                12)
       .bottomShade = kWhite.WithAlpha(0.1f);
   const TextStyle style = kHeading.In(look.text).Scaled(std::clamp(size.y / 100, 0.75f, 1.5f));
   AddCaption(face, {width - 44, height - 16}, words, icon, style);
   return button;
 }
 
-Button& AddIconButton(NodeRef parent, Spot spot, std::string_view icon, Handler onClick, const Words& caption, ButtonLook look) {
+Button& AddIconButton(NodeRef parent, Spot spot, std::string_view icon, Handler onClick, const Words& caption,
+                      ButtonLook look) {
   const float size = spot.SizeOr(Vec2(kTouchSize)).x;
   Button& button = AddControl<Button>(parent, spot, Vec2(size), onClick, "Button").OnClick(onClick);
   AddImage(button, {0, -5, size}, "Disc", look.face.Shaded(0.42f));
   Named("Face", AddImage(button, {0, 0, size}, "Disc", look.face)).bottomShade = kFaceShade.Shaded(0.9f);
   AddImage(button, {0, 0, size}, "RingThin", kWhite.WithAlpha(0.3f)).bottomShade = kWhite.WithAlpha(0);
-  Named("Icon", AddImage(button, {0, 0, size * (icon.starts_with("icon:") ? 0.6f : 0.54f)}, icon, IconTint(icon, look.text)));
+  Named("Icon",
+        AddImage(button, {0, 0, size * (icon.starts_with("icon:") ? 0.6f : 0.54f)}, icon, IconTint(icon, look.text)));
   if (!caption.IsEmpty()) AddText(button, {0, -size / 2 - 24, size * 1.6f}, caption, kCaption.In(kWhite).Outlined());
   return button;
 }
@@ -97,7 +102,8 @@ std::vector<Handle<Toggle>> AddTabs(NodeRef parent, Spot spot, std::vector<Tab> 
       Sprite& box = Named(name, AddBox(toggle, {0, 0, pitch.x - 10, pitch.y - 12}, face, 12));
       box.slant = stacked ? 0 : kSlant;
       box.bottomShade = Rgb(0xC9D5EC);
-      AddCaption(box, box.size - Vec2(tab.words.IsEmpty() ? 8 : 44, 12), tab.words, tab.icon, kHeading.Scaled(0.86f).In(text));
+      AddCaption(box, box.size - Vec2(tab.words.IsEmpty() ? 8 : 44, 12), tab.words, tab.icon,
+                 kHeading.Scaled(0.86f).In(text));
       return box.GetNode();
     };
     Node& off = addLook("Off", kCard.WithAlpha(0.85f), kMuted);
@@ -149,7 +155,8 @@ ScrollList AddScrollList(NodeRef parent, Spot spot, Vec2 pitch, Axis axis) {
   const int across = std::max(1, static_cast<int>(vertical ? size.x / pitch.x : size.y / pitch.y));
   (vertical ? grid.columns : grid.rows) = across;
   grid.origin = edge::kTopLeft;
-  grid.GetNode().SetLocalPosition(Vec3((vertical ? Vec2(pitch.x * across, size.y) : Vec2(size.x, pitch.y * across)) * edge::kTopLeft * 0.5f, 0));
+  grid.GetNode().SetLocalPosition(
+      Vec3((vertical ? Vec2(pitch.x * across, size.y) : Vec2(size.x, pitch.y * across)) * edge::kTopLeft * 0.5f, 0));
 
   ScrollView& view = node.Add<ScrollView>(grid.GetNode(), axis);
   view.padding = 10;
@@ -162,22 +169,24 @@ ItemCell MakeItemCell(Node& node, float width) {
   const float unit = width / 160, corner = 52 * unit;
   Button& button = MakeControl<Button>(node, Vec2(width));
   const TextStyle figures = kNumber.Scaled(std::max(0.7f, 0.85f * unit)).Outlined().Right();
-  const ItemCell cell{button,
-                      Named("Frame", AddImage(node, {0, 0, width}, "GradeFrame_0")),
-                      Named("Icon", AddImage(node, {0, 2 * unit, 124 * unit}, "")),
-                      Named("Count", AddText(node, {66 * unit, -corner, 132 * unit}, "", figures)),
-                      Named("Level", AddText(node, {66 * unit, corner, 80 * unit}, "", figures.In(kLime))),
-                      Named("Badge", AddImage(node, {-corner + 2, corner, 48 * unit}, "")),
-                      Hidden(Named("Selected", AddOutline(node, {0, 0, width + 10, width + 10}, kLime, 24 * unit))).GetNode(),
-                      Hidden(Named("Equipped", AddImage(node, {-corner, -corner, 42 * unit}, "Disc", kLime))).GetNode(),
-                      Hidden(Named("Locked", AddBox(node, {0, 0, width, width}, kGlass, 21 * unit))).GetNode()};
+  const ItemCell cell{
+      button,
+      Named("Frame", AddImage(node, {0, 0, width}, "GradeFrame_0")),
+      Named("Icon", AddImage(node, {0, 2 * unit, 124 * unit}, "")),
+      Named("Count", AddText(node, {66 * unit, -corner, 132 * unit}, "", figures)),
+      Named("Level", AddText(node, {66 * unit, corner, 80 * unit}, "", figures.In(kLime))),
+      Named("Badge", AddImage(node, {-corner + 2, corner, 48 * unit}, "")),
+      Hidden(Named("Selected", AddOutline(node, {0, 0, width + 10, width + 10}, kLime, 24 * unit))).GetNode(),
+      Hidden(Named("Equipped", AddImage(node, {-corner, -corner, 42 * unit}, "Disc", kLime))).GetNode(),
+      Hidden(Named("Locked", AddBox(node, {0, 0, width, width}, kGlass, 21 * unit))).GetNode()};
   AddImage(cell.equipped, {0, 0, 26 * unit}, "Check", kInk);
   AddImage(cell.locked, {0, 0, 64 * unit}, "Lock");
   return cell;
 }
 
 ItemCell AddItemCell(NodeRef parent, Spot spot, std::string_view icon, int grade, Handler onClick) {
-  const ItemCell cell = MakeItemCell(parent->AddChild(onClick.owner ? "" : "Cell", spot.Position()), spot.SizeOr(Vec2(160)).x);
+  const ItemCell cell =
+      MakeItemCell(parent->AddChild(onClick.owner ? "" : "Cell", spot.Position()), spot.SizeOr(Vec2(160)).x);
   cell.icon.SetSprite(icon);
   cell.frame.SetSprite(fmt::format("GradeFrame_{}", grade));
   // A cell that only shows something lets touches through to what it lies on.
@@ -186,7 +195,8 @@ ItemCell AddItemCell(NodeRef parent, Spot spot, std::string_view icon, int grade
   return cell;
 }
 
-ListRow AddListRow(NodeRef parent, Spot spot, std::string_view icon, const Words& title, const std::optional<Words>& detail, float endWidth) {
+ListRow AddListRow(NodeRef parent, Spot spot, std::string_view icon, const Words& title,
+                   const std::optional<Words>& detail, float endWidth) {
   const Vec2 size = spot.SizeOr({1000, 128});
   Node& row = Named("Row", AddCard(parent, {spot.x, spot.y, size.x, size.y})).GetNode();
   const float left = -size.x / 2 + (icon.empty() ? 32 : size.y + 12), room = size.x / 2 - endWidth - left;

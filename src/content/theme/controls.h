@@ -1,4 +1,5 @@
-// The theme's things to touch. Each is named after its handler unless wrapped in Named(); a handler of {} binds nothing.
+// The theme's things to touch. Each is named after its handler unless wrapped in Named(); a handler of {} binds
+// nothing.
 #pragma once
 
 #include <vector>
@@ -48,7 +49,6 @@ struct ScrollList {
 };
 // `pitch` is a cell's size plus the gap. It holds as many cells across as fit.
 ScrollList AddScrollList(NodeRef parent, Spot spot, Vec2 pitch, Axis axis = Axis::Vertical);
-
 
 struct ItemCell {
   Button& button;

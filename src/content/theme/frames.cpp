@@ -41,7 +41,8 @@ Header AddHeader(NodeRef screen, const Words& title, Handler onBack) {
   const auto addEnd = [&header](Vec2 point) -> Node& {
     return header.AddChild("Edge").Add<Anchor>(point, Vec2(0, -kHeaderHeight / 2)).GetNode();
   };
-  AddStretched(addEnd(edge::kTop), "White", kInk.WithAlpha(0.7f), Stretch::kWidth, kHeaderHeight).bottomShade = kWhite.WithAlpha(0.55f);
+  AddStretched(addEnd(edge::kTop), "White", kInk.WithAlpha(0.7f), Stretch::kWidth, kHeaderHeight).bottomShade =
+      kWhite.WithAlpha(0.55f);
   Node& left = addEnd(edge::kTopLeft);
   const bool hasBack = static_cast<bool>(onBack.owner);
   if (hasBack) AddIconButton(left, {88, 2}, "ArrowLeft", std::move(onBack));
@@ -86,7 +87,8 @@ Popup AddPopup(NodeRef screen, std::string name, Vec2 size, const Words& title, 
           Hidden(AddIconButton(window, {right - 64, middle - 2, 80}, "Close", {}))};
 }
 
-Dialog AddDialog(NodeRef screen, std::string name, const Words& title, const Words& message, const Words& confirm, const Words& cancel) {
+Dialog AddDialog(NodeRef screen, std::string name, const Words& title, const Words& message, const Words& confirm,
+                 const Words& cancel) {
   const Popup popup = AddPopup(screen, std::move(name), {980, 580}, title, kDialogOrder);
   TextLabel& text = AddText(popup.body, {0, 72, 860, 250}, message, kBody.Scaled(1.15f));
   Grid& row = AddGrid(popup.body, {0, -142, 420, 104});
@@ -101,7 +103,7 @@ Node& AddToast(NodeRef screen, std::string name, const Words& words, float y) {
   AddShadow(toast, {0, 0, 1060, 110}).slant = kSlant;
   AddSlantedBox(toast, {0, 0, 1100, 116}, kLime, 12);
   AddSlantedBox(toast, {0, 0, 1076, 118}, kWell, 2);
-  AddText(toast, {0, 0, 1000, 100}, words, kStrong);
+  AddText(toast, {0, 0, 1000, 100}, words, kHeading);
   PopIn(toast);
   return toast;
 }

@@ -36,8 +36,9 @@ Sprite& IconOf(NodeRef piece) { return *Handle<Sprite>(Handle<Node>(piece->FindD
 PriceTag AddPriceTag(NodeRef parent, Spot spot, std::string_view icon, const Words& amount, TextStyle style) {
   Node& node = AddGroup(parent, "Price", {spot.x, spot.y});
   const float iconSize = style.size * 1.3f;
-  const PriceTag tag{node, Named("Icon", AddImage(node, {0, 0, iconSize}, icon)),
-                     AddText(node, {0, 0, spot.width - iconSize * IconBeforeText::kIndent, spot.height}, amount, style.Left())};
+  const PriceTag tag{
+      node, Named("Icon", AddImage(node, {0, 0, iconSize}, icon)),
+      AddText(node, {0, 0, spot.width - iconSize * IconBeforeText::kIndent, spot.height}, amount, style.Left())};
   node.Add<IconBeforeText>(tag.icon, tag.amount, style.align);
   return tag;
 }

@@ -46,7 +46,8 @@ void BuildMenu(Node& root) {
   AddShine(card, {-230, 140, 340});
   AddImage(card, {-230, 140, 170}, "Star");
   AddStars(card, {20, 205}, 3, 2);
-  AddText(card, {-60, 160, 410, 130}, "Light and stiff. Lands [CCFF00]12% softer[-] after a trick.", kBody.Left().Top());
+  AddText(card, {-60, 160, 410, 130}, "Light and stiff. Lands [CCFF00]12% softer[-] after a trick.",
+          kBody.Left().Top());
   AddDivider(card, {0, 10, 700});
   const std::pair<const char*, Color> stats[] = {{"Speed", kLime}, {"Power", kSky}, {"Health", kRed}};
   float y = -45;
@@ -76,14 +77,15 @@ void BuildPopup(Node& root) {
   const Popup popup = AddPopup(AddSampleScreen(root, "Home", tap), "Popup", {1560, 900}, "Daily Quests");
   popup.OnClose(tap);
   AddCounter(popup.headerRight, {-150, 0}, "TrickPoint");
-  AddTabs(popup.body, {-590, 150, 320, 416}, {{"Quests", tap}, {"Mail", tap}, {"Statistics", tap}, {"Options", tap}}, Axis::Vertical);
+  AddTabs(popup.body, {-590, 150, 320, 416}, {{"Quests", tap}, {"Mail", tap}, {"Statistics", tap}, {"Options", tap}},
+          Axis::Vertical);
   const ScrollList list = AddScrollList(popup.body, {172, 0, 1160, 724}, {1140, 142});
   const auto addRow = [&](const char* icon, const char* title, std::optional<Words> detail) -> Node& {
     return AddListRow(list.grid, {0, 0, 1124}, icon, title, detail).end;
   };
   AddButton(addRow("Gold", "Win three races", "3 / 3"), {0, 0, 280, 92}, "Collect", tap);
   AddGauge(addRow("Gem", "Land ten tricks", "4 / 10"), {0, 0, 260}, kSky).SetValue(0.4f);
-  AddSwitch(addRow("icon:music", "Music", {}), {70, 0}, tap).SetOn(true);
+  AddSwitch(addRow("icon:music-note", "Music", {}), {70, 0}, tap).SetOn(true);
   AddSwitch(addRow("", "Vibration", {}), {70, 0}, tap);
   AddSlider(addRow("icon:volume-high", "Sound", {}), {-70, 0}, tap).SetValue(0.6f);
   addRow("Experience", "Train at the gym", "0 / 2");
@@ -94,7 +96,8 @@ void BuildPopup(Node& root) {
 void BuildDialog(Node& root) {
   Handler tap;
   Node& screen = AddSampleScreen(root, "Shop", tap);
-  const Dialog dialog = AddDialog(screen, "Dialog", "Notice", "Open the silver box now for [FF7AE6]12 gems[-]?", "Open", "Cancel");
+  const Dialog dialog =
+      AddDialog(screen, "Dialog", "Notice", "Open the silver box now for [FF7AE6]12 gems[-]?", "Open", "Cancel");
   dialog.OnClose(tap);
   dialog.root.SetActive(true);
   AddToast(screen, "Toast", "Not enough gold", -420).SetActive(true);
@@ -121,7 +124,7 @@ void BuildScripts(Node& root) {
     Sprite& card = AddCard(grid, {0, 0, 436, 426});
     AddHeading(card, {-190, 155, 380}, script.title);
     AddText(card, {-190, 100, 380, 180}, script.sentence, kBody.Left().Top());
-    AddButton(card, {0, -138}, script.button, tap);
+    AddButton(card, {0, -146}, script.button, tap);
     for (Label* label : card.GetNode().GetAllInTree<Label>()) label->format.hanForms = script.forms;
   }
 }

@@ -46,6 +46,8 @@ class Renderer::Device {
   explicit Device(Renderer& renderer) : renderer(renderer) {}
 
   Surface Draw() {
+    renderer.onBeforePicture.Emit();
+    renderer.stats = {};
     const Surface screen{kScreen, glm::ivec2(ScreenSize()), /*upsideDown=*/false};
     SortCameras();
     painter.Prepare();
@@ -142,14 +144,9 @@ Renderer::Device& Renderer::GetDevice() {
   return *device;
 }
 
-void Renderer::Draw() {
-  onBeforePicture.Emit();
-  stats = {};
-  GetDevice().Draw();
-}
+void Renderer::Draw() { GetDevice().Draw(); }
 
 Image Renderer::Screenshot() {
-  stats = {};
   Image image = ReadPixels(GetDevice().Draw());
   for (std::uint32_t& pixel : image.pixels) pixel |= kBlack.Packed();
   return image;

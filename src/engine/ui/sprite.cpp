@@ -10,21 +10,30 @@ namespace {
 constexpr std::string_view kPlainSprites[] = {"White", "Round"};
 // Plain pieces larger than this many square canvas units are worth a draw call of their own, without a texture.
 constexpr float kLargeArea = 400'000;
+// In texels for each unit of a sprite's own size. Coarser slices would bleed into their middle.
+constexpr float kCoarsestSlices = 0.1f;
+constexpr float kFinestSprite = 2;
+constexpr float kFinestIcon = 8;
 
 // Where a sprite is cut along one axis, from left or from top: in its box (as 0..size) and in its texels.
 struct Cuts {
   std::array<float, 4> box, texel;
 };
 
-Cuts CutAxis(float size, float texels, float native, float before, float after, float borderScale) {
-  const float texelsPerUnit = texels / native;
-  Cuts cuts{
-      {0, before * borderScale, size - after * borderScale, size},
-      {0.5f, std::max(0.5f, before * texelsPerUnit), texels - std::max(0.5f, after * texelsPerUnit), texels - 0.5f}};
-  // A border reaches into the clear margin, which smooths its edge when it leans or turns.
-  const float halfTexel = 0.5f * borderScale / texelsPerUnit;
-  if (before > 0) cuts.box[0] = -halfTexel, cuts.texel[0] = -0.5f;
-  if (after > 0) cuts.box[3] = size + halfTexel, cuts.texel[3] = texels + 0.5f;
+// An edge that is not stretched reaches into the atlas's clear margin, which keeps it smooth when it leans or turns. A
+// stretched one stops half a texel short, or it would fade out.
+Cuts CutAxis(const SpriteSource& source, int axis, float size, float texels, float scale, bool stretched) {
+  const float before = source.borderBefore[axis], after = source.borderAfter[axis];
+  const float texelsPerUnit = texels / source.size[axis];
+  const float halfTexel = 0.5f * scale / texelsPerUnit;
+  const bool softStart = before > 0 || !stretched, softEnd = after > 0 || !stretched;
+  Cuts cuts{{softStart ? -halfTexel : 0, before * scale, size - after * scale, softEnd ? size + halfTexel : size},
+            {softStart ? -0.5f : 0.5f, before * texelsPerUnit, texels - after * texelsPerUnit,
+             texels + (softEnd ? 0.5f : -0.5f)}};
+  for (auto* cut : {&cuts.box, &cuts.texel}) {
+    if (before == 0) (*cut)[1] = (*cut)[0];
+    if (after == 0) (*cut)[2] = (*cut)[3];
+  }
   return cuts;
 }
 
@@ -91,13 +100,12 @@ void Sprite::Paint(Painter& painter) const {
     scale = std::min(size.x / source->size.x, size.y / source->size.y);
     box = Rect::Around(box.Center(), source->size * scale);
   }
-  const float finest = source->icon ? 8 : 2;
-  const AtlasRegion& region = painter.atlas.Find(*source, std::min(scale * painter.SteadyPixelsPerUnit(), finest));
-  const auto cutAxis = [&](int i) {
-    return CutAxis(box.Size()[i], region.size[i], source->size[i], source->borderBefore[i], source->borderAfter[i],
-                   scale);
-  };
-  const Cuts across = cutAxis(0), down = cutAxis(1);
+  const float density = std::clamp(scale * painter.SteadyPixelsPerUnit(), source->IsSliced() ? kCoarsestSlices : 0,
+                                   source->icon ? kFinestIcon : kFinestSprite);
+  const AtlasRegion& region = painter.atlas.Find(*source, density);
+  const bool stretched = source->IsSliced() || !keepAspect;
+  const Cuts across = CutAxis(*source, 0, box.Size().x, region.size.x, scale, stretched);
+  const Cuts down = CutAxis(*source, 1, box.Size().y, region.size.y, scale, stretched);
   const bool hasPlainMiddle = std::count(std::begin(kPlainSprites), std::end(kPlainSprites), spriteName) > 0;
 
   for (int piece = 0; piece < 9; ++piece) {

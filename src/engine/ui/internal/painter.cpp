@@ -3,9 +3,9 @@
 namespace engine {
 namespace {
 
-constexpr Color kDisabledTint{0.52f, 0.56f, 0.64f, 1};
+constexpr Color kDisabledTint{0.52f, 0.58f, 0.74f, 1};
 // How much of its own colour a disabled widget keeps.
-constexpr float kDisabledSaturation = 0.08f;
+constexpr float kDisabledSaturation = 0.03f;
 
 }  // namespace
 

@@ -9,6 +9,8 @@ namespace {
 
 // Half the height of a capital, in ems: lines are centred on their capitals.
 constexpr float kHalfCapital = 0.355f;
+// Thai stacks marks above and below its letters.
+constexpr float kThaiLineSpacing = 1.15f;
 constexpr float kShrinkStep = 0.04f;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kZeroWidthSpace = 0x200B;
@@ -87,6 +89,8 @@ class ShapedText {
       colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
     }
     breaks = FindBreaks(characters);
+    lineSpacing =
+        format.lineSpacing * (std::any_of(characters.begin(), characters.end(), IsThai) ? kThaiLineSpacing : 1);
 
     const auto faceAt = [&](int i) {
       const char32_t character = IsBlank(characters[i]) ? ' ' : characters[i];
@@ -136,6 +140,7 @@ class ShapedText {
     return lines;
   }
 
+  float lineSpacing;
   std::u32string characters;
   std::vector<std::optional<Color>> colors;
   std::vector<bool> breaks;
@@ -159,7 +164,7 @@ std::vector<Line> Fit(const ShapedText& shaped, TextLayout& layout) {
     layout.fontSize = format.fontSize * scale;
     const Vec2 room = (limit + 0.5f) / layout.fontSize;
     lines = shaped.Wrap(wraps ? room.x : kEndless, splitWords);
-    const Vec2 extent = Extent(lines, format.lineSpacing);
+    const Vec2 extent = Extent(lines, shaped.lineSpacing);
     return extent.x <= room.x && extent.y <= room.y;
   };
   for (float scale = 1; scale > format.minScale; scale -= kShrinkStep) {
@@ -168,7 +173,7 @@ std::vector<Line> Fit(const ShapedText& shaped, TextLayout& layout) {
   if (fits(format.minScale, format.wraps, false)) return lines;
   layout.clipped = !fits(format.minScale, format.wraps, true);
   // A box made for one line looks better overflowing sideways than onto its neighbours.
-  if (layout.clipped && limit.y < layout.fontSize * (1 + format.lineSpacing)) fits(format.minScale, false, false);
+  if (layout.clipped && limit.y < layout.fontSize * (1 + shaped.lineSpacing)) fits(format.minScale, false, false);
   return lines;
 }
 
@@ -180,7 +185,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
   const std::vector<Line> lines = Fit(shaped, layout);
   const float em = layout.fontSize;
   const float across = static_cast<int>(format.align) * 0.5f;
-  const Vec2 extent = Extent(lines, format.lineSpacing) * em;
+  const Vec2 extent = Extent(lines, shaped.lineSpacing) * em;
   const Vec2 corner = (box - extent) * Vec2(across, 1 - static_cast<int>(format.verticalAlign) * 0.5f);
   layout.bounds = {corner, corner + extent};
   layout.lineCount = static_cast<int>(lines.size());
@@ -195,7 +200,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
       }
       pen.x += glyph.advance * em;
     }
-    baseline -= format.lineSpacing * em;
+    baseline -= shaped.lineSpacing * em;
   }
   return layout;
 }
