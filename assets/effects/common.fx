@@ -27,16 +27,16 @@ emitter cloud      shape puff life 0.5 0.8 size 0.25 0.4 grow 0.3 0.9 1 0.9 0.3 
                    spin -40 40 drag 3 front 0.1
 emitter smoke      shape puff life 0.9 1.4 size 0.5 0.8 grow 0.25 0.7 1 1.2 alpha 0.9 0.7 0.4 0 angle -30 30 spin -40 40
                    rise 0.8 1.4 scatter 0.3 color #5B5F6B #767B88 #484B56
-emitter steam      shape wisp life 1.1 1.6 size 0.26 0.36 aspect 1.7 grow 0.5 1 1.3 alpha 0 0.9 0.6 0 rise 0.35 0.5
+emitter steam      shape wisp life 1.1 1.6 size 0.38 0.5 aspect 1.7 grow 0.5 1 1.3 alpha 0 1 0.8 0 rise 0.35 0.5
                    sway 0.03 box 0.2 0 0.2
-emitter drops      shape drop face motion life 0.45 0.6 size 0.09 0.13 aspect 1.25 grow 0.4 1 1 0.6 gravity 6 front 0.15
+emitter drops      shape drop face motion life 0.45 0.6 size 0.15 0.21 aspect 1.25 grow 0.4 1 1 0.6 gravity 6 front 0.15
                    color #8FDCFF #C4EEFF
 emitter confetti   shape paper face tumble life 1.4 2.4 size 0.14 0.22 alpha 1 1 1 1 1 0 angle 0 360 spin -200 200
                    gravity 4 drag 2.2 sway 0.08 color #CCFF00 #FF4F8B #34C8FF #FFD21F #FFFFFF #FF7A2A
 
 # Signs that float up
 
-emitter sign       life 1.4 1.7 size 0.26 0.34 grow 0 1.1 1 1 1 1 alpha 1 1 1 1 0 rise 0.45 0.6 sway 0.08 angle -15 15
+emitter sign       life 1.4 1.7 size 0.36 0.46 grow 0 1.1 1 1 1 1 alpha 1 1 1 1 0 rise 0.45 0.6 sway 0.08 angle -15 15
                    front 0.3
 
 # For any scene

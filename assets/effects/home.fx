@@ -1,25 +1,27 @@
 # Effects of the tasks at home. Most sit on a rider, whose origin is on the floor and who faces +z; those marked sit on
-# a head or a hand, and use `rise` and `gravity`, which do not turn with it.
+# a head or a hand, and use `rise` and `gravity`, which do not turn with it. The house is seen from afar, so all are
+# larger than life.
 
-effect sweat     use drops burst 3 every 0.55 ball 0.16 outward 0.7 1.1 rise 1.2 1.7
-effect effort    use sign shape bolt rate 1.4 life 0.9 box 0.9 0.1 0.3 color #FFD83A #FFB02A
-effect footfall  use cloud burst 2 every 0.3 size 0.18 0.3 at 0 0.2 -0.2 box 0.3 0 0.1 velocity 0 0.5 -1.6 scatter 0.3
+effect sweat     use drops burst 3 every 0.4 ball 0.16 outward 0.8 1.3 rise 1.2 1.7
+effect effort    use sign shape bolt rate 2.2 life 1 box 0.9 0.1 0.3 color #FFD83A #FFB02A
+effect footfall  use cloud burst 2 every 0.3 size 0.26 0.43 at 0 0.2 -0.2 box 0.3 0 0.1 velocity 0 0.5 -1.6 scatter 0.3
 effect notes     use sign shape note rate 2.4 box 0.7 0.1 0.3 scatter 0.2 0 0.2 color #FF6FB0 #5FDCFF #FFD83A #CCFF00
-effect hearts    use sign shape heart rate 1.3 size 0.2 0.3 box 0.6 0.1 0.3 color #FF5A8A #FF8FB4
+effect hearts    use sign shape heart rate 2 size 0.29 0.43 box 0.6 0.1 0.3 color #FF5A8A #FF8FB4
 effect snores
-  use sign shape snore rate 1.2 life 2.2 size 0.36 grow 0 0.6 0.8 1 1.1 rise 0.42 color #DCEBFF
+  use sign shape snore rate 1.2 life 2.2 size 0.52 grow 0 0.6 0.8 1 1.1 rise 0.42 color #DCEBFF
 effect bounce
-  use hoop face ground every 0.8 life 0.5 size 1.7 at 0 0.4 0
+  use hoop face ground every 0.8 life 0.7 size 1.7 at 0 0.4 0
   use twinkles burst 5 every 0.8 at 0 0.5 0 ring 0.5 outward 0.6 rise 1.2 2 drag 2
 effect screen_light
   use flash burst 0 rate 5 life 0.5 0.8 size 1.3 1.7 grow 1 alpha 0 0.3 0 at 0 1 0.7 color #7FC8FF #B9A0FF #A0FFE0
-effect laughter  use stars burst 3 every 1.6 size 0.16 0.24 at 0 1.5 0 ball 0.2 outward 0.9 rise 1 drag 2 front 0.3
+effect laughter  use stars burst 4 every 0.9 size 0.23 0.35 at 0 1.5 0 ball 0.2 outward 0.9 rise 1 drag 2 front 0.3
 
 # A task is done. These last one second at most.
 
 effect FX_rest_at_home02
   use shockwave face ground size 2.6 life 0.6 color #CCFF00
-  use rays burst 0 rate 40 for 0.45 life 0.4 ring 0.45 0.65 outward 0 velocity 0 5 0 drag 1 size 0.04 0.07 front 0 color #F2FFB8
+  use rays burst 0 rate 40 for 0.45 life 0.4 ring 0.45 0.65 outward 0 velocity 0 5 0 drag 1 size 0.04 0.07 front 0
+    color #F2FFB8
   use sign shape plus burst 7 life 0.7 0.95 at 0 0.7 0 ring 0.55 rise 0.8 2 color #CCFF00 #7BE83A
   use twinkles burst 10 at 0 1 0 ball 0.5 0.8 rise 1
 effect energy_gained
@@ -34,7 +36,8 @@ effect FX_action_card01_De
   use sign shape bolt burst 1 life 0.95 size 0.85 rise 0.3 sway 0 angle 0 color #FFD83A
 effect FX_gold_at_home01
   use energy_gained at 0 1.3 0 color #FFE680 #FFFFFF
-  use sign shape coin face tumble burst 12 life 0.75 0.95 size 0.28 0.36 ring 0.1 outward 0.6 1.5 rise 2.6 4 gravity 8 sway 0
+  use sign shape coin face tumble burst 12 life 0.75 0.95 size 0.28 0.36 ring 0.1 outward 0.6 1.5 rise 2.6 4 gravity 8
+    sway 0
     at 0 1.3 0 color #FFD21F #FFC21F
 
 # The gym
@@ -55,7 +58,7 @@ effect FX_ma_gym_trampolin_R_02 use trick_trail scale 0.55 inherit 0 color #FFE6
 effect FX_st_gym_running_01 use sweat
 effect FX_st_gym_running_02
   use footfall
-  use speed_lines rate 9 life 0.3 size 0.02 0.03 at 0 1.1 0.4 ring 0.35 0.6 velocity 0 -4.5 0
+  use speed_lines rate 9 life 0.3 size 0.04 0.06 at 0 1.1 0.4 ring 0.35 0.6 velocity 0 -4.5 0
 effect FX_de_gym_running_01 use sweat burst 5 every 0.45
 effect FX_de_gym_running_02 use FX_st_gym_running_02 scale 1.15
 effect FX_ma_gym_running_01 use sweat burst 2
@@ -83,12 +86,13 @@ effect FX_st_home_tv_02
 effect FX_st_home_music_01 use notes at 0 1.4 0
 # On the head.
 effect FX_st_home_sleep_01 use snores
-effect FX_st_home_rc_01 use cloud rate 10 size 0.14 0.22 at 0 0.06 -0.2 velocity 0 0.4 -0.5 scatter 0.15
+effect FX_st_home_rc_01 use cloud rate 10 size 0.2 0.32 at 0 0.06 -0.2 velocity 0 0.4 -0.5 scatter 0.15
 
 effect drone_propellers
-  use trick_swirl face ground every 0.1 life 0.2 size 0.3 spin 1800 burst 4 at 0 0.08 0 turn 0 45 0 ring 0.24 alpha 0 0.7 0
+  use trick_swirl face ground every 0.1 life 0.2 size 0.43 spin 1800 burst 4 at 0 0.08 0 turn 0 45 0 ring 0.24
+    alpha 0 0.7 0
 effect drone_dust
-  use cloud burst 9 every 0.25 for 1 size 0.16 0.26 at 0 0.04 0 ring 0.2 outward 1.4 1.9 rise 0.1
+  use cloud burst 9 every 0.25 for 1 size 0.23 0.38 at 0 0.04 0 ring 0.2 outward 1.4 1.9 rise 0.1
 effect FX_drone_at_home_01
   use drone_propellers
   use drone_dust
@@ -97,59 +101,66 @@ effect FX_drone_at_home_01
 
 # On the hand.
 effect FX_de_kitchen_repair_01
-  use sparks burst 7 every 0.4 scale 0.45 ball 0.05 outward 2 4 rise 2 front 0.2
-  use twinkles rate 1.5 size 0.3 ball 0.12 front 0.3
+  use sparks burst 10 every 0.3 scale 0.7 ball 0.05 outward 2 4 rise 2 front 0.2
+  use twinkles rate 1.5 size 0.43 ball 0.12 front 0.3
 effect FX_de_kitchen_cut_01
-  use clods burst 3 every 0.3 size 0.06 0.1 at 0 1 0.55 rise 1.4 2.2 scatter 0.8 0 0.4 gravity 8 color #FF8A2A #FF5A4A #FFF0C0
+  use clods burst 3 every 0.3 size 0.11 0.19 at 0 1 0.55 rise 1.4 2.2 scatter 0.8 0 0.4 gravity 8
+    color #FF8A2A #FF5A4A #FFF0C0
 effect FX_de_kitchen_cut_02
-  use clods shape leaf burst 2 every 0.3 size 0.11 0.15 at 0 1 0.55 rise 1.2 2 scatter 0.8 0 0.4 gravity 6 color #6CD04A #A6E85A
-effect FX_de_kitchen_soup_01 use steam rate 4 at 0 1.3 0.6
+  use clods shape leaf burst 2 every 0.3 size 0.21 0.28 at 0 1 0.55 rise 1.2 2 scatter 0.8 0 0.4 gravity 6
+    color #6CD04A #A6E85A
+effect FX_de_kitchen_soup_01 use steam rate 5 at 0 1.3 0.6
 effect FX_de_kitchen_soup_02
-  use sign shape bubble rate 7 life 0.5 0.9 size 0.07 0.13 at 0 1.15 0.6 box 0.28 0 0.28 rise 0.2 0.4 sway 0.01 color #FFD9A0
+  use sign shape bubble rate 7 life 0.5 0.9 size 0.13 0.25 at 0 1.15 0.6 box 0.28 0 0.28 rise 0.2 0.4 sway 0.01
+    color #FFD9A0
 # On the hand that holds the pan.
 effect FX_de_kitchen_cook_01
   use steam rate 3
-  use cloud rate 22 life 0.3 0.45 size 0.14 0.22 grow 0.6 1 0.2 box 0.2 0 0.2 rise 0.9 1.4 drag 0 shift #FFE14A #FF8A1E #FF3D2E
-effect FX_de_kitchen_plating_01 use twinkles rate 6 size 0.16 0.28 at 0 1.1 0.55 box 0.5 0.2 0.4 rise 0.2
+  use cloud rate 22 life 0.3 0.45 size 0.2 0.32 grow 0.6 1 0.2 box 0.2 0 0.2 rise 0.9 1.4
+    drag 0 shift #FFE14A #FF8A1E #FF3D2E
+effect FX_de_kitchen_plating_01 use twinkles rate 6 size 0.23 0.41 at 0 1.1 0.55 box 0.5 0.2 0.4 rise 0.2
 effect FX_de_kitchen_plating_02
-  use clods shape leaf rate 9 life 0.45 size 0.04 0.06 at 0 1.35 0.55 scatter 0.15 gravity 3 color #6CD04A #3E9A3A
+  use clods shape leaf rate 9 life 0.45 size 0.08 0.11 at 0 1.35 0.55 scatter 0.15 gravity 3 color #6CD04A #3E9A3A
 effect FX_de_home_tv_01 use screen_light
 effect FX_de_home_tv_02 use laughter
 effect FX_de_home_tv_03
-  use clods shape puff burst 3 every 0.9 size 0.08 0.11 at 0 0.85 0.3 rise 1.8 2.5 scatter 0.6 0 0.5 gravity 8 color #FFF6D8
+  use clods shape puff burst 4 every 0.5 size 0.15 0.21 at 0 0.85 0.3 rise 1.8 2.5 scatter 0.6 0 0.5 gravity 8
+    color #FFF6D8
 effect FX_de_home_sleep_01 use snores at 0 0.95 -0.5 scale 1.2
 # On the hand.
 effect FX_de_home_food_01
   use steam rate 2 scale 0.7
-  use clods burst 3 every 0.7 size 0.04 0.06 scatter 0.5 rise 0.6 gravity 6 color #E8B05A #C47A34
+  use clods burst 3 every 0.7 size 0.08 0.11 scatter 0.5 rise 0.6 gravity 6 color #E8B05A #C47A34
 effect FX_de_home_food_02 use hearts at 0 1.5 0
 effect FX_de_home_ukulele_01 use notes at 0 1.1 0.3 color #FFB02A #FF6A4A #3CF0B4 #FFE680
 # On the hand.
 effect FX_de_home_spray_01
-  use drops burst 14 every 0.7 size 0.04 0.07 velocity 0 0 1.2 scatter 0.4 rise 0.3 gravity 3
-  use cloud shape smoke burst 3 every 0.7 alpha 0.6 0.4 0 velocity 0 0 1.3 scatter 0.25 color #DFF6FF
+  use drops burst 16 every 0.5 size 0.08 0.13 velocity 0 0 1.2 scatter 0.4 rise 0.3 gravity 3
+  use cloud shape smoke burst 3 every 0.5 alpha 0.6 0.4 0 velocity 0 0 1.3 scatter 0.25 color #DFF6FF
 
 # Marie
 
 effect FX_ma_office_photographic_01
-  use flash every 1.3 size 2.2 life 0.22 at 0 1.45 0.35 color #FFFFFF
-  use twinkles burst 1 every 1.3 life 0.25 size 1.1 at 0 1.45 0.35 front 0.45 color #FFFFFF
+  use flash every 1.1 size 2.4 life 0.22 at 0 1.45 0.35 color #FFFFFF
+  use twinkles burst 1 every 1.1 life 0.35 size 1.4 at 0 1.45 0.35 front 0.45 color #FFFFFF
 effect FX_ma_office_scissoring_01
-  use confetti rate 6 life 0.9 1.3 size 0.08 0.13 at 0 1.05 0.5 rise 1 1.6 scatter 0.9 0 0.5 color #FF6FB0 #B97AFF #5FDCFF
-effect FX_ma_office_scissoring_02 use twinkles rate 3 size 0.16 0.26 at 0 1.05 0.5 box 0.4 0.1 0.2
+  use confetti rate 9 life 0.9 1.3 size 0.15 0.25 at 0 1.05 0.5 rise 1 1.6 scatter 0.9 0 0.5
+    color #FF6FB0 #B97AFF #5FDCFF
+effect FX_ma_office_scissoring_02 use twinkles rate 3 size 0.23 0.38 at 0 1.05 0.5 box 0.4 0.1 0.2
 # On the hand.
 effect FX_ma_office_iron_01
-  use cloud burst 4 every 0.9 size 0.16 0.26 alpha 0.8 0.6 0 ball 0.08 outward 0.4 rise 0.8 1.3 drag 1.5
+  use cloud burst 4 every 0.9 size 0.23 0.38 alpha 0.8 0.6 0 ball 0.08 outward 0.4 rise 0.8 1.3 drag 1.5
   use steam rate 2 scale 0.8
-effect FX_ma_home_catsleep_01 use snores at 0 0.3 0 scale 0.55
+effect FX_ma_home_catsleep_01 use snores at 0 0.3 0 scale 0.6
 effect FX_ma_home_sleep_01
   use snores color #FFD6EA
-  use twinkles rate 2 size 0.14 0.22 ball 0.3 0.5 rise 0.2
+  use twinkles rate 2 size 0.2 0.32 ball 0.3 0.5 rise 0.2
 
 # The car in the street
 
 effect FX_st_street_car_starting_01
-  use smoke burst 5 rate 9 for 2.5 size 0.4 0.7 at 0.5 0.35 -2.1 velocity 0 0 -1.8 drag 1.5 color #C9CED8 #AEB4C2 #E6E9F0
+  use smoke burst 5 rate 9 for 2.5 size 0.4 0.7 at 0.5 0.35 -2.1 velocity 0 0 -1.8 drag 1.5
+    color #C9CED8 #AEB4C2 #E6E9F0
 effect FX_st_street_car_starting_02
   use dust rate 12 for 1.5 at 0.9 0.12 -1.4 velocity 0.6 0.8 -1.5 scatter 0.4
   use dust rate 12 for 1.5 at 0.9 0.12 -1.4 velocity 0.6 0.8 -1.5 scatter 0.4 mirror

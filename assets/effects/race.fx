@@ -5,7 +5,8 @@
 
 emitter speed_lines  shape streak face motion rate 45 life 0.22 0.3 size 0.025 0.045 stretch 0.1 alpha 0 0.8 0.6 0 local
                      at 0 1 2.6 turn 90 0 0 ring 0.9 1.9 velocity 0 -22 0
-emitter wheel_dust   shape puff per_metre 1.1 life 0.25 0.4 size 0.25 0.42 grow 0.3 0.9 1 0.8 alpha 0.75 0.55 0 angle -30 30
+emitter wheel_dust   shape puff per_metre 1.1 life 0.25 0.4 size 0.25 0.42 grow 0.3 0.9 1 0.8 alpha 0.75 0.55 0
+                     angle -30 30
                      at 0 0.1 -0.75 velocity 0 0.9 0 scatter 0.7 0.4 0.5 inherit 0.78 front 0.15 color #F0DDBB #F8ECD4
 
 effect FX_highspeed_ride_01
@@ -44,7 +45,8 @@ effect FX_drift_L_lowspeed02
   use clods rate 22 at 0.1 0.1 -0.6 velocity 2.2 2.6 0 scatter 1 inherit 0.85
 effect FX_drift_L_highspeed01
   use skid_mark size 0.22
-  use dust rate 36 life 0.35 0.55 size 0.4 0.75 at 0.2 0.12 -0.65 velocity 3.6 1.7 0 scatter 1.6 1.2 1 inherit 0.85 drag 0.8
+  use dust rate 36 life 0.35 0.55 size 0.4 0.75 at 0.2 0.12 -0.65 velocity 3.6 1.7 0 scatter 1.6 1.2 1 inherit 0.85
+    drag 0.8
 effect FX_drift_L_highspeed02
   use clods rate 42 at 0.1 0.1 -0.6 velocity 3.6 3.6 0 scatter 1.5 inherit 0.88
   use sparks rate 55 life 0.18 0.32 at 0.05 0.06 -0.6 velocity 3.4 2.4 -4 scatter 1.8 1.5 1.5 local
@@ -113,7 +115,8 @@ effect FX_cha_respawn01
   use flash at 0 0.9 0 size 3.2 life 0.45 color #8FE9FF
   use shockwave face ground at 0 0.08 0 size 3.6 life 0.6 color #5FDCFF
   use hoop face ground every 0.16 for 0.5 life 0.6 size 2 grow 1.1 1 0.6 at 0 0.1 0 velocity 0 3.4 0 color #BFF6FF
-  use rays burst 0 rate 45 for 0.6 life 0.4 ring 0.6 0.9 outward 0 velocity 0 6 0 drag 1 size 0.04 0.07 front 0 color #E4FCFF
+  use rays burst 0 rate 45 for 0.6 life 0.4 ring 0.6 0.9 outward 0 velocity 0 6 0 drag 1 size 0.04 0.07 front 0
+    color #E4FCFF
   use twinkles rate 26 for 0.9 at 0 0.4 0 ring 0.5 1 rise 1 2.4 local color #FFFFFF #8FE9FF #CCFF00
 
 # The start
@@ -121,7 +124,8 @@ effect FX_cha_respawn01
 effect count_beat
   use flash at 0 1.2 0 size 3.2 life 0.6 front 0
   use hoop at 0 1.2 0 size 3.4 life 0.5
-emitter count_digit  burst 1 at 0 1.2 0 life 0.9 size 1.9 grow 0.3 1.15 1 1 1 1 1 0.8 alpha 1 1 1 1 1 0 front 0.2 local
+emitter count_digit  burst 1 at 0 1.2 0 life 0.9 size 1.9 grow 0.3 1.15 1 1 1 1 1 0.8
+                     alpha 1 1 1 1 1 0 front 0.4 local
 
 effect FX_TrafficCount_03
   use count_beat color #FF5A4A

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -32,10 +31,11 @@ Key KeyOf(SDL_Keycode code) {
   }
 }
 
-// Without a display the library falls back on a driver that shows nothing, unless that was asked for.
-bool FellBackToNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+// Named, because without a display the library would fall back on a driver that shows nothing.
+const char* DisplayDrivers() {
+  if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+  // Merely trying Wayland outside a session prints a complaint.
+  return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 }  // namespace
@@ -48,8 +48,7 @@ struct Window::Native {
   }
 
   void StartVideo() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
-                            SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
     // Fingers and the mouse each arrive once, as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -57,7 +56,7 @@ struct Window::Native {
     // Nobody pumps an offscreen window's events, so a signal turned into one would go unheard.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!hasVideo || FellBackToNoDisplay()) {
+    if (!hasVideo) {
       throw StartupError("no display to open a window on: start the game from a desktop session, or set DISPLAY");
     }
   }
