@@ -1,0 +1,26 @@
+// The layers and tags by which the parts of a course and of a racer know each other.
+#pragma once
+
+#include "engine/core/namespaces.h"
+
+namespace game {
+
+namespace race_layer {
+inline constexpr int kPlayer = 9;
+inline constexpr int kPlayerBody = 10;
+inline constexpr int kRankMarker = 11;
+inline constexpr int kSavePoint = 12;
+// What the computer riders do not steer around.
+inline constexpr int kIgnoreCollision = 13;
+}  // namespace race_layer
+
+namespace race_tag {
+inline constexpr char kRiderGoalIn[] = "RiderGoalInCollider";
+inline constexpr char kRunnerGoalIn[] = "RunnerGoalInCollider";
+inline constexpr char kAI[] = "AI";
+inline constexpr char kResetPlane[] = "ResetPlane";
+inline constexpr char kJumpTrigger[] = "JumpTrigger";
+inline constexpr char kWayPoint[] = "WayPoint";
+}  // namespace race_tag
+
+}  // namespace game
