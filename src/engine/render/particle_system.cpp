@@ -91,6 +91,7 @@ ParticleSystem::ParticleSystem(std::shared_ptr<const Effect> played) : effect(st
 void ParticleSystem::Play() {
   emitting = true;
   time = 0;
+  lastPosition.reset();
   for (Stream& stream : streams) {
     // The first particle of a steady stream is not kept waiting.
     stream.owed = stream.emitter->rate > 0 ? 1 : 0;
@@ -119,9 +120,11 @@ void ParticleSystem::OnLateUpdate() {
   const float step = DeltaTime();
   if (step <= 0 || !IsPlaying()) return;
   const Vec3 position = GetNode().Position();
-  const bool jumped = time == 0 || Distance(position, lastPosition) > kLongestStep * GetNode().WorldScale().y;
-  const Vec3 travel = jumped ? Vec3(0) : position - lastPosition;
-  lastPosition = position;
+  // The first frame only learns where the node is, so that an opening burst can inherit its speed.
+  const std::optional<Vec3> before = std::exchange(lastPosition, position);
+  if (!before) return;
+  const bool jumped = Distance(position, *before) > kLongestStep * GetNode().WorldScale().y;
+  const Vec3 travel = jumped ? Vec3(0) : position - *before;
   time += step;
 
   bool moreToCome = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +60,7 @@ class ParticleSystem : public Listed<ParticleSystem> {
   std::vector<Stream> streams;
   bool emitting = false;
   float time = 0;
-  Vec3 lastPosition{0};
+  std::optional<Vec3> lastPosition;
 };
 
 // Where the emitter sits in its node's space.

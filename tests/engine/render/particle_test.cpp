@@ -76,6 +76,15 @@ TEST_F(ParticleTest, AStreamKeepsItsRateOnScaledTimeAndLeavesTheGamesRandomNumbe
   EXPECT_FALSE(system.IsPlaying());
 }
 
+TEST_F(ParticleTest, AnOpeningBurstInheritsTheNodesSpeed) {
+  const ParticleSystem& system = Play("burst 1 inherit 0.5");
+  for (int frame = 0; frame < 3; ++frame) {
+    node.SetPosition(kForward * (12 * kFrameSeconds * frame));
+    run.Step();
+  }
+  EXPECT_NEAR(system.Streams()[0].particles.at(0).velocity.z, 6, 1e-3f);
+}
+
 TEST_F(ParticleTest, AWakeIsEvenAlongTheWayButDoesNotSpanAJumpInPlace) {
   const ParticleSystem& system = Play("per_metre 4 life 9");
   run.Step();
