@@ -25,9 +25,11 @@ Node& AddLayer(NodeRef screen, std::string name, int order) {
 
 Node& AddBackdrop(NodeRef screen) {
   Node& backdrop = screen->AddChild("Backdrop");
-  Sprite& sky = AddStretched(backdrop, "White", Rgb(0x2F4C86), Stretch::kBoth);
-  sky.bottomShade = Rgb(0x707890);
-  sky.rightShade = Rgb(0x8890A8);
+  // Upside down, because a shade can only darken and the sky is lightest at the horizon.
+  Sprite& sky = AddStretched(backdrop, "White", Rgb(0x4F93D6), Stretch::kBoth);
+  sky.GetNode().SetLocalScale({1, -1, 1});
+  sky.bottomShade = Rgb(0x483C60);
+  sky.rightShade = Rgb(0xD0B0D8);
   AddSlantedBox(backdrop, {420, 0, 150, 1600}, kWhite.WithAlpha(0.03f));
   AddSlantedBox(backdrop, {550, 0, 40, 1600}, kWhite.WithAlpha(0.03f));
   Sprite& ridge = AddStretched(AddEdge(backdrop, edge::kBottom), "Ridge", kWhite, Stretch::kWidth, 480);

@@ -35,7 +35,7 @@ struct Popup {
   // Hidden until it has a handler.
   Button& close;
 
-  // For a component that is added to `root`, and so cannot exist before the popup does.
+  // Binds the close button and shows it.
   void OnClose(Handler handler) const;
 };
 // A window over a dimmed screen that eases in whenever it is shown. At most 1840 by 1020.

@@ -76,5 +76,17 @@ TEST(Theme, FillsClipsAndTextReachThePicture) {
   }
 }
 
+TEST(Theme, SpritesStayRightWhileTheAtlasFillsUpAndStartsAfresh) {
+  const Window window({.offscreen = true});
+  engine::Run run({.screenSize = kCanvasSize / 2.0f});
+  Sprite& image = AddImage(AddScreen(CreateNode("Scene"), "Screen"), {0, 0, 1200}, "");
+  for (int i = 0; i < 14; ++i) {
+    const Color color = Color::Bytes(i * 16, 0, 0);
+    RegisterSprite(std::to_string(i), Vec2(1200), [color] { return Image(600, 600, color); });
+    image.SetSprite(std::to_string(i));
+    EXPECT_EQ(RunWide<Renderer>().Screenshot().At(480, 270), color) << i;
+  }
+}
+
 }  // namespace
 }  // namespace content::theme

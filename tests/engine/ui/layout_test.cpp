@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/widget_tween.h"
+#include "engine/ui/world.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,22 @@ TEST(Layout, GridClosesTheGapOfAHiddenCell) {
   node.Children()[0]->SetActive(false);
   run.Step();
   EXPECT_EQ(node.Children()[2]->LocalPosition(), Vec3(150, -25, 0));
+}
+
+TEST(Layout, FollowerStaysOverItsTargetAndHidesBehindTheCamera) {
+  engine::Run run({.screenSize = {1024, 768}});
+  const Camera& camera = CreateNode("Eye").Add<Camera>();
+  Node& target = CreateNode("Target");
+  Node& follower = CreateNode("Canvas").Add<Canvas>().GetNode().AddChild("Group", {300, 200, 0}).AddChild("Name");
+  const Widget& widget = follower.Add<Widget>();
+  follower.Add<FollowTarget>(&target, kUp);
+  target.SetPosition({2, 0, -10});
+  run.Step();
+  EXPECT_EQ(widget.alpha, 0);
+  target.SetPosition({2, 0, 10});
+  run.Step();
+  EXPECT_EQ(widget.alpha, 1);
+  EXPECT_LT(Length(CanvasToScreen(follower.Position()) - Vec2(camera.WorldToScreen({2, 1, 10}))), 0.01f);
 }
 
 TEST(WidgetTween, TurnsBackMidwayAndRemembersItsDirection) {

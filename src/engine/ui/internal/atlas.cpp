@@ -39,7 +39,9 @@ Image SpriteImage(const SpriteSource& sprite, float pixelsPerUnit) {
     LogError("the sprite \"{}\" is damaged", sprite.name);
     return Image(1, 1);
   }
-  if (size.x >= baked->width || size.y >= baked->height) return std::move(*baked);
+  // Resampling a backdrop would take several frames, and it looks well enough drawn at down to half its size.
+  const bool isLargeAndClose = std::max(size.x, size.y) > kLargestSharedSprite && size.x * 2 >= baked->width;
+  if (isLargeAndClose || size.x >= baked->width || size.y >= baked->height) return std::move(*baked);
   Image image(size.x, size.y);
   stbir_resize_uint8_generic(reinterpret_cast<const unsigned char*>(baked->pixels.data()), baked->width, baked->height,
                              0, reinterpret_cast<unsigned char*>(image.pixels.data()), size.x, size.y, 0, 4, 3, 0,
