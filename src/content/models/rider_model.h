@@ -1,0 +1,34 @@
+// Makes riders. docs/models.md lists the bones.
+//
+//   AddRider(node, bodyId, Mount::Bike, machine);
+//   AssemblyCharacter::Progress_WearEquip(node, record);  // or DressInTier, for a figure without a record
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
+
+namespace content {
+
+enum class Mount { Foot, Bike };
+
+Skeleton RiderSkeleton(int bodyId, Mount mount);
+
+// Gives `model` the bare skeleton of that rider and an animator that poses it when it is drawn.
+Animator& AddRider(Node& model, int bodyId, Mount mount, StateMachine machine = {});
+
+// The shapes of gear, from plain to the most desirable.
+enum class Tier { Starter, Club, Pro, Legend };
+
+// Puts the part "Jersey_Tee_Marie" on a skeleton, in a colour scheme or else in its own colours.
+void PutOn(Node& model, std::string_view part, std::string_view scheme = {});
+// A whole outfit. `head` is the model that takes the place of the tier's helmet, such as "boss_03_h" or "st_04_a_001".
+void DressInTier(Node& model, int bodyId, Tier tier, std::string_view scheme, std::string_view head = {});
+void AddBikeOfTier(Node& model, Tier tier, std::string_view scheme);
+
+// The parts, their materials, their icons, and "Riders/Rudoz", "Riders/Devito" and "Riders/Marie": each dressed as at
+// the start, on a bike, playing the clip "ride_pose".
+void RegisterModels();
+
+}  // namespace content
