@@ -17,21 +17,34 @@ namespace {
 using Garment = Shape (*)(const Physique&, const Colors&);
 
 constexpr std::pair<const char*, Garment> kRaceWear[] = {
-    {"Jersey_Tee", Tee}, {"Jersey_Racer", RacerJersey}, {"Jersey_Hoodie", Hoodie}, {"Jersey_Armor", ArmorJersey},
-    {"Pants_Shorts", Shorts}, {"Pants_Cargo", CargoPants}, {"Pants_Moto", MotoPants},
-    {"Shoes_Sneaker", Sneakers}, {"Shoes_HighTop", HighTops}, {"Shoes_Boot", Boots},
-    {"Gloves_Fingerless", FingerlessGloves}, {"Gloves_Grip", GripGloves}, {"Gloves_Gauntlet", Gauntlets},
-    {"Pads_Soft", SoftPads}, {"Pads_Shell", ShellPads}, {"Pads_Plated", PlatedPads},
+    {"Jersey_Tee", Tee},
+    {"Jersey_Racer", RacerJersey},
+    {"Jersey_Hoodie", Hoodie},
+    {"Jersey_Armor", ArmorJersey},
+    {"Pants_Shorts", Shorts},
+    {"Pants_Cargo", CargoPants},
+    {"Pants_Moto", MotoPants},
+    {"Shoes_Sneaker", Sneakers},
+    {"Shoes_HighTop", HighTops},
+    {"Shoes_Boot", Boots},
+    {"Gloves_Fingerless", FingerlessGloves},
+    {"Gloves_Grip", GripGloves},
+    {"Gloves_Gauntlet", Gauntlets},
+    {"Pads_Soft", SoftPads},
+    {"Pads_Shell", ShellPads},
+    {"Pads_Plated", PlatedPads},
 };
 
 constexpr std::pair<const char*, Shape (*)()> kBikeParts[] = {
-    {"Frame_Hardtail", HardtailFrame}, {"Frame_Enduro", EnduroFrame}, {"Frame_Downhill", DownhillFrame}, {"Frame_Blade", BladeFrame},
-    {"Fork_Coil", CoilFork}, {"Fork_Air", AirFork}, {"Fork_DualCrown", DualCrownFork},
-    {"Gear_Ring", RingGear}, {"Gear_Spider", SpiderGear}, {"Gear_Sawblade", SawbladeGear},
-    {"Saddle_Comfy", ComfySaddle}, {"Saddle_Sport", SportSaddle}, {"Saddle_Arrow", ArrowSaddle},
+    {"Frame_Hardtail", HardtailFrame}, {"Frame_Enduro", EnduroFrame}, {"Frame_Downhill", DownhillFrame},
+    {"Frame_Blade", BladeFrame},       {"Fork_Coil", CoilFork},       {"Fork_Air", AirFork},
+    {"Fork_DualCrown", DualCrownFork}, {"Gear_Ring", RingGear},       {"Gear_Spider", SpiderGear},
+    {"Gear_Sawblade", SawbladeGear},   {"Saddle_Comfy", ComfySaddle}, {"Saddle_Sport", SportSaddle},
+    {"Saddle_Arrow", ArrowSaddle},
 };
 
-constexpr std::pair<const char*, Shape (*)()> kWheels[] = {{"Knobby", KnobbyWheel}, {"DeepRim", DeepRimWheel}, {"TriSpoke", TriSpokeWheel}};
+constexpr std::pair<const char*, Shape (*)()> kWheels[] = {
+    {"Knobby", KnobbyWheel}, {"DeepRim", DeepRimWheel}, {"TriSpoke", TriSpokeWheel}};
 
 // What the riders wear about the house. A code names the rider, the outfit (02 home, 03 work, 04 gym, 06 evening) and
 // the piece (a head, b top, c legs, d hands, e pads, f feet).
@@ -44,7 +57,9 @@ struct CasualWear {
 Shape BareHead(const Physique& body, const Colors&) { return OnNeck(body, body.skin, RiderHead(body, Cover::Nothing)); }
 
 Shape ChefHead(const Physique& body, const Colors& c) {
-  Shape toque = Lathe({{0.192f, 0.085f}, {0.185f, 0.19f}, {0.245f, 0.25f}, {0.235f, 0.34f}, {0, 0.39f}}, kHeadSides, Ends::Open).Paint(c.main);
+  Shape toque =
+      Lathe({{0.192f, 0.085f}, {0.185f, 0.19f}, {0.245f, 0.25f}, {0.235f, 0.34f}, {0, 0.39f}}, kHeadSides, Ends::Open)
+          .Paint(c.main);
   toque.Paint(c.main.Shaded(0.9f), [](const Facet& f) { return f.ring > 0 && f.side % 2; }).Turn({-5, 0, 0});
   return OnNeck(body, body.skin, RiderHead(body, Cover::Top) + toque.Bone("Head"));
 }
@@ -97,9 +112,11 @@ constexpr CasualWear kCasualWear[] = {
 // `scheme` is the part's own material, for those who put it on without naming one.
 void AddPart(const std::string& name, const Physique& body, std::string_view scheme, std::function<Shape()> make) {
   const std::string path = PartPath(name);
-  Catalog<MeshData>::Add(path, [&body, make = std::move(make)] { return make().ToMesh(RiderSkeleton(body.bodyId, Mount::Bike)); });
+  Catalog<MeshData>::Add(
+      path, [&body, make = std::move(make)] { return make().ToMesh(RiderSkeleton(body.bodyId, Mount::Bike)); });
   RegisterTemplate(path, [name, path, scheme](Node& part) {
-    part.AddChild(name).Add<SkinnedMeshRenderer>(Catalog<MeshData>::Get(path), *Catalog<Material>::Get(SchemePath(scheme)));
+    part.AddChild(name).Add<SkinnedMeshRenderer>(Catalog<MeshData>::Get(path),
+                                                 *Catalog<Material>::Get(SchemePath(scheme)));
   });
 }
 
@@ -111,34 +128,46 @@ void AddRaceWear(const Physique& body) {
   }
   int variant = 0;
   for (const HelmetShape& helmet : HelmetShapes()) {
-    const auto wornOn = [&body, &helmet](const Shape& head) { return OnNeck(body, body.skin, head + helmet.make().Bone("Head")); };
-    AddPart(fmt::format("Helmet_{}_{}", helmet.name, body.name), body, kPlainScheme, [=, &body] { return wornOn(RiderHead(body, helmet.cover)); });
+    const auto wornOn = [&body, &helmet](const Shape& head) {
+      return OnNeck(body, body.skin, head + helmet.make().Bone("Head"));
+    };
+    AddPart(fmt::format("Helmet_{}_{}", helmet.name, body.name), body, kPlainScheme,
+            [=, &body] { return wornOn(RiderHead(body, helmet.cover)); });
     if (!helmet.isOrdinary) continue;
-    AddPart(fmt::format("RivalHelmet_{}_{}", helmet.name, body.name), body, kPlainScheme, [=, &body] { return wornOn(RivalHead(body, helmet.cover, variant)); });
+    AddPart(fmt::format("RivalHelmet_{}_{}", helmet.name, body.name), body, kPlainScheme,
+            [=, &body] { return wornOn(RivalHead(body, helmet.cover, variant)); });
     ++variant;
   }
 }
 
 }  // namespace
 
-std::string PartPath(std::string_view model) { return fmt::format("{}{}_setup", Defines::ResourcePath::AllModelPath, model); }
+std::string PartPath(std::string_view model) {
+  return fmt::format("{}{}_setup", Defines::ResourcePath::AllModelPath, model);
+}
 
 void RegisterPartModels() {
   for (const Physique& body : Physiques()) AddRaceWear(body);
   for (const CasualWear& wear : kCasualWear) {
-    const Physique& body = PhysiqueOf(wear.code[0] == 's' ? Person::Rudoz : wear.code[0] == 'd' ? Person::Devito : Person::Marie);
-    AddPart(fmt::format("{}_001", wear.code), body, kPlainScheme, [&] { return wear.make(body, {Rgb(wear.main), Rgb(wear.second), Rgb(wear.accent)}); });
+    const Physique& body = PhysiqueOf(wear.code[0] == 's'   ? Person::Rudoz
+                                      : wear.code[0] == 'd' ? Person::Devito
+                                                            : Person::Marie);
+    AddPart(fmt::format("{}_001", wear.code), body, kPlainScheme, [&] {
+      return wear.make(body, {Rgb(wear.main), Rgb(wear.second), Rgb(wear.accent)});
+    });
   }
   for (const BossHead& boss : BossHeads()) {
     const Physique& body = PhysiqueOf(boss.body);
-    AddPart(fmt::format("{}_h", boss.name), body, boss.scheme, [&] { return OnNeck(body, body.skin, boss.make(body.skin)); });
+    AddPart(fmt::format("{}_h", boss.name), body, boss.scheme,
+            [&] { return OnNeck(body, body.skin, boss.make(body.skin)); });
   }
 
   const Physique& anyone = Physiques()[0];
   for (const auto& [name, make] : kBikeParts) AddPart(name, anyone, kPlainScheme, make);
   for (const auto& [name, make] : kWheels) {
     for (const auto& [bone, axle] : {std::pair("FrontWheel", kFrontAxle), std::pair("RearWheel", kRearAxle)}) {
-      AddPart(fmt::format("{}_{}", bone, name), anyone, kPlainScheme, [make = make, bone = bone, axle = axle] { return make().Move(axle).Bone(bone); });
+      AddPart(fmt::format("{}_{}", bone, name), anyone, kPlainScheme,
+              [make = make, bone = bone, axle = axle] { return make().Move(axle).Bone(bone); });
     }
   }
 }

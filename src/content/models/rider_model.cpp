@@ -18,13 +18,17 @@ struct TierShapes {
 };
 
 constexpr TierShapes kTiers[] = {
-    {"Bowl", {"Jersey_Tee", "Pants_Shorts", "Shoes_Sneaker", "Gloves_Fingerless", "Pads_Soft"},
+    {"Bowl",
+     {"Jersey_Tee", "Pants_Shorts", "Shoes_Sneaker", "Gloves_Fingerless", "Pads_Soft"},
      {"Frame_Hardtail", "Fork_Coil", "Gear_Ring", "FrontWheel_Knobby", "RearWheel_Knobby", "Saddle_Comfy"}},
-    {"Visor", {"Jersey_Racer", "Pants_Shorts", "Shoes_Sneaker", "Gloves_Fingerless", "Pads_Soft"},
+    {"Visor",
+     {"Jersey_Racer", "Pants_Shorts", "Shoes_Sneaker", "Gloves_Fingerless", "Pads_Soft"},
      {"Frame_Enduro", "Fork_Coil", "Gear_Ring", "FrontWheel_Knobby", "RearWheel_Knobby", "Saddle_Comfy"}},
-    {"FullFace", {"Jersey_Hoodie", "Pants_Cargo", "Shoes_HighTop", "Gloves_Grip", "Pads_Shell"},
+    {"FullFace",
+     {"Jersey_Hoodie", "Pants_Cargo", "Shoes_HighTop", "Gloves_Grip", "Pads_Shell"},
      {"Frame_Downhill", "Fork_Air", "Gear_Spider", "FrontWheel_DeepRim", "RearWheel_DeepRim", "Saddle_Sport"}},
-    {"Raptor", {"Jersey_Armor", "Pants_Moto", "Shoes_Boot", "Gloves_Gauntlet", "Pads_Plated"},
+    {"Raptor",
+     {"Jersey_Armor", "Pants_Moto", "Shoes_Boot", "Gloves_Gauntlet", "Pads_Plated"},
      {"Frame_Blade", "Fork_DualCrown", "Gear_Sawblade", "FrontWheel_TriSpoke", "RearWheel_TriSpoke", "Saddle_Arrow"}},
 };
 
@@ -59,6 +63,15 @@ void DressInTier(Node& model, int bodyId, Tier tier, std::string_view scheme, st
   for (const char* piece : shapes.wear) PutOn(model, fmt::format("{}_{}", piece, rider), scheme);
 }
 
+void DressCasually(Node& model, int bodyId, std::string_view outfit) {
+  for (const char piece : {'a', 'b', 'c', 'd', 'f'}) {
+    const auto named = [&](std::string_view number) {
+      return fmt::format("{}_{}_{}_001", PhysiqueOf(bodyId).code, number, piece);
+    };
+    PutOn(model, HasTemplate(PartPath(named(outfit))) ? named(outfit) : named("04"));
+  }
+}
+
 void AddBikeOfTier(Node& model, Tier tier, std::string_view scheme) {
   for (const char* part : kTiers[static_cast<int>(tier)].bike) PutOn(model, part, scheme);
 }
@@ -73,6 +86,12 @@ void RegisterModels() {
       DressInTier(model, body.bodyId, Tier::Starter, scheme);
       AddBikeOfTier(model, Tier::Starter, scheme);
     });
+    for (const char* outfit : {"02", "03", "04"}) {
+      RegisterTemplate(fmt::format("Riders/{}_{}", body.name, outfit), [&body, outfit](Node& model) {
+        AddRider(model, body.bodyId, Mount::Foot, StateMachine::Playing("stand_pose"));
+        DressCasually(model, body.bodyId, outfit);
+      });
+    }
   }
 }
 

@@ -25,10 +25,12 @@ enum class Tier { Starter, Club, Pro, Legend };
 void PutOn(Node& model, std::string_view part, std::string_view scheme = {});
 // A whole outfit. `head` is the model that takes the place of the tier's helmet, such as "boss_03_h" or "st_04_a_001".
 void DressInTier(Node& model, int bodyId, Tier tier, std::string_view scheme, std::string_view head = {});
+// The clothes for home ("02"), work ("03") or the gym ("04").
+void DressCasually(Node& model, int bodyId, std::string_view outfit);
 void AddBikeOfTier(Node& model, Tier tier, std::string_view scheme);
 
-// The parts, their materials, their icons, and "Riders/Rudoz", "Riders/Devito" and "Riders/Marie": each dressed as at
-// the start, on a bike, playing the clip "ride_pose".
+// The parts, their materials and icons, and ready-made figures: "Riders/Marie" as she starts out, on her bike, and
+// "Riders/Marie_02" to "_04" standing in her casual clothes.
 void RegisterModels();
 
 }  // namespace content

@@ -23,7 +23,9 @@ void Limb::Reach(Vec3 goal, float weight, float swivelDegrees) {
   const Vec3 hinge = Normalized(Cross(first, second), kRight);
   const Quat bend = AngleAxis(Degrees(std::acos(cosine)) - AngleBetween(first, second), hinge);
   const Quat aim = FromToRotation(upper->LocalRotation() * (first + bend * second), toGoal);
-  const Quat swing = AngleAxis(swivelDegrees, toGoal / distance) * aim * upper->LocalRotation();
+  // Knees bend the other way than elbows, yet the same sign should turn both outwards.
+  const Quat swing =
+      AngleAxis(hinge.x > 0 ? -swivelDegrees : swivelDegrees, toGoal / distance) * aim * upper->LocalRotation();
   upper->SetLocalRotation(Slerp(upper->LocalRotation(), Normalized(swing), weight));
   middle->SetLocalRotation(Slerp(middle->LocalRotation(), bend, weight));
 }

@@ -23,7 +23,8 @@ void AddBikeBones(Skeleton& skeleton) {
   for (const auto& [side, sign] : {std::pair("R", 1.0f), std::pair("L", -1.0f)}) {
     const Vec3 pedal = kCrankAxle + kPedalOffset * sign;
     skeleton.Add(std::string("Pedal") + side, "Crank", pedal);
-    skeleton.Add(std::string("Step") + side, std::string("Pedal") + side, pedal + Vec3(0, kAnkleHeight + 0.012f, -0.08f));
+    skeleton.Add(std::string("Step") + side, std::string("Pedal") + side,
+                 pedal + Vec3(0, kAnkleHeight + 0.012f, -0.08f));
   }
 }
 

@@ -19,7 +19,9 @@ inline constexpr Vec3 kGripCenter{0.31f, 1.03f, 0.35f};
 inline constexpr float kRake = 22;
 
 // A point of the steering axis, by its distance from the front axle.
-inline Vec3 OnSteerer(float distance, float x = 0) { return kFrontAxle + FromEuler({-kRake, 0, 0}) * Vec3(x, distance, 0); }
+inline Vec3 OnSteerer(float distance, float x = 0) {
+  return kFrontAxle + FromEuler({-kRake, 0, 0}) * Vec3(x, distance, 0);
+}
 
 // Adds the bike's bones to a person's.
 void AddBikeBones(Skeleton& skeleton);

@@ -8,7 +8,8 @@ template <class T>
 T Along(const std::vector<std::pair<float, T>>& profile, float at) {
   std::size_t upper = 1;
   while (upper + 1 < profile.size() && profile[upper].first < at) ++upper;
-  const auto &[from, low] = profile[upper - 1], [to, high] = profile[upper];
+  const auto& [from, low] = profile[upper - 1];
+  const auto& [to, high] = profile[upper];
   return Mix(low, high, InverseLerp(from, to, at));
 }
 
@@ -25,7 +26,8 @@ struct LimbForm {
   std::vector<std::pair<float, float>> radii;
   float thickness;
 
-  LimbForm(const Physique& body, std::array<std::string, 3> names, float thickness, std::vector<std::pair<float, float>> radii)
+  LimbForm(const Physique& body, std::array<std::string, 3> names, float thickness,
+           std::vector<std::pair<float, float>> radii)
       : bones(std::move(names)), radii(std::move(radii)), thickness(thickness) {
     const Skeleton skeleton = PersonSkeleton(body);
     for (int i = 0; i < 3; ++i) joints[i] = skeleton.PositionOf(bones[i]);
@@ -44,7 +46,8 @@ struct LimbForm {
     std::vector<Path> rings;
     for (const Band& band : bands) {
       const float radius = Radius(band.at) > 0 ? Radius(band.at) + band.offSkin : 0;
-      for (Vec3& point : rings.emplace_back(Ring(Vec3(0), Vec2(radius), kLimbSides))) point = Center(band.at) + rotation * point;
+      for (Vec3& point : rings.emplace_back(Ring(Vec3(0), Vec2(radius), kLimbSides)))
+        point = Center(band.at) + rotation * point;
     }
     return Skinned(Banded(rings, bands));
   }
@@ -54,12 +57,17 @@ struct LimbForm {
 };
 
 LimbForm ArmForm(const Physique& body) {
-  return {body, {"ArmR", "ForearmR", "HandR"}, body.arms,
-          {{kShoulderTop, 0}, {-0.16f, 0.044f}, {0.05f, 0.063f}, {0.5f, 0.057f}, {1, 0.048f}, {1.3f, 0.052f}, {2, 0.037f}}};
+  return {
+      body,
+      {"ArmR", "ForearmR", "HandR"},
+      body.arms,
+      {{kShoulderTop, 0}, {-0.16f, 0.044f}, {0.05f, 0.063f}, {0.5f, 0.057f}, {1, 0.048f}, {1.3f, 0.052f}, {2, 0.037f}}};
 }
 
 LimbForm LegForm(const Physique& body) {
-  return {body, {"ThighR", "ShinR", "FootR"}, body.legs,
+  return {body,
+          {"ThighR", "ShinR", "FootR"},
+          body.legs,
           {{-0.2f, 0.04f}, {0.05f, 0.086f}, {0.45f, 0.082f}, {1, 0.062f}, {1.35f, 0.066f}, {2, 0.042f}}};
 }
 
@@ -94,9 +102,13 @@ Shape Leg(const Physique& body, const Bands& bands) {
   return LegForm(body).Surface(bands).Pull("Hips", [](Vec3 p) { return InverseLerp(0.76f, 0.88f, p.y); });
 }
 
-Shape OnArm(const Physique& body, float at, float around, Shape thing) { return ArmForm(body).Carry(at, around, std::move(thing)); }
+Shape OnArm(const Physique& body, float at, float around, Shape thing) {
+  return ArmForm(body).Carry(at, around, std::move(thing));
+}
 
-Shape OnLeg(const Physique& body, float at, float around, Shape thing) { return LegForm(body).Carry(at, around, std::move(thing)); }
+Shape OnLeg(const Physique& body, float at, float around, Shape thing) {
+  return LegForm(body).Carry(at, around, std::move(thing));
+}
 
 Shape AtBone(const Physique& body, const std::string& bone, Shape thing) {
   return thing.Transform(PersonSkeleton(body).RestMatrix(bone));

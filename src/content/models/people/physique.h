@@ -15,6 +15,8 @@ enum class Person { Rudoz, Devito, Marie };
 struct Physique {
   Person person;
   std::string_view name;
+  // What the names of casual parts start with.
+  std::string_view code;
   int bodyId;
   Color skin;
   // How far the joints lie from the middle.

@@ -24,13 +24,16 @@ Shape RudozHair(Cover cover) {
     hair += Lock(Scalp(0, 25, -0.02f), Scalp(0, 4, 0.04f), {0.02f, 0.3f, -0.08f}, 0.075f, 0.7f);
     hair += Lock(Scalp(180, 10, -0.02f), Scalp(180, 38, 0.03f), {0, 0.2f, -0.25f}, 0.075f, 0.7f);
     hair += (Lock(Scalp(60, 40, -0.02f), Scalp(100, 42, 0.025f), {0.19f, 0.22f, -0.11f}, 0.064f, 0.7f) +
-             Lock(Scalp(100, 62, -0.02f), Scalp(130, 68, 0.015f), {0.17f, 0.1f, -0.22f}, 0.06f)).MirrorX();
+             Lock(Scalp(100, 62, -0.02f), Scalp(130, 68, 0.015f), {0.17f, 0.1f, -0.22f}, 0.06f))
+                .MirrorX();
   } else if (cover != Cover::Jaw) {
-    for (const float around : {-34.0f, -6.0f, 24.0f}) hair += Lock(Scalp(around - 8, 48), Scalp(around, 62, 0.006f), Scalp(around + 14, 72, 0.004f), 0.04f);
+    for (const float around : {-34.0f, -6.0f, 24.0f})
+      hair += Lock(Scalp(around - 8, 48), Scalp(around, 62, 0.006f), Scalp(around + 14, 72, 0.004f), 0.04f);
   }
   if (cover <= Cover::Top) {
     hair += (Lock(Scalp(70, 70, -0.006f), Scalp(73, 92, -0.008f), Scalp(69, 113, -0.008f), 0.024f) +
-             Lock(Scalp(160, 98, -0.01f), Scalp(158, 120, 0.006f), {0.09f, -0.14f, -0.2f}, 0.055f)).MirrorX();
+             Lock(Scalp(160, 98, -0.01f), Scalp(158, 120, 0.006f), {0.09f, -0.14f, -0.2f}, 0.055f))
+                .MirrorX();
   }
   return hair.Paint(kRudozHair).Bone("Head").ShadeUpwards(0, 0.28f, 0.8f);
 }
@@ -55,7 +58,8 @@ Shape MarieHair(Cover cover) {
     hair += Lock(Scalp(-10, root), Scalp(-42, 58, puff), Scalp(-64, 88), 0.05f, 0.4f);
     hair += Lock(Scalp(26, root), Scalp(40, 58, puff), Scalp(58, 84), 0.046f, 0.4f);
   }
-  if (cover <= Cover::Top) hair += Lock(Scalp(66, 62), Scalp(68, 98, 0.002f), {0.15f, -0.19f, 0.085f}, 0.034f, 0.6f).MirrorX();
+  if (cover <= Cover::Top)
+    hair += Lock(Scalp(66, 62), Scalp(68, 98, 0.002f), {0.15f, -0.19f, 0.085f}, 0.034f, 0.6f).MirrorX();
   hair.Paint(kMarieHair).Smooth().Bone("Head").ShadeUpwards(-0.15f, 0.15f, 0.82f);
   return hair + Ponytail(cover == Cover::Nothing ? Scalp(180, 50, -0.01f) : Scalp(180, 112), kMarieHair, Rgb(0xE8447A));
 }
@@ -63,12 +67,34 @@ Shape MarieHair(Cover cover) {
 FaceLook LookOf(const Physique& body) {
   switch (body.person) {
     case Person::Rudoz:
-      return {.skin = body.skin, .brows = kRudozHair.Shaded(0.7f), .iris = Rgb(0x2F8FD8), .mouth = Mouth::Smirk, .browWeight = 1.15f, .browSlant = 9};
+      return {.skin = body.skin,
+              .brows = kRudozHair.Shaded(0.7f),
+              .iris = Rgb(0x2F8FD8),
+              .mouth = Mouth::Smirk,
+              .browWeight = 1.15f,
+              .browSlant = 9};
     case Person::Devito:
-      return {.skin = body.skin, .brows = kDevitoHair, .iris = Rgb(0x6B3A1A), .mouth = Mouth::Grin, .jaw = 1.16f, .nose = 1.45f, .eyeHeight = 0.86f, .browWeight = 1.5f, .browSlant = -5};
+      return {.skin = body.skin,
+              .brows = kDevitoHair,
+              .iris = Rgb(0x6B3A1A),
+              .mouth = Mouth::Grin,
+              .jaw = 1.16f,
+              .nose = 1.45f,
+              .eyeHeight = 0.86f,
+              .browWeight = 1.5f,
+              .browSlant = -5};
     case Person::Marie: break;
   }
-  return {.skin = body.skin, .brows = Rgb(0xA8641E), .iris = Rgb(0x2FAE74), .jaw = 0.92f, .nose = 0.68f, .eyeHeight = 1.14f, .browWeight = 0.6f, .browSlant = 2, .lashes = true, .blush = true};
+  return {.skin = body.skin,
+          .brows = Rgb(0xA8641E),
+          .iris = Rgb(0x2FAE74),
+          .jaw = 0.92f,
+          .nose = 0.68f,
+          .eyeHeight = 1.14f,
+          .browWeight = 0.6f,
+          .browSlant = 2,
+          .lashes = true,
+          .blush = true};
 }
 
 FaceLook Under(Cover cover, FaceLook look) {
@@ -84,7 +110,13 @@ FaceLook Under(Cover cover, FaceLook look) {
 }  // namespace
 
 Shape Ponytail(Vec3 root, Color hair, Tint band) {
-  Shape tail = Tube({{0, 0, 0.02f}, {0, 0.012f, -0.04f}, {0, 0.012f, -0.065f}, {0, -0.03f, -0.135f}, {0.01f, -0.15f, -0.165f}, {0, -0.25f, -0.14f}, {-0.02f, -0.32f, -0.18f}},
+  Shape tail = Tube({{0, 0, 0.02f},
+                     {0, 0.012f, -0.04f},
+                     {0, 0.012f, -0.065f},
+                     {0, -0.03f, -0.135f},
+                     {0.01f, -0.15f, -0.165f},
+                     {0, -0.25f, -0.14f},
+                     {-0.02f, -0.32f, -0.18f}},
                     {0.05f, 0.034f, 0.036f, 0.072f, 0.068f, 0.036f, 0}, 5, Ends::Open);
   tail.Paint(hair).PaintRings(1, 1, band).Smooth().ShadeUpwards(-0.3f, 0, 0.82f);
   return tail.Skin(-kForward, {{"Head", 0.06f}, {"Tail", 0.13f}}).Move(root);
@@ -92,11 +124,14 @@ Shape Ponytail(Vec3 root, Color hair, Tint band) {
 
 Shape RiderHead(const Physique& body, Cover cover) {
   const FaceLook look = Under(cover, LookOf(body));
-  return Head(look) + (body.person == Person::Rudoz ? RudozHair(cover) : body.person == Person::Marie ? MarieHair(cover) : DevitoHair(look, cover));
+  return Head(look) + (body.person == Person::Rudoz   ? RudozHair(cover)
+                       : body.person == Person::Marie ? MarieHair(cover)
+                                                      : DevitoHair(look, cover));
 }
 
 Shape RivalHead(const Physique& body, Cover cover, int variant) {
-  constexpr std::uint32_t kHair[] = {0x30242A, 0xC8552A, 0xE8D9A8, 0x5A3A26}, kLens[] = {0x4FD8FF, 0xFFB53A, 0xC77DFF, 0x7DF07A};
+  constexpr std::uint32_t kHair[] = {0x30242A, 0xC8552A, 0xE8D9A8, 0x5A3A26},
+                          kLens[] = {0x4FD8FF, 0xFFB53A, 0xC77DFF, 0x7DF07A};
   const int pick = variant + static_cast<int>(body.person);
   const Color hair = Rgb(kHair[pick % 4]);
   FaceLook look = Under(cover, LookOf(body));
@@ -105,8 +140,12 @@ Shape RivalHead(const Physique& body, Cover cover, int variant) {
   Shape head = Head(look) + Goggles(kRubber, Rgb(kLens[pick % 4])) + HairCap(cover).Paint(hair);
   if (cover == Cover::Top) {
     const float wide = std::sqrt(look.jaw);
-    head += Loft({Ring({0, -0.27f, 0.09f}, {0, 0}), Ring({0, -0.19f, 0.03f}, {0.14f * wide, 0.15f}), Ring({0, -0.075f, 0.02f}, {0.196f * wide, 0.2f})}, Ends::Open)
-                .Paint(kSecond).Smooth().Bone("Head");
+    head += Loft({Ring({0, -0.27f, 0.09f}, {0, 0}), Ring({0, -0.19f, 0.03f}, {0.14f * wide, 0.15f}),
+                  Ring({0, -0.075f, 0.02f}, {0.196f * wide, 0.2f})},
+                 Ends::Open)
+                .Paint(kSecond)
+                .Smooth()
+                .Bone("Head");
   }
   if (body.person == Person::Marie) head += Ponytail(Scalp(180, 112), hair, kAccent);
   return head;

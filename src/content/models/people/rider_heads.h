@@ -8,9 +8,9 @@ namespace content {
 // How much of a head its headgear hides.
 enum class Cover {
   Nothing,
-  Top,     // ears, a fringe and the nape show
-  Sides,   // the face shows
-  Jaw,     // the eyes show
+  Top,    // ears, a fringe and the nape show
+  Sides,  // the face shows
+  Jaw,    // the eyes show
 };
 
 inline constexpr DomeEdge kHairline{56, 62, 92, 108, 126, 132};

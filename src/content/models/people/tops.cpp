@@ -8,7 +8,9 @@ constexpr float kHem = 0.865f, kHemOffSkin = 0.026f;
 
 // The bands up to the chest, then the shoulders and a collar.
 Shape Bodice(const Physique& body, Bands bands, Tint shoulders, Tint collar, float offSkin = 0.008f) {
-  bands.insert(bands.end(), {{1.26f, offSkin, shoulders}, {1.315f, offSkin, shoulders}, {kCollarHeight, 0.016f, collar}, {1.362f, -0.006f}});
+  bands.insert(
+      bands.end(),
+      {{1.26f, offSkin, shoulders}, {1.315f, offSkin, shoulders}, {kCollarHeight, 0.016f, collar}, {1.362f, -0.006f}});
   return Trunk(body, bands).ShadeUpwards(kHem, 1.15f, 0.86f);
 }
 
@@ -19,7 +21,9 @@ Shape Sleeves(const Physique& body, Tint shoulder, float offSkin, Bands bands) {
 }
 
 Shape LongSleeves(const Physique& body, Tint upper, Tint lower, Tint cuff) {
-  return Sleeves(body, upper, 0.01f, {{0.8f, 0.012f, upper}, {1, 0.012f, lower}, {1.25f, 0.011f, lower}, {1.8f, 0.014f, cuff}, {2.02f, 0.001f}});
+  return Sleeves(
+      body, upper, 0.01f,
+      {{0.8f, 0.012f, upper}, {1, 0.012f, lower}, {1.25f, 0.011f, lower}, {1.8f, 0.014f, cuff}, {2.02f, 0.001f}});
 }
 
 // The game's twin peaks.
@@ -31,8 +35,12 @@ Outline Peaks(float width, float base) {
 
 Outline Chevron(float halfWidth, float tip, float rise, float thickness) {
   const float bend = 0.4f;
-  return Symmetric({{0, tip}, {halfWidth * bend, tip + rise * bend}, {halfWidth, tip + rise}, {halfWidth, tip + rise + thickness},
-                    {halfWidth * bend, tip + rise * bend + thickness}, {0, tip + thickness}});
+  return Symmetric({{0, tip},
+                    {halfWidth * bend, tip + rise * bend},
+                    {halfWidth, tip + rise},
+                    {halfWidth, tip + rise + thickness},
+                    {halfWidth * bend, tip + rise * bend + thickness},
+                    {0, tip + thickness}});
 }
 
 bool IsFlank(const Facet& facet) { return facet.side % 5 == 1 || facet.side % 5 == 2; }
@@ -53,24 +61,53 @@ Shape Plate(const Shape& trunk, const Outline& outline, Tint tint, float facing)
 }  // namespace
 
 Shape Tee(const Physique& body, const Colors& c) {
-  const Shape trunk = Bodice(body, {{kHem, kHemOffSkin, c.accent}, {0.89f, 0.024f, c.main}, {1, 0.014f, c.main}, {1.16f, 0.008f, c.main}}, c.main, c.second);
+  const Shape trunk = Bodice(
+      body, {{kHem, kHemOffSkin, c.accent}, {0.89f, 0.024f, c.main}, {1, 0.014f, c.main}, {1.16f, 0.008f, c.main}},
+      c.main, c.second);
   const Tint skin = body.skin;
-  return trunk + PrintOnFront(trunk, Peaks(0.17f, 1.11f), c.accent, 0.009f) + PrintOnBack(trunk, Peaks(0.22f, 1.07f), c.accent, 0.009f) +
-         Sleeves(body, c.second, 0.011f, {{0.5f, 0.016f, c.accent}, {0.62f, 0.018f, skin.Shaded(0.7f)}, {0.6f, 0, skin}, {1, 0, skin}, {1.3f, 0, skin}, {2.04f, 0}});
+  return trunk + PrintOnFront(trunk, Peaks(0.17f, 1.11f), c.accent, 0.009f) +
+         PrintOnBack(trunk, Peaks(0.22f, 1.07f), c.accent, 0.009f) +
+         Sleeves(body, c.second, 0.011f,
+                 {{0.5f, 0.016f, c.accent},
+                  {0.62f, 0.018f, skin.Shaded(0.7f)},
+                  {0.6f, 0, skin},
+                  {1, 0, skin},
+                  {1.3f, 0, skin},
+                  {2.04f, 0}});
 }
 
 Shape RacerJersey(const Physique& body, const Colors& c) {
-  Shape trunk = Bodice(body, {{kHem, kHemOffSkin, c.second}, {1, 0.01f, c.main}, {1.1f, 0.008f, c.accent}, {1.16f, 0.008f, c.second}, {1.19f, 0.008f, c.main}}, c.main, c.accent);
+  Shape trunk = Bodice(body,
+                       {{kHem, kHemOffSkin, c.second},
+                        {1, 0.01f, c.main},
+                        {1.1f, 0.008f, c.accent},
+                        {1.16f, 0.008f, c.second},
+                        {1.19f, 0.008f, c.main}},
+                       c.main, c.accent);
   return trunk + PrintOnBack(trunk, Chevron(0.09f, 1.015f, 0.035f, 0.03f), c.second, 0.008f) +
          PrintOnFront(trunk, Peaks(0.09f, 1.205f), c.accent) +
-         Sleeves(body, c.main, 0.008f, {{0.45f, 0.008f, c.accent}, {0.65f, 0.009f, c.second}, {1, 0.01f, c.second}, {1.3f, 0.009f, c.second}, {1.8f, 0.01f, c.main}, {2.02f, 0.002f}});
+         Sleeves(body, c.main, 0.008f,
+                 {{0.45f, 0.008f, c.accent},
+                  {0.65f, 0.009f, c.second},
+                  {1, 0.01f, c.second},
+                  {1.3f, 0.009f, c.second},
+                  {1.8f, 0.01f, c.main},
+                  {2.02f, 0.002f}});
 }
 
 Shape Hoodie(const Physique& body, const Colors& c) {
-  const Shape trunk = Bodice(body, {{kHem - 0.01f, kHemOffSkin, c.second}, {0.905f, 0.034f, c.main}, {1, 0.028f, c.main}, {1.16f, 0.016f, c.main}}, c.main, c.second, 0.014f);
+  const Shape trunk = Bodice(
+      body,
+      {{kHem - 0.01f, kHemOffSkin, c.second}, {0.905f, 0.034f, c.main}, {1, 0.028f, c.main}, {1.16f, 0.016f, c.main}},
+      c.main, c.second, 0.014f);
   const float neck = 0.075f + 0.03f * body.arms, back = body.chest.y;
-  Shape hood = Tube({{0.012f, 1.285f, back * 0.86f}, {neck, 1.35f, 0.02f}, {neck * 0.7f, 1.34f, -back * 0.85f}, {0, 1.3f, -back - 0.02f}}, {0.018f, 0.04f, 0.055f, 0.07f}, 5, Ends::Open);
-  Shape strings = PrintOnFront(trunk, {{0.028f, 1.28f}, {0.042f, 1.28f}, {0.046f, 1.16f}, {0.032f, 1.16f}}, c.accent, 0.01f);
+  Shape hood = Tube({{0.012f, 1.285f, back * 0.86f},
+                     {neck, 1.35f, 0.02f},
+                     {neck * 0.7f, 1.34f, -back * 0.85f},
+                     {0, 1.3f, -back - 0.02f}},
+                    {0.018f, 0.04f, 0.055f, 0.07f}, 5, Ends::Open);
+  Shape strings =
+      PrintOnFront(trunk, {{0.028f, 1.28f}, {0.042f, 1.28f}, {0.046f, 1.16f}, {0.032f, 1.16f}}, c.accent, 0.01f);
   return trunk + hood.Paint(c.second).Smooth().Bone("Chest").MirrorX() + strings.MirrorX() +
          Plate(trunk, Symmetric({{0.1f, 0.925f}, {0.1f, 0.98f}, {0.06f, 1.05f}}), c.second, 1) +
          PrintOnBack(trunk, Peaks(0.2f, 1.02f), c.accent, 0.009f) + LongSleeves(body, c.main, c.main, c.second);
@@ -78,7 +115,9 @@ Shape Hoodie(const Physique& body, const Colors& c) {
 
 Shape ArmorJersey(const Physique& body, const Colors& c) {
   const Tint neon = c.accent.Glowing(0.9f);
-  Shape top = Bodice(body, {{kHem, kHemOffSkin, c.main}, {0.91f, 0.02f, c.second}, {1, 0.008f, c.second}, {1.16f, 0.008f, c.second}}, c.main, neon);
+  Shape top = Bodice(
+      body, {{kHem, kHemOffSkin, c.main}, {0.91f, 0.02f, c.second}, {1, 0.008f, c.second}, {1.16f, 0.008f, c.second}},
+      c.main, neon);
   const Shape trunk = top;
   const float w = body.chest.x;
   top += Plate(trunk, {{0.004f, 1.1f}, {w * 0.8f, 1.14f}, {w * 0.88f, 1.26f}, {0.004f, 1.28f}}, c.main, 1).MirrorX();
@@ -87,35 +126,70 @@ Shape ArmorJersey(const Physique& body, const Colors& c) {
     top += PrintOnFront(trunk, Chevron(w * 0.56f, tip, 0.04f, 0.026f), neon, 0.009f);
     top += PrintOnBack(trunk, Chevron(w * 0.6f, tip, 0.055f, 0.03f), neon, 0.009f);
   }
-  Shape pauldron = Cup(Vec2(0.092f, 0.1f) * std::sqrt(body.arms), 0.045f).Paint(c.main).PaintRings(1, 1, neon).Turn({-38, 0, 0});
+  Shape pauldron =
+      Cup(Vec2(0.092f, 0.1f) * std::sqrt(body.arms), 0.045f).Paint(c.main).PaintRings(1, 1, neon).Turn({-38, 0, 0});
   return top + OnArm(body, -0.06f, 90, pauldron.Move({0, 0, -0.012f})).MirrorX() +
-         Sleeves(body, c.second, 0.006f, {{0.8f, 0.008f, c.second}, {1, 0.01f, c.main}, {1.3f, 0.009f, c.main}, {2.02f, 0.004f}});
+         Sleeves(body, c.second, 0.006f,
+                 {{0.8f, 0.008f, c.second}, {1, 0.01f, c.main}, {1.3f, 0.009f, c.main}, {2.02f, 0.004f}});
 }
 
 Shape TankTop(const Physique& body, const Colors& c) {
   const Tint skin = body.skin;
-  Shape trunk = Bodice(body, {{kHem, kHemOffSkin, c.main}, {1, 0.008f, c.main}, {1.1f, 0.006f, c.accent}, {1.16f, 0.006f, c.main}}, skin, skin, 0.002f);
+  Shape trunk = Bodice(
+      body, {{kHem, kHemOffSkin, c.main}, {1, 0.008f, c.main}, {1.1f, 0.006f, c.accent}, {1.16f, 0.006f, c.main}}, skin,
+      skin, 0.002f);
   trunk.Paint(c.second, [](const Facet& f) { return f.ring < 2 && IsFlank(f) && std::abs(f.normal.x) > 0.9f; });
-  trunk.Paint(c.main, [](const Facet& f) { return (f.ring == 4 || f.ring == 5) && (f.side % 5 == 0 || f.side % 5 == 3); });
-  return trunk + Sleeves(body, skin, 0, {{0.5f, 0.003f, skin}, {0.82f, 0, skin}, {1, 0, skin}, {1.3f, 0, skin}, {1.74f, 0, c.accent}, {1.76f, 0.012f, c.accent}, {1.92f, 0.012f, skin}, {2.04f, 0}});
+  trunk.Paint(c.main,
+              [](const Facet& f) { return (f.ring == 4 || f.ring == 5) && (f.side % 5 == 0 || f.side % 5 == 3); });
+  return trunk + Sleeves(body, skin, 0,
+                         {{0.5f, 0.003f, skin},
+                          {0.82f, 0, skin},
+                          {1, 0, skin},
+                          {1.3f, 0, skin},
+                          {1.74f, 0, c.accent},
+                          {1.76f, 0.012f, c.accent},
+                          {1.92f, 0.012f, skin},
+                          {2.04f, 0}});
 }
 
 Shape Blazer(const Physique& body, const Colors& c) {
-  const Shape trunk = Bodice(body, {{0.82f, 0.04f, c.main}, {0.9f, 0.026f, c.main}, {1, 0.014f, c.main}, {1.16f, 0.012f, c.main}}, c.main, c.second, 0.014f);
-  Shape lapel = PrintOnFront(trunk, {{0, 1.02f}, {0.07f, 1.16f}, {0.105f, 1.26f}, {0.075f, 1.315f}, {0.058f, 1.26f}, {0.034f, 1.16f}}, c.main.Shaded(0.72f), 0.012f);
+  const Shape trunk =
+      Bodice(body, {{0.82f, 0.04f, c.main}, {0.9f, 0.026f, c.main}, {1, 0.014f, c.main}, {1.16f, 0.012f, c.main}},
+             c.main, c.second, 0.014f);
+  Shape lapel = PrintOnFront(
+      trunk, {{0, 1.02f}, {0.07f, 1.16f}, {0.105f, 1.26f}, {0.075f, 1.315f}, {0.058f, 1.26f}, {0.034f, 1.16f}},
+      c.main.Shaded(0.72f), 0.012f);
   return trunk + lapel.MirrorX() +
-         PrintOnFront(trunk, Symmetric({{0, 1.02f}, {0.04f, 1.16f}, {0.064f, 1.26f}, {0.07f, 1.315f}, {0.04f, 1.345f}}), c.second, 0.008f) +
-         PrintOnFront(trunk, Symmetric({{0, 1.07f}, {0.024f, 1.16f}, {0.011f, 1.26f}, {0.022f, 1.315f}}), c.accent, 0.016f) +
-         PrintOnFront(trunk, Oval(Vec2(0.012f), 6, {0, 0.98f}), c.second, 0.008f) + LongSleeves(body, c.main, c.main, c.second);
+         PrintOnFront(trunk, Symmetric({{0, 1.02f}, {0.04f, 1.16f}, {0.064f, 1.26f}, {0.07f, 1.315f}, {0.04f, 1.345f}}),
+                      c.second, 0.008f) +
+         PrintOnFront(trunk, Symmetric({{0, 1.07f}, {0.024f, 1.16f}, {0.011f, 1.26f}, {0.022f, 1.315f}}), c.accent,
+                      0.016f) +
+         PrintOnFront(trunk, Oval(Vec2(0.012f), 6, {0, 0.98f}), c.second, 0.008f) +
+         LongSleeves(body, c.main, c.main, c.second);
 }
 
 Shape ChefJacket(const Physique& body, const Colors& c) {
-  Shape top = Bodice(body, {{0.8f, 0.055f, c.second}, {0.9f, 0.026f, c.second}, {0.96f, 0.02f, c.main}, {1, 0.014f, c.main}, {1.16f, 0.01f, c.main}}, c.main, c.accent);
+  Shape top = Bodice(body,
+                     {{0.8f, 0.055f, c.second},
+                      {0.9f, 0.026f, c.second},
+                      {0.96f, 0.02f, c.main},
+                      {1, 0.014f, c.main},
+                      {1.16f, 0.01f, c.main}},
+                     c.main, c.accent);
   const Shape trunk = top;
-  for (const float height : {1.03f, 1.11f, 1.19f}) top += PrintOnFront(trunk, Oval(Vec2(0.014f), 6, {0.06f, height}), c.second).MirrorX();
+  for (const float height : {1.03f, 1.11f, 1.19f})
+    top += PrintOnFront(trunk, Oval(Vec2(0.014f), 6, {0.06f, height}), c.second).MirrorX();
   const Tint skin = body.skin;
-  return top + PrintOnFront(trunk, Symmetric({{0, 1.24f}, {0.04f, 1.27f}, {0.075f, 1.32f}, {0.04f, 1.345f}}), c.accent, 0.016f) +
-         Sleeves(body, c.main, 0.01f, {{0.8f, 0.012f, c.main}, {1, 0.012f, c.main}, {1.15f, 0.022f, c.main.Shaded(0.9f)}, {1.38f, 0.02f, skin}, {1.36f, 0, skin}, {2.04f, 0}});
+  return top +
+         PrintOnFront(trunk, Symmetric({{0, 1.24f}, {0.04f, 1.27f}, {0.075f, 1.32f}, {0.04f, 1.345f}}), c.accent,
+                      0.016f) +
+         Sleeves(body, c.main, 0.01f,
+                 {{0.8f, 0.012f, c.main},
+                  {1, 0.012f, c.main},
+                  {1.15f, 0.022f, c.main.Shaded(0.9f)},
+                  {1.38f, 0.02f, skin},
+                  {1.36f, 0, skin},
+                  {2.04f, 0}});
 }
 
 }  // namespace content
