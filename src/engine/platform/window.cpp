@@ -27,6 +27,8 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_RSHIFT: return Key::Shift;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_a: return Key::A;
+    case SDLK_d: return Key::D;
     default: return Key::None;
   }
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Key { None, Back, Left, Right, Up, Down, Space, Shift, Enter };
+enum class Key { None, Back, Left, Right, Up, Down, Space, Shift, Enter, A, D };
 enum class TouchPhase { Began, Moved, Ended };
 
 struct TouchEvent {
