@@ -2,6 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "content/models/rider_model.h"
+#include "content/screens/services.h"
 #include "content/theme/theme.h"
 #include "engine/scene/scenes.h"
 
@@ -9,6 +10,7 @@ namespace app {
 
 void RegisterContent() {
   content::RegisterEffects();
+  content::RegisterServiceScreens();
   content::theme::RegisterSamples();
   content::RegisterModels();
   engine::RegisterScene(kFirstScene, [](engine::Node&) {});

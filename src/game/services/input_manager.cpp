@@ -23,8 +23,7 @@ InputManager& InputManager::Instance() {
 }
 
 void InputManager::Init_ESCAction(const Tracked& owner, std::function<void()> action) {
-  actionOwner = owner;
-  escClickAction = std::move(action);
+  escClickAction = {owner, std::move(action)};
 }
 
 void InputManager::OnUpdate() {
@@ -32,9 +31,10 @@ void InputManager::OnUpdate() {
   if (!input.IsHeld(Key::Back) && !input.WasPressed(Key::Back)) return;
   if (!clickDelay.IsOver()) return;
   clickDelay = RealSeconds(kClickDelaySeconds);
-  if (AdService::Current().IsShowing() || !actionOwner) return;
+  if (AdService::Current().IsShowing()) return;
   // A copy, because most actions register their successor.
-  if (const auto action = escClickAction) action();
+  const Action action = overlay.owner ? overlay : escClickAction;
+  if (action.owner && action.call) action.call();
 }
 
 }  // namespace game::Vorlane

@@ -18,12 +18,18 @@ class InputManager : public Component {
   void Init_ESCAction(Owner& owner, void (Base::*method)()) {
     Init_ESCAction(owner, [&owner, method] { (owner.*method)(); });
   }
+  // For a service's screen over the game's own: while its owner lives, this action runs instead.
+  void Init_OverlayAction(const Tracked& owner, std::function<void()> action) { overlay = {owner, std::move(action)}; }
 
   void OnUpdate() override;
 
  private:
-  Handle<const Tracked> actionOwner;
-  std::function<void()> escClickAction;
+  struct Action {
+    Handle<const Tracked> owner;
+    std::function<void()> call;
+  };
+
+  Action escClickAction, overlay;
   Wait clickDelay;
 };
 

@@ -1,0 +1,43 @@
+#include "content/screens/services/overlays.h"
+#include "engine/scene/scenes.h"
+
+namespace content {
+namespace {
+
+using namespace theme;
+
+constexpr float kShownSeconds = 9;
+constexpr float kFadeSeconds = 0.4f;
+constexpr float kRowPitch = 150;
+
+// It takes no touches, because a save may fail in the middle of a race.
+struct SaveNoticeBanner : Component {
+  void OnStart() override { StartRoutine(Progress_Linger()); }
+
+  Routine Progress_Linger() {
+    co_yield RealSeconds(kShownSeconds);
+    FadeTo(*screen, 0, kFadeSeconds);
+    co_yield RealSeconds(kFadeSeconds);
+    GetNode().Destroy();
+  }
+
+  Handle<Widget> screen;
+};
+
+}  // namespace
+
+void BuildSaveNotice(Node& node, int textId, Color color) {
+  const float row = static_cast<float>(FindComponents<SaveNoticeBanner>().size());
+  Node& screen = AddScreen(node, "Screen", kServiceOrder + 2);
+  node.Add<SaveNoticeBanner>().screen = screen.Get<Widget>();
+
+  Node& banner = AddGroup(AddEdge(screen, edge::kTop), "SaveNotice", {0, -200 - row * kRowPitch});
+  AddShadow(banner, {0, 0, 1300, 132});
+  AddBox(banner, {0, 0, 1300, 132}, color, 26);
+  AddBox(banner, {62, 0, 1164, 120}, kWell);
+  AddImage(banner, {-586, 0, 84}, "icon:alert", kInk);
+  AddText(banner, {-486, 0, 1100, 108}, textId, kStrong.Left());
+  SlideIn(banner, {0, 120});
+}
+
+}  // namespace content

@@ -1,0 +1,65 @@
+#include <fstream>
+
+#include "content/screens/services.h"
+#include "engine/scene/scenes.h"
+#include "game/player/item_db.h"
+#include "game/services/ads_helper.h"
+#include "game/services/input_manager.h"
+#include "game/services/social_manager.h"
+#include "support/play_fixture.h"
+
+namespace playtest {
+namespace {
+
+// The services' screens lie over any scene, so these tests bring them up over an empty one.
+struct ServiceScreens : PlayTest {
+  void EnterEmptyScene() {
+    RegisterScene("Empty", content::AddServices);
+    LoadScene("Empty");
+    ItemDB::InitFile();
+    ItemDB::Set_Load();
+    Do("until scene Empty");
+  }
+  void SetUp() override {
+    Launch();
+    EnterEmptyScene();
+  }
+};
+
+TEST_F(ServiceScreens, AVideoPaysWhenWatchedAndNotWhenClosed) {
+  int paid = 0;
+  AdsHelper::OnRewarded().Connect(engine::Run::Current(), [&paid](AdReward) { ++paid; });
+  AdsHelper::Instance()->Init();
+  Do("wait 0.1");
+  AdsHelper::Instance()->ShowRewardADBox();
+  Do("until text \"Reward in 3 s\"\ntap Button_CloseAd\nuntil hidden HouseAd within 0.5\nwait 6");
+  EXPECT_EQ(paid, 0);
+  AdsHelper::Instance()->ShowRewardADBox();
+  Do("until visible HouseAd\nuntil hidden HouseAd within 6\nwait 1.1");
+  EXPECT_EQ(paid, 1);
+}
+
+TEST_F(ServiceScreens, TheViewsShowWhatWasReportedAndTakeTheBackKey) {
+  Vorlane::InputManager::Instance().Init_ESCAction(engine::Run::Current(), [] { FAIL() << "the scene's action ran"; });
+  SocialManager::Progress_SignIn();
+  Do("wait 0.1");
+  SocialReportInfo::Progress_WorldClearReport(83'450, 29000005);
+  SocialReportInfo::Progress_ShowLeaderboardUI();
+  Do("until text \"01:23:45\"\nback\nuntil hidden ServiceView within 0.5");
+  ItemDB::dBPackMarie().Add_StatisticsValue(E_STATISTICS_KEY::KEY_TASK_GYM, 42);
+  SocialReportInfo::Progress_ShowAchievementsUI();
+  Do("until text \"42 / \"\ntap Button_CloseView\nuntil hidden ServiceView within 0.5");
+}
+
+TEST_F(ServiceScreens, ThePlayerIsToldOfADamagedSave) {
+  const LogCapture log;
+  std::ofstream(session->DataFolder() + "/files/Player.json") << "damaged";
+  Do("relaunch");
+  EnterEmptyScene();
+  Do("until text \"Your save was damaged\"\nuntil hidden SaveNotice within 10");
+  EXPECT_TRUE(ItemDB::Check_TutorialFinished_All());
+  EXPECT_TRUE(log.errors.empty());
+}
+
+}  // namespace
+}  // namespace playtest
