@@ -146,6 +146,14 @@ std::string PartPath(std::string_view model) {
   return fmt::format("{}{}_setup", Defines::ResourcePath::AllModelPath, model);
 }
 
+Shape RaceWear(std::string_view name, const Physique& body) {
+  for (const auto& [known, make] : kRaceWear) {
+    if (known == name) return make(body, {});
+  }
+  LogError("missing garment \"{}\"", name);
+  return {};
+}
+
 void RegisterPartModels() {
   for (const Physique& body : Physiques()) AddRaceWear(body);
   for (const CasualWear& wear : kCasualWear) {

@@ -1,6 +1,7 @@
 #include "content/models/rider_model.h"
 
 #include "content/models/bike/bike.h"
+#include "content/models/icons.h"
 #include "content/models/part_models.h"
 #include "content/models/people/physique.h"
 #include "engine/core/log.h"
@@ -31,9 +32,6 @@ constexpr TierShapes kTiers[] = {
      {"Jersey_Armor", "Pants_Moto", "Shoes_Boot", "Gloves_Gauntlet", "Pads_Plated"},
      {"Frame_Blade", "Fork_DualCrown", "Gear_Sawblade", "FrontWheel_TriSpoke", "RearWheel_TriSpoke", "Saddle_Arrow"}},
 };
-
-// By Person.
-constexpr const char* kStartingSchemes[] = {"Ember", "Moss", "Blossom"};
 
 }  // namespace
 
@@ -79,9 +77,10 @@ void AddBikeOfTier(Node& model, Tier tier, std::string_view scheme) {
 void RegisterModels() {
   RegisterColorSchemes();
   RegisterPartModels();
+  RegisterModelIcons();
   for (const Physique& body : Physiques()) {
     RegisterTemplate(fmt::format("Riders/{}", body.name), [&body](Node& model) {
-      const char* scheme = kStartingSchemes[static_cast<int>(body.person)];
+      const std::string_view scheme = body.startingScheme;
       AddRider(model, body.bodyId, Mount::Bike, StateMachine::Playing("ride_pose"));
       DressInTier(model, body.bodyId, Tier::Starter, scheme);
       AddBikeOfTier(model, Tier::Starter, scheme);

@@ -73,7 +73,7 @@ Shape Saddle(const std::vector<SaddleSection>& sections, Tint cover, Tint strip,
 Shape CoilFork() {
   Path boot;
   for (int i = 0; i < 5; ++i) boot.push_back(OnSteerer(0.24f + 0.05f * i, kLegSpacing));
-  return Fork(ForkTube(-0.03f, 0.26f, 0.028f, kMain),
+  return Fork(ForkTube(-0.03f, 0.26f, 0.028f, kSecond) + ForkTube(0.08f, 0.21f, 0.032f, kMain, Ends::Open),
               Tube(boot, {0.02f, 0.038f, 0.022f, 0.038f, 0.02f}, 5, Ends::Open).Paint(kRubber),
               ForkCrown(0.44f, kSecond));
 }

@@ -25,7 +25,10 @@ Shape Tyre(Tint wall) {
 }
 
 Shape Rim(float depth, Tint tint) {
-  return Lathe({{kBead, 0.028f}, {kBead - depth, 0}, {kBead, -0.028f}}, kSegments, Ends::Open).Paint(tint).Smooth();
+  return Lathe({{kBead, 0.028f}, {kBead - depth, 0}, {kBead, -0.028f}}, kSegments, Ends::Open)
+      .Flip()
+      .Paint(tint)
+      .Smooth();
 }
 
 Shape Hub(Tint tint) { return Lathe({{0, -0.085f}, {0.058f, -0.03f}, {0.058f, 0.03f}, {0, 0.085f}}, 5).Paint(tint); }
@@ -39,7 +42,7 @@ Shape StoodUp(Shape wheel) { return wheel.Turn({0, 0, 90}); }
 }  // namespace
 
 Shape KnobbyWheel() {
-  return StoodUp(Tyre(kRubber.Shaded(1.15f)) + Rim(0.036f, kMain) + Hub(kGunmetal) + Spokes(8, 0.007f, kChrome));
+  return StoodUp(Tyre(kRubber.Shaded(1.15f)) + Rim(0.036f, kMain) + Hub(kGunmetal) + Spokes(10, 0.006f, kChrome));
 }
 
 Shape DeepRimWheel() {

@@ -47,8 +47,12 @@ Bounds Shape::GetBounds() const {
 }
 
 Shape& Shape::Transform(const Mat4& place) {
-  for (Point& point : points) point.position = TransformPoint(place, point.position);
-  return Dot(Cross(place[0], place[1]), place[2]) < 0 ? Flip() : *this;
+  const Vec3 x(place[0]), y(place[1]), z(place[2]);
+  for (Point& point : points) {
+    point.position = TransformPoint(place, point.position);
+    if (auto& n = point.normal) n = Cross(y, z) * n->x + Cross(z, x) * n->y + Cross(x, y) * n->z;
+  }
+  return Dot(Cross(x, y), z) < 0 ? Flip() : *this;
 }
 
 Shape& Shape::Warp(const std::function<Vec3(Vec3)>& move) {
@@ -131,6 +135,9 @@ Shape& Shape::Cut(const FacetRule& where) {
 // The first corner stays, so that a quad splits along the same diagonal as its mirror image.
 Shape& Shape::Flip() {
   for (Face& face : faces) std::swap(face.corners[1], face.corners[face.count - 1]);
+  for (Point& point : points) {
+    if (point.normal) point.normal = -*point.normal;
+  }
   return *this;
 }
 
@@ -163,14 +170,19 @@ Shape& Shape::Pull(const std::string& bone, const std::function<float(Vec3)>& sh
   return *this;
 }
 
-MeshData Shape::ToMesh() const {
-  std::vector<Vec3> smoothNormals(points.size(), Vec3(0));
+std::vector<Vec3> Shape::SmoothNormals() const {
+  std::vector<Vec3> normals(points.size(), Vec3(0));
   for (const Face& face : faces) {
     if (!face.smooth) continue;
     const Vec3 normal = Normalized(AreaNormal(face) * 1e4f);
-    for (int i = 0; i < face.count; ++i) smoothNormals[face.corners[i]] += normal;
+    for (int i = 0; i < face.count; ++i) normals[face.corners[i]] += normal;
   }
+  for (std::size_t i = 0; i < points.size(); ++i) normals[i] = Normalized(points[i].normal.value_or(normals[i]));
+  return normals;
+}
 
+MeshData Shape::ToMesh() const {
+  const std::vector<Vec3> smoothNormals = SmoothNormals();
   MeshData mesh;
   // The vertex last made for each point, which smooth faces of the same tint share.
   std::vector<std::pair<const Tint*, std::uint32_t>> shared(points.size());

@@ -87,6 +87,10 @@ class Shape {
   // plus however far it stood out against the direction. The points also take the surface's bones.
   Shape& ProjectOnto(const Shape& surface, Vec3 direction = -kForward, float lift = 0.003f);
 
+  // The part of this surface that a flat `stencil` covers, seen from the front (+z), lifted a little and in the
+  // stencil's colours. It bends and takes light exactly as the surface does: prints, stripes, masks.
+  Shape Print(const Shape& stencil, float lift = 0.003f) const;
+
   // Skinning.
   Shape& Bone(const std::string& bone) { return Skin(kUp, {{bone, 0}}); }
   // Blends from bone to bone by how far a point lies along `axis`. The stops rise.
@@ -110,6 +114,8 @@ class Shape {
     float shade = 1;
     std::array<std::uint8_t, 2> bones{};
     float secondWeight = 0;
+    // For smooth faces, in place of the mean of their own normals.
+    std::optional<Vec3> normal{};
   };
   struct Face {
     std::array<int, 4> corners;
@@ -121,6 +127,9 @@ class Shape {
   // Its length is twice the face's area.
   Vec3 AreaNormal(const Face& face) const;
   Facet Describe(const Face& face) const;
+  // By point; zero where no smooth face meets it.
+  std::vector<Vec3> SmoothNormals() const;
+  static Point Between(const Point& a, const Point& b, float t);
   std::uint8_t BoneIndex(const std::string& bone);
 
   std::vector<Point> points;

@@ -1,4 +1,6 @@
 // The parts of Shape that look at a surface as a whole: baked shading, and laying one shape onto another.
+#include <utility>
+
 #include "content/models/kit/shape.h"
 
 namespace content {
@@ -93,6 +95,60 @@ Shape& Shape::ShadeCreases(float reach, float strength) {
     points[i].shade *= 1 - strength * Occlusion(space, points[i].position, Normalized(normals[i], kUp), cell);
   }
   return *this;
+}
+
+Shape::Point Shape::Between(const Point& a, const Point& b, float t) {
+  Point point{Mix(a.position, b.position, t), Mix(a.shade, b.shade, t)};
+  point.normal = Mix(*a.normal, *b.normal, t);
+  // The two bones with the most say are kept.
+  std::array<std::pair<float, std::uint8_t>, 4> say{{{(1 - a.secondWeight) * (1 - t), a.bones[0]},
+                                                     {a.secondWeight * (1 - t), a.bones[1]},
+                                                     {(1 - b.secondWeight) * t, b.bones[0]},
+                                                     {b.secondWeight * t, b.bones[1]}}};
+  for (std::size_t i = 1; i < say.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (say[j].second == say[i].second) say[j].first += std::exchange(say[i].first, 0.0f);
+    }
+  }
+  std::sort(say.rbegin(), say.rend());
+  point.bones = {say[0].second, say[1].second};
+  point.secondWeight = say[1].first / (say[0].first + say[1].first);
+  return point;
+}
+
+Shape Shape::Print(const Shape& stencil, float lift) const {
+  const std::vector<Vec3> normals = SmoothNormals();
+  Shape print;
+  print.bones = bones;
+  std::vector<Point> piece, rest;
+  const auto keepInside = [&](Vec3 from, Vec3 to) {
+    const auto depth = [&](const Point& point) { return Cross(to - from, point.position - from).z; };
+    rest.clear();
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      const Point &a = piece[i], &b = piece[(i + 1) % piece.size()];
+      if (depth(a) >= 0) rest.push_back(a);
+      if (depth(a) * depth(b) < 0) rest.push_back(Between(a, b, depth(a) / (depth(a) - depth(b))));
+    }
+    piece.swap(rest);
+  };
+  for (const Face& face : faces) {
+    const Vec3 flat = Normalized(AreaNormal(face) * 1e4f);
+    if (flat.z < 0.05f) continue;
+    for (const Face& hole : stencil.faces) {
+      piece.clear();
+      for (int i = 0; i < face.count; ++i) {
+        piece.emplace_back(points[face.corners[i]]).normal = face.smooth ? normals[face.corners[i]] : flat;
+      }
+      const auto corner = [&](int i) { return stencil.points[hole.corners[i % hole.count]].position; };
+      for (int i = 0; i < hole.count; ++i) keepInside(corner(i), corner(i + 1));
+      const int first = static_cast<int>(print.points.size());
+      for (const Point& point : piece) print.points.emplace_back(point).position += *point.normal * lift;
+      for (int i = 2; i < std::ssize(piece); ++i) {
+        print.faces.push_back({{first, first + i - 1, first + i}, 3, face.ring, face.side, hole.tint, true});
+      }
+    }
+  }
+  return print;
 }
 
 Shape& Shape::ProjectOnto(const Shape& surface, Vec3 direction, float lift) {

@@ -57,11 +57,17 @@ struct LimbForm {
 };
 
 LimbForm ArmForm(const Physique& body) {
-  return {
-      body,
-      {"ArmR", "ForearmR", "HandR"},
-      body.arms,
-      {{kShoulderTop, 0}, {-0.16f, 0.044f}, {0.05f, 0.063f}, {0.5f, 0.057f}, {1, 0.048f}, {1.3f, 0.052f}, {2, 0.037f}}};
+  return {body,
+          {"ArmR", "ForearmR", "HandR"},
+          body.arms,
+          {{kShoulderTop, 0},
+           {-0.18f, 0.036f},
+           {-0.06f, 0.057f},
+           {0.15f, 0.064f},
+           {0.5f, 0.057f},
+           {1, 0.048f},
+           {1.3f, 0.052f},
+           {2, 0.037f}}};
 }
 
 LimbForm LegForm(const Physique& body) {
@@ -83,8 +89,8 @@ Shape Trunk(const Physique& body, const Bands& bands) {
       {0.86f, Vec3(body.seat, body.belly * 0.3f - 0.006f)},
       {1.0f, Vec3(body.waist, body.belly)},
       {1.16f, Vec3(body.chest, body.bust)},
-      {1.26f, {body.shoulder - 0.008f, body.chest.y * 0.84f, 0}},
-      {1.315f, {body.shoulder * 0.8f, body.chest.y * 0.6f, -0.004f}},
+      {1.26f, {body.shoulder + 0.012f, body.chest.y * 0.84f, 0}},
+      {1.315f, {body.shoulder * 0.94f, body.chest.y * 0.56f, -0.004f}},
       {kCollarHeight, {0.062f * body.arms, 0.058f * body.arms, 0}},
   };
   std::vector<Path> rings;
@@ -115,11 +121,11 @@ Shape AtBone(const Physique& body, const std::string& bone, Shape thing) {
 }
 
 Shape PrintOnFront(const Shape& garment, const Outline& outline, Tint tint, float lift) {
-  return Polygon(outline).Paint(tint).Smooth().ProjectOnto(garment, -kForward, lift);
+  return garment.Print(Polygon(outline).Paint(tint), lift);
 }
 
 Shape PrintOnBack(const Shape& garment, const Outline& outline, Tint tint, float lift) {
-  return Polygon(outline).Paint(tint).Smooth().Turn({0, 180, 0}).ProjectOnto(garment, kForward, lift);
+  return PrintOnFront(Shape(garment).Turn({0, 180, 0}), outline, tint, lift).Turn({0, 180, 0});
 }
 
 Outline Symmetric(Outline half) {

@@ -15,12 +15,11 @@ struct Band {
 };
 using Bands = std::vector<Band>;
 
-inline constexpr int kTrunkSides = 10, kLimbSides = 7;
-// The sides of the trunk that face forward and back.
-inline constexpr int kTrunkFront = 9, kTrunkBack = 4;
+inline constexpr int kTrunkSides = 10, kLimbSides = 8;
+
 inline constexpr float kCollarHeight = 1.345f;
 // Where an arm starts, above the shoulder joint.
-inline constexpr float kShoulderTop = -0.24f;
+inline constexpr float kShoulderTop = -0.22f;
 
 // `at` is the height.
 Shape Trunk(const Physique& body, const Bands& bands);
@@ -38,8 +37,8 @@ Shape OnLeg(const Physique& body, float at, float around, Shape thing);
 Shape AtBone(const Physique& body, const std::string& bone, Shape thing);
 
 // A flat print on the front or back of a garment.
-Shape PrintOnFront(const Shape& garment, const Outline& outline, Tint tint, float lift = 0.005f);
-Shape PrintOnBack(const Shape& garment, const Outline& outline, Tint tint, float lift = 0.005f);
+Shape PrintOnFront(const Shape& garment, const Outline& outline, Tint tint, float lift = 0.004f);
+Shape PrintOnBack(const Shape& garment, const Outline& outline, Tint tint, float lift = 0.004f);
 // Completes the right half of an outline that starts and ends on the middle line.
 Outline Symmetric(Outline half);
 

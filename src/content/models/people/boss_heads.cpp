@@ -39,12 +39,7 @@ Shape PipSprocket(Color skin) {
   Shape freckles;
   for (const Vec2& at : {Vec2(0.07f, -0.076f), Vec2(0.095f, -0.084f), Vec2(0.112f, -0.072f)})
     freckles += OnFace(Skull(look), Oval(Vec2(0.006f), 3, at), Rgb(0xC0703F));
-  const Shape pigtail =
-      Tube({Scalp(105, 88, -0.02f), {0.235f, 0.015f, -0.06f}, {0.3f, -0.01f, -0.07f}, {0.35f, -0.13f, -0.08f}},
-           {0.04f, 0.028f, 0.068f, 0}, 5, Ends::Open)
-          .Paint(hair)
-          .PaintRings(0, 0, kMain)
-          .Smooth();
+  const Shape pigtail = Ponytail(Vec3(0), hair, kMain).Scale(0.72f).Turn({20, -82, 0}).Move(Scalp(100, 90));
   const Shape cap =
       Dome(kHelmetRadii - 0.01f, {60, 62, 68, 72, 76, 78}, 2).Paint(kMain).Paint(kSecond, [](const Facet& f) {
         return f.side / 2 % 2;
@@ -57,7 +52,7 @@ Shape PipSprocket(Color skin) {
 }
 
 Shape BigBarrow(Color skin) {
-  const Color hair = Rgb(0xD2692A);
+  const Color hair = Rgb(0xF08A2E);
   const FaceLook look{.skin = skin,
                       .brows = hair,
                       .iris = Rgb(0x4B7A38),
@@ -80,12 +75,16 @@ Shape CoralKai(Color skin) {
   for (const float around : {72.0f, 102.0f, 134.0f, 165.0f})
     locks +=
         Lock(Scalp(around, 55), Scalp(around, 98, 0.035f), Scalp(around, 125, 0.11f), 0.056f).Paint(hair).MirrorX();
-  locks += Lock(Scalp(0, 20), Scalp(30, 36, 0.04f), Scalp(58, 52, 0.11f), 0.07f).Paint(hair).MirrorX();
+  for (const float around : {20.0f, 70.0f, 140.0f}) {
+    locks += Lock(Scalp(around, 4, -0.01f), Scalp(around, 32, 0.025f), Scalp(around + 10, 62, 0.06f), 0.068f)
+                 .Paint(hair)
+                 .MirrorX();
+  }
   const Outline lens{{0.004f, 0.022f}, {0.045f, 0.028f},  {0.14f, 0.03f},
                      {0.125f, -0.04f}, {0.075f, -0.056f}, {0.03f, -0.04f}};
   const Shape shades =
-      OnFace(Skull(look), lens, kInk, 0.016f) +
-      OnFace(Skull(look), {{0.05f, 0.016f}, {0.12f, 0.018f}, {0.11f, -0.012f}}, kMain.Glowing(0.6f), 0.022f);
+      OnFace(Skull(look), lens, kInk, 0.012f) +
+      OnFace(Skull(look), {{0.05f, 0.016f}, {0.12f, 0.018f}, {0.11f, -0.012f}}, kMain.Glowing(0.6f), 0.016f);
   return HeadWith(look, locks + Headband(kHairRadii + 0.004f, 0.062f, 0.118f).Paint(kMain) + Shape(shades).MirrorX());
 }
 
@@ -194,8 +193,8 @@ Shape BaronCinder(Color skin) {
   const Shape skull = Skull(look);
   const Shape eye =
       OnFace(skull, {{0, 0.09f}, {0.045f, 0.09f}, {0.15f, 0.07f}, {0.15f, -0.06f}, {0.045f, -0.05f}, {0, -0.035f}},
-             kInk, 0.012f) +
-      OnFace(skull, {{0.035f, -0.018f}, {0.125f, 0.026f}, {0.11f, -0.02f}, {0.07f, -0.032f}}, kNeon, 0.02f);
+             kInk, 0.004f) +
+      OnFace(skull, {{0.035f, -0.018f}, {0.125f, 0.026f}, {0.11f, -0.02f}, {0.07f, -0.032f}}, kNeon, 0.008f);
   const Shape horn = Tube({{0.17f, 0.11f, 0}, {0.29f, 0.15f, 0.02f}, {0.34f, 0.26f, 0.04f}, {0.29f, 0.4f, 0.05f}},
                           {0.062f, 0.052f, 0.036f, 0}, 5, Ends::Open)
                          .Paint(Rgb(0xE9DCC0))
@@ -234,7 +233,7 @@ Shape LadyNocturne(Color skin) {
                              {0.08f, -0.066f},
                              {0.045f, -0.056f},
                              {0, -0.03f}},
-                            kMain, 0.003f);
+                            kMain, 0.001f);
   const Outline crescent = Symmetric(
       {{0, 0}, {0.05f, 0.016f}, {0.078f, 0.065f}, {0.058f, 0.13f}, {0.05f, 0.075f}, {0.028f, 0.048f}, {0, 0.04f}});
   return HeadWith(look, mane.Paint(hair).Smooth().ShadeUpwards(-0.35f, 0.1f, 0.75f) + Shape(mask).MirrorX() +

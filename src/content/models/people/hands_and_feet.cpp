@@ -3,7 +3,7 @@
 namespace content {
 namespace {
 
-constexpr int kShoeSides = 8;
+constexpr int kShoeSides = 10;
 
 // A cartoon's three fingers and a thumb, a little curled. `trim` is in the hand's own space.
 Shape Hands(const Physique& body, Tint palm, Tint fingers, Tint tips, Shape trim = {}) {
@@ -26,7 +26,7 @@ Shape Hands(const Physique& body, Tint palm, Tint fingers, Tint tips, Shape trim
               .Move({0, 0, -0.037f})
               .Row(3, {0, 0, 0.037f})
               .Bone("FingersR");
-  return AtBone(body, "HandR", hand.Scale(Mix(1.0f, body.arms, 0.45f))).MirrorX();
+  return AtBone(body, "HandR", hand.Scale(Mix(1.04f, body.arms, 0.45f))).MirrorX();
 }
 
 Shape Cuff(float flare, float length, Tint tint) {
@@ -48,7 +48,7 @@ Shape Last(const std::vector<ShoeLevel>& levels) {
   std::vector<Path> rings;
   for (const ShoeLevel& level : levels) {
     rings.push_back(Ring({0, level.height, (level.heel + level.toe) / 2},
-                         {level.halfWidth, (level.toe - level.heel) / 2}, kShoeSides, 0.25f));
+                         {level.halfWidth, (level.toe - level.heel) / 2}, kShoeSides, 0.3f));
   }
   Shape shoe = Loft(rings).Smooth().Paint(levels[0].tint.Shaded(0.6f));
   for (int i = 0; i < std::ssize(levels); ++i) shoe.PaintRings(i, i, levels[i].tint);
@@ -67,7 +67,7 @@ Shape Trainer(Tint sole, Tint upper, Tint toeCap, Tint laces) {
                      {0.088f, 0.068f, -0.084f, 0.19f, upper},
                      {0.118f, 0.06f, -0.074f, 0.095f, upper},
                      {0.148f, 0.056f, -0.066f, 0.062f, kRubber}});
-  shoe.Paint(toeCap, [](const Facet& f) { return f.ring == 1 && f.center.z > 0.15f; });
+  shoe.Paint(toeCap, [](const Facet& f) { return f.ring == 1 && f.center.z > 0.17f; });
   return shoe.Paint(laces, [](const Facet& f) { return (f.ring == 2 || f.ring == 3) && f.side == kShoeSides - 1; });
 }
 

@@ -14,11 +14,11 @@ Shape Flat(const Outline& outline, Tint tint, int layer) {
 
 Shape Eyes(const FaceLook& look, const Shape& skull) {
   const Vec2 size(0.037f, 0.04f * look.eyeHeight);
-  const Vec2 gaze(-0.005f, -0.001f);
-  Shape eye = Flat(Oval(size + Vec2(0.002f, 0.001f), 10, {0.002f, 0.007f}), kInk, 0) +
+  const Vec2 gaze(-0.005f, 0.003f);
+  Shape eye = Flat(Oval(size + Vec2(0.003f, 0), 10, {0.002f, 0.008f}), kInk, 0) +
               Flat(Oval(size, 10), Tint(kWhite).Glowing(0.6f), 1) +
-              Flat(Oval(size * Vec2(0.68f, 0.8f), 8, gaze), Tint(look.iris).Glowing(0.5f), 2) +
-              Flat(Oval(size * Vec2(0.4f, 0.5f), 6, gaze), kInk, 3);
+              Flat(Oval(size * Vec2(0.72f, 0.88f), 10, gaze), Tint(look.iris).Glowing(0.5f), 2) +
+              Flat(Oval(size * Vec2(0.44f, 0.56f), 8, gaze), kInk, 3);
   if (look.lashes) eye += Flat({{0.018f, size.y}, {0.056f, size.y * 0.95f}, {0.034f, size.y * 0.3f}}, kInk, 0);
   eye.Move({kEyeSpacing, kEyeLevel, 0}).MirrorX();
   // Both glints lie on the same side, as under one light.
@@ -93,7 +93,7 @@ std::vector<Path> SkullRings(float jaw) {
 
 Shape Skull(const FaceLook& look) {
   // A face takes some light of its own, so that it stays friendly in the shade.
-  Shape skull = Loft(SkullRings(look.jaw)).Paint(Tint(look.skin).Glowing(0.25f)).Smooth().Bone("Head");
+  Shape skull = Loft(SkullRings(look.jaw)).Paint(Tint(look.skin).Glowing(0.3f)).Smooth().Bone("Head");
   if (look.covered) skull.Cut([](const Facet& f) { return f.ring >= 5 || (f.ring >= 3 && f.center.z < -0.09f); });
   return skull;
 }
@@ -105,21 +105,20 @@ Shape OnFace(const Shape& skull, const Outline& outline, Tint tint, float lift) 
 Shape Head(const FaceLook& look) {
   const Shape skull = Skull(look);
   Shape head = skull;
-  head += Ellipsoid(Vec3(0.024f, 0.021f, 0.028f) * look.nose, 6, 3)
+  head += Ellipsoid(Vec3(0.024f, 0.021f, 0.028f) * look.nose, 6, 4)
               .Paint(Tint(Flushed(look.skin, 0.22f)).Glowing(0.1f))
               .Smooth()
               .Move({0, -0.06f, 0.172f});
   if (look.ears)
-    head += Cup({0.03f, 0.042f}, 0.016f, 5)
-                .Paint(look.skin)
-                .PaintRings(1, 1, Flushed(look.skin, 0.3f))
+    head += Ellipsoid({0.03f, 0.016f, 0.042f}, 7, 2)
+                .Paint(Tint(Flushed(look.skin, 0.12f)).Glowing(0.2f))
                 .Smooth()
-                .TwoSided()
-                .Turn({0, 55, 0})
-                .Move({0.19f, -0.04f, 0})
+                .Turn({90, 50, 0})
+                .Move({0.186f, -0.04f, 0})
                 .MirrorX();
   if (look.blush)
-    head += OnFace(skull, Oval({0.026f, 0.014f}, 6, {0.102f, -0.082f}), Tint(Flushed(look.skin, 0.45f)).Glowing(0.25f))
+    head += OnFace(skull, Oval({0.026f, 0.014f}, 6, {0.102f, -0.082f}), Tint(Flushed(look.skin, 0.45f)).Glowing(0.3f),
+                   0.0015f)
                 .MirrorX();
   head.Bone("Head") += Lips(look, skull);
   if (look.eyes) head += Eyes(look, skull) + Brows(look, skull);
@@ -152,7 +151,7 @@ Shape Stripe(Vec3 radii, float left, float right, float front, float back, int s
     int last = 0;
     for (const float x : {left, right}) {
       const float shrink = std::sqrt(1 - x * x / (radii.x * radii.x));
-      last = stripe.AddPoint(OnDome(radii * shrink + 0.003f, 0, Mix(back, front, static_cast<float>(i) / steps)) +
+      last = stripe.AddPoint(OnDome(radii * shrink + 0.005f, 0, Mix(back, front, static_cast<float>(i) / steps)) +
                              kRight * x);
     }
     if (i > 0) stripe.AddFace(last - 3, last - 1, last, last - 2, i - 1);

@@ -42,9 +42,9 @@ Vec3 OnDome(Vec3 radii, float around, float down);
 // How many degrees down from the top a dome reaches, from the front to the back.
 using DomeEdge = std::array<float, kHeadSides / 2>;
 // Rings count from the top. Ring `bands` is a narrow border and the last one turns in towards the head.
-Shape Dome(Vec3 radii, const DomeEdge& edge, int bands = 3, float border = 7);
+Shape Dome(Vec3 radii, const DomeEdge& edge, int bands = 4, float border = 7);
 // A flat stripe over the top of a dome, between two angles from the top; behind it they are negative.
-Shape Stripe(Vec3 radii, float left, float right, float front, float back, int steps = 6);
+Shape Stripe(Vec3 radii, float left, float right, float front, float back, int steps = 10);
 // A tuft that swells from `root` to `bend` and ends in a point, lying flat against the head.
 Shape Lock(Vec3 root, Vec3 bend, Vec3 tip, float width, float thickness = 0.5f);
 // A band around the jaw, from ear to ear, that hangs `length` below the chin.

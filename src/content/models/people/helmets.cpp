@@ -24,8 +24,7 @@ Shape ChinStrap() {
 // The sun shield over the brow.
 Shape Peak(float length, float tilt, Tint top, Tint edge) {
   Shape peak = Extrude(
-      Symmetric({{0, 0.12f}, {0.172f, 0.03f}, {0.165f, 0.15f}, {0.105f, 0.19f + length}, {0.04f, 0.205f + length}}),
-      0.014f);
+      Symmetric({{0, 0.1f}, {0.16f, 0.03f}, {0.155f, 0.15f}, {0.1f, 0.18f + length}, {0.04f, 0.195f + length}}), 0.02f);
   peak.Paint(edge).Turn({90, 0, 0}).Paint(top, [](const Facet& f) { return f.normal.y > 0.9f; });
   return peak.Warp([](Vec3 p) { return p - kUp * (p.x * p.x * 1.3f); })
       .Turn({-tilt, 0, 0})
@@ -69,27 +68,30 @@ Shape Ear(Vec2 size, Tint outside, Tint inside) {
 
 // An animal's face on the forehead of a hood.
 Shape Hood(Tint fur, Tint trim, Tint eyes) {
-  Shape eye =
-      Cup({0.024f, 0.028f}, 0.012f).Paint(eyes).PaintRings(1, 1, kInk).Turn({-42, 26, 0}).Move(OnShell(30, 44, 0.002f));
-  return Shell(kClosedEdge, 4, fur, trim) + eye.MirrorX();
+  Shape eye = Cup({0.028f, 0.032f}, 0.012f, 8)
+                  .Paint(eyes)
+                  .PaintRings(1, 1, kInk)
+                  .Turn({-42, 26, 0})
+                  .Move(OnShell(30, 44, 0.002f));
+  return Shell(kClosedEdge, 5, fur, trim) + eye.MirrorX();
 }
 
 Shape Bowl() {
-  return Shell(kOpenEdge, 3, kMain, kSecond) + Stripe(kHelmetRadii, 0.014f, 0.05f, 56, -102).Paint(kAccent).MirrorX() +
+  return Shell(kOpenEdge, 4, kMain, kSecond) + Stripe(kHelmetRadii, 0.014f, 0.05f, 56, -102).Paint(kAccent).MirrorX() +
          ChinStrap();
 }
 
 Shape Visor() {
-  Shape vents = Stripe(kHelmetRadii, 0.045f, 0.08f, 38, 2, 2) + Stripe(kHelmetRadii, 0.045f, 0.08f, -14, -70, 3) +
-                Stripe(kHelmetRadii, 0.125f, 0.15f, 26, -50, 3);
-  return Shell({63, 68, 84, 96, 112, 116}, 3, kMain, kAccent) + vents.Paint(kSecond).MirrorX() +
-         Peak(0.1f, 6, kSecond, kAccent) + ChinStrap() +
+  Shape vents = Stripe(kHelmetRadii, 0.045f, 0.08f, 38, 2, 3) + Stripe(kHelmetRadii, 0.045f, 0.08f, -14, -70, 4) +
+                Stripe(kHelmetRadii, 0.125f, 0.15f, 26, -50, 5);
+  return Shell({63, 68, 84, 96, 112, 116}, 4, kMain, kAccent) + vents.Paint(kSecond).MirrorX() +
+         Peak(0.1f, 8, kSecond, kSecond) + ChinStrap() +
          Lock(OnShell(180, 5, -0.012f), OnShell(180, 50), {0, 0.1f, -0.29f}, 0.04f, 0.7f).Paint(kAccent);
 }
 
 Shape FullFace() {
-  return Shell(kClosedEdge, 4, kMain, kSecond) + Stripe(kHelmetRadii, -0.04f, 0.04f, 40, -80, 5).Paint(kSecond) +
-         ChinBar(0.02f, kMain, kRubber) + Peak(0.13f, 16, kMain, kAccent) + Goggles(kAccent, {}) + GoggleStrap(kAccent);
+  return Shell(kClosedEdge, 5, kMain, kSecond) + Stripe(kHelmetRadii, -0.04f, 0.04f, 56, -80).Paint(kSecond) +
+         ChinBar(0.02f, kMain, kRubber) + Peak(0.13f, 14, kMain, kSecond) + Goggles(kAccent, {}) + GoggleStrap(kAccent);
 }
 
 Shape Raptor() {
@@ -100,7 +102,7 @@ Shape Raptor() {
   fins += Lock(OnShell(0, 34, -0.015f), OnShell(180, 10, 0.012f), {0, 0.3f, -0.3f}, 0.024f, 2.6f)
               .Paint(kSecond)
               .PaintRings(1, 1, kNeon);
-  return Shell(kClosedEdge, 4, kMain, kSecond) + fins + ChinBar(0.055f, kMain, kNeon) + Peak(0.15f, 8, kSecond, kNeon) +
+  return Shell(kClosedEdge, 5, kMain, kSecond) + fins + ChinBar(0.055f, kMain, kNeon) + Peak(0.15f, 8, kSecond, kNeon) +
          Goggles(kNeon, {}) + GoggleStrap(kNeon);
 }
 
@@ -112,14 +114,14 @@ Shape Gorilla() {
                OnShell(62, 40)},
               {0.012f, 0.028f, 0.022f, 0.028f, 0.012f}, 4, Ends::Open)
              .Paint(kMain.Shaded(0.7f)) +
-         Cup({0.055f, 0.06f}, 0.025f)
+         Cup({0.055f, 0.06f}, 0.025f, 8)
              .Paint(kMain)
              .PaintRings(1, 1, kSecond)
              .TwoSided()
              .Turn({0, 25, 0})
              .Move(OnShell(90, 78, 0.03f))
              .MirrorX() +
-         Lock(OnShell(0, 15, -0.02f), OnShell(180, 12, 0.02f), {0, 0.28f, -0.14f}, 0.07f, 0.8f).Paint(kSecond);
+         Stripe(kHelmetRadii, -0.06f, 0.06f, 22, -128).Paint(kSecond);
 }
 
 Shape Fox() {
@@ -130,7 +132,12 @@ Shape Fox() {
              .Paint(kMain, [](const Facet& f) { return f.normal.y > 0.3f; }) +
          Ball(0.024f, 5, 3).Paint(kInk).Move(nose) +
          Ear({0.065f, 0.2f}, kMain, kSecond).Turn({0, 12, -20}).Move(OnShell(85, 34, -0.025f)).MirrorX() +
-         Lock(OnShell(76, 100, -0.02f), OnShell(80, 112, 0.02f), {0.3f, -0.13f, 0.02f}, 0.05f).Paint(kAccent).MirrorX();
+         Cone(0.05f, 0.11f, 4)
+             .Paint(kAccent)
+             .Turn({0, 0, -112})
+             .Move(OnShell(82, 98, -0.02f))
+             .Row(2, {-0.022f, -0.062f, 0})
+             .MirrorX();
 }
 
 Shape Bat() {
@@ -144,11 +151,11 @@ Shape Bat() {
 }
 
 Shape Teardrop() {
-  Shape helmet = Shell({64, 70, 104, 108, 104, 100}, 3, kMain, kAccent) +
+  Shape helmet = Shell({64, 70, 104, 108, 104, 100}, 5, kMain, kAccent) +
                  Stripe(kHelmetRadii, -0.045f, 0.045f, 56, -92).Paint(kSecond) +
                  Stripe(kHelmetRadii, 0.12f, 0.145f, 40, -90).Paint(kSecond).MirrorX();
   return helmet.Warp([](Vec3 p) {
-    return p - kForward * (0.24f * std::pow(InverseLerp(0, -kHelmetRadii.z, p.z), 3.0f));
+    return p - kForward * (0.3f * std::pow(InverseLerp(0, -kHelmetRadii.z, p.z), 3.0f));
   }) + ChinStrap();
 }
 
@@ -159,7 +166,7 @@ Shape Astro() {
                   .PaintRings(1, 1, kAccent)
                   .Turn({0, 0, -90})
                   .Move({0.228f, -0.01f, -0.01f});
-  return Shell({58, 66, 134, 140, 140, 140}, 4, kMain, kSecond, radii) + pod.MirrorX() +
+  return Shell({58, 66, 134, 140, 140, 140}, 5, kMain, kSecond, radii) + pod.MirrorX() +
          Stripe(radii, -0.035f, 0.035f, 50, -100).Paint(kSecond) +
          Lathe({{0.17f, -0.225f}, {0.2f, -0.195f}, {0.16f, -0.18f}}, 8, Ends::Open)
              .Paint(kAccent)
@@ -177,7 +184,7 @@ Shape Crown() {
                .Turn({0, 45, 0})
                .Turn({90, 0, 0})
                .Move({0, 0.062f, 0});
-  return Shell(kOpenEdge, 3, kAccent, kSecond) + point.Turn({12, 0, 0}).Move({0, 0.135f, 0.178f}).Around(8) +
+  return Shell(kOpenEdge, 4, kAccent, kSecond) + point.Turn({12, 0, 0}).Move({0, 0.135f, 0.178f}).Around(8) +
          Headband(kHelmetRadii + 0.012f, 0.105f, 0.148f).Paint(kSecond) + ChinStrap();
 }
 

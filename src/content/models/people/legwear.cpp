@@ -13,8 +13,8 @@ Shape Pants(const Physique& body, Tint tint, float offSkin, Bands bands, std::op
             const Shape& trim = {}) {
   bands.insert(bands.begin(), {{-0.2f, 0, tint}, {0.08f, offSkin, tint}});
   Shape leg = Leg(body, bands);
-  if (stripe) leg.Paint(*stripe, [](const Facet& f) { return f.side == kOuterSide && f.ring >= 1 && f.ring <= 2; });
-  return Trunk(body, {{0.73f, 0, tint}, {0.77f, 0.008f, tint}, {0.86f, 0.008f, tint}, {0.94f, -0.004f}}) +
+  if (stripe) leg.Paint(*stripe, [](const Facet& f) { return f.side == kOuterSide && f.ring <= 2; });
+  return Trunk(body, {{0.73f, 0, tint}, {0.77f, 0, tint}, {0.86f, 0.008f, tint}, {0.94f, -0.004f}}) +
          (leg + trim).MirrorX();
 }
 
@@ -90,12 +90,12 @@ Shape Leggings(const Physique& body, const Colors& c) {
 
 Shape SoftPads(const Physique& body, const Colors& c) {
   return (KneeStrap(body, kRubber) +
-          OnLeg(body, 1.02f, 0, Cup({0.052f, 0.064f}, 0.022f).Paint(c.main).Smooth().Move({0, 0, 0.03f})))
+          OnLeg(body, 1.02f, 0, Cup({0.054f, 0.066f}, 0.022f, 8).Paint(c.main).Smooth().Move({0, 0, 0.03f})))
       .MirrorX();
 }
 
 Shape ShellPads(const Physique& body, const Colors& c) {
-  const auto shell = [&c](Vec2 radii) { return Cup(radii, 0.034f).Paint(c.main).PaintRings(1, 1, c.accent); };
+  const auto shell = [&c](Vec2 radii) { return Cup(radii, 0.034f, 8).Paint(c.main).PaintRings(1, 1, c.accent); };
   return (KneeStrap(body, kRubber) + OnLeg(body, 1.03f, 0, shell({0.07f, 0.088f}).Move({0, 0, 0.028f})) +
           OnArm(body, 1.02f, 160, shell({0.054f, 0.07f}).Move({0, 0, 0.008f})))
       .MirrorX();

@@ -17,6 +17,7 @@ struct Physique {
   std::string_view name;
   // What the names of casual parts start with.
   std::string_view code;
+  std::string_view startingScheme;
   int bodyId;
   Color skin;
   // How far the joints lie from the middle.

@@ -3,7 +3,7 @@
 namespace content {
 namespace {
 
-constexpr Color kRudozHair = Rgb(0x6B3620), kDevitoHair = Rgb(0x2B2026), kMarieHair = Rgb(0xF7B53C);
+constexpr Color kRudozHair = Rgb(0x7D4022), kDevitoHair = Rgb(0x33252B), kMarieHair = Rgb(0xFFBE45);
 
 Vec3 Scalp(float around, float down, float out = 0) { return OnDome(kHairRadii + out, around, down); }
 
@@ -11,7 +11,7 @@ Vec3 Scalp(float around, float down, float out = 0) { return OnDome(kHairRadii +
 Shape HairCap(Cover cover, const DomeEdge& edge = kHairline) {
   if (cover == Cover::Nothing) return Dome(kHairRadii, edge, 4);
   if (cover != Cover::Top) return {};
-  return Dome(kHairRadii, edge).Cut([](const Facet& f) { return f.ring < 2 || f.center.z > 0.1f; });
+  return Dome(kHairRadii, edge, 3).Cut([](const Facet& f) { return f.ring < 2 || f.center.z > 0.1f; });
 }
 
 // Swept-up spikes.
@@ -42,7 +42,7 @@ Shape RudozHair(Cover cover) {
 Shape DevitoHair(const FaceLook& look, Cover cover) {
   Shape hair = HairCap(cover, {52, 56, 88, 104, 120, 126});
   if (cover == Cover::Nothing) {
-    const Shape curl = Ball(0.068f, 6, 3).Smooth();
+    const Shape curl = Ball(0.068f, 7, 4).Smooth();
     hair += Shape(curl).Move(Scalp(0, 46, -0.012f)).Around(8) + Shape(curl).Move(Scalp(30, 18, 0.002f)).Around(3);
   }
   if (cover != Cover::Jaw) hair += Beard(look, 0.012f) + Moustache(0.085f, 0.012f);
@@ -60,7 +60,11 @@ Shape MarieHair(Cover cover) {
   }
   if (cover <= Cover::Top)
     hair += Lock(Scalp(66, 62), Scalp(68, 98, 0.002f), {0.15f, -0.19f, 0.085f}, 0.034f, 0.6f).MirrorX();
-  hair.Paint(kMarieHair).Smooth().Bone("Head").ShadeUpwards(-0.15f, 0.15f, 0.82f);
+  hair.Paint(Tint(kMarieHair).Glowing(0.2f))
+      .Smooth()
+      .Bone("Head")
+      .ShadeUpwards(-0.15f, 0.15f, 0.85f)
+      .ShadeCreases(0.05f, 0.25f);
   return hair + Ponytail(cover == Cover::Nothing ? Scalp(180, 50, -0.01f) : Scalp(180, 112), kMarieHair, Rgb(0xE8447A));
 }
 
@@ -110,15 +114,15 @@ FaceLook Under(Cover cover, FaceLook look) {
 }  // namespace
 
 Shape Ponytail(Vec3 root, Color hair, Tint band) {
-  Shape tail = Tube({{0, 0, 0.02f},
-                     {0, 0.012f, -0.04f},
-                     {0, 0.012f, -0.065f},
-                     {0, -0.03f, -0.135f},
-                     {0.01f, -0.15f, -0.165f},
-                     {0, -0.25f, -0.14f},
-                     {-0.02f, -0.32f, -0.18f}},
-                    {0.05f, 0.034f, 0.036f, 0.072f, 0.068f, 0.036f, 0}, 5, Ends::Open);
-  tail.Paint(hair).PaintRings(1, 1, band).Smooth().ShadeUpwards(-0.3f, 0, 0.82f);
+  const Path path{
+      {0, 0, 0.02f},          {0, 0.014f, -0.03f},       {0, 0.022f, -0.055f},     {0, 0.018f, -0.105f},
+      {0, -0.035f, -0.155f},  {0.008f, -0.12f, -0.168f}, {0.006f, -0.21f, -0.15f}, {-0.006f, -0.275f, -0.158f},
+      {-0.02f, -0.32f, -0.2f}};
+  Shape tail = Tube(path, {0.05f, 0.036f, 0.036f, 0.06f, 0.072f, 0.066f, 0.046f, 0.026f, 0}, 6, Ends::Open).Paint(hair);
+  tail.Paint(hair.Shaded(0.88f), [](const Facet& f) { return f.side % 2; })
+      .PaintRings(1, 1, band)
+      .Smooth()
+      .ShadeUpwards(-0.3f, 0, 0.88f);
   return tail.Skin(-kForward, {{"Head", 0.06f}, {"Tail", 0.13f}}).Move(root);
 }
 

@@ -16,31 +16,32 @@ Shape Bodice(const Physique& body, Bands bands, Tint shoulders, Tint collar, flo
 
 // The round of the shoulder, then the bands.
 Shape Sleeves(const Physique& body, Tint shoulder, float offSkin, Bands bands) {
-  bands.insert(bands.begin(), {{kShoulderTop, 0, shoulder}, {-0.16f, offSkin, shoulder}, {0.05f, offSkin, shoulder}});
+  bands.insert(bands.begin(), {{kShoulderTop, 0, shoulder},
+                               {-0.18f, offSkin, shoulder},
+                               {-0.06f, offSkin, shoulder},
+                               {0.15f, offSkin, shoulder}});
   return Arm(body, bands).MirrorX();
 }
 
-Shape LongSleeves(const Physique& body, Tint upper, Tint lower, Tint cuff) {
-  return Sleeves(
-      body, upper, 0.01f,
-      {{0.8f, 0.012f, upper}, {1, 0.012f, lower}, {1.25f, 0.011f, lower}, {1.8f, 0.014f, cuff}, {2.02f, 0.001f}});
+Shape LongSleeves(const Physique& body, Tint upper, Tint stripe, Tint lower, Tint cuff) {
+  return Sleeves(body, upper, 0.01f,
+                 {{0.62f, 0.012f, stripe},
+                  {0.8f, 0.012f, lower},
+                  {1, 0.012f, lower},
+                  {1.25f, 0.011f, lower},
+                  {1.8f, 0.014f, cuff},
+                  {2.02f, 0.001f}});
 }
 
 // The game's twin peaks.
 Outline Peaks(float width, float base) {
-  Outline outline{{-0.5f, 0}, {-0.14f, 0.62f}, {0.08f, 0.26f}, {0.22f, 0.44f}, {0.5f, 0}, {0.2f, 0}, {-0.2f, 0}};
+  Outline outline{{-0.5f, 0}, {-0.14f, 0.62f}, {0.08f, 0.26f}, {0.22f, 0.44f}, {0.5f, 0}};
   for (Vec2& point : outline) point = point * width + Vec2(0, base);
   return outline;
 }
 
 Outline Chevron(float halfWidth, float tip, float rise, float thickness) {
-  const float bend = 0.4f;
-  return Symmetric({{0, tip},
-                    {halfWidth * bend, tip + rise * bend},
-                    {halfWidth, tip + rise},
-                    {halfWidth, tip + rise + thickness},
-                    {halfWidth * bend, tip + rise * bend + thickness},
-                    {0, tip + thickness}});
+  return Symmetric({{0, tip}, {halfWidth, tip + rise}, {halfWidth, tip + rise + thickness}, {0, tip + thickness}});
 }
 
 bool IsFlank(const Facet& facet) { return facet.side % 5 == 1 || facet.side % 5 == 2; }
@@ -65,8 +66,8 @@ Shape Tee(const Physique& body, const Colors& c) {
       body, {{kHem, kHemOffSkin, c.accent}, {0.89f, 0.024f, c.main}, {1, 0.014f, c.main}, {1.16f, 0.008f, c.main}},
       c.main, c.second);
   const Tint skin = body.skin;
-  return trunk + PrintOnFront(trunk, Peaks(0.17f, 1.11f), c.accent, 0.009f) +
-         PrintOnBack(trunk, Peaks(0.22f, 1.07f), c.accent, 0.009f) +
+  return trunk + PrintOnFront(trunk, Peaks(0.17f, 1.11f), c.accent) +
+         PrintOnBack(trunk, Peaks(0.22f, 1.07f), c.accent) +
          Sleeves(body, c.second, 0.011f,
                  {{0.5f, 0.016f, c.accent},
                   {0.62f, 0.018f, skin.Shaded(0.7f)},
@@ -84,7 +85,7 @@ Shape RacerJersey(const Physique& body, const Colors& c) {
                         {1.16f, 0.008f, c.second},
                         {1.19f, 0.008f, c.main}},
                        c.main, c.accent);
-  return trunk + PrintOnBack(trunk, Chevron(0.09f, 1.015f, 0.035f, 0.03f), c.second, 0.008f) +
+  return trunk + PrintOnBack(trunk, Chevron(0.09f, 1.015f, 0.035f, 0.03f), c.second) +
          PrintOnFront(trunk, Peaks(0.09f, 1.205f), c.accent) +
          Sleeves(body, c.main, 0.008f,
                  {{0.45f, 0.008f, c.accent},
@@ -106,11 +107,10 @@ Shape Hoodie(const Physique& body, const Colors& c) {
                      {neck * 0.7f, 1.34f, -back * 0.85f},
                      {0, 1.3f, -back - 0.02f}},
                     {0.018f, 0.04f, 0.055f, 0.07f}, 5, Ends::Open);
-  Shape strings =
-      PrintOnFront(trunk, {{0.028f, 1.28f}, {0.042f, 1.28f}, {0.046f, 1.16f}, {0.032f, 1.16f}}, c.accent, 0.01f);
+  Shape strings = PrintOnFront(trunk, {{0.028f, 1.28f}, {0.042f, 1.28f}, {0.046f, 1.16f}, {0.032f, 1.16f}}, c.accent);
   return trunk + hood.Paint(c.second).Smooth().Bone("Chest").MirrorX() + strings.MirrorX() +
-         Plate(trunk, Symmetric({{0.1f, 0.925f}, {0.1f, 0.98f}, {0.06f, 1.05f}}), c.second, 1) +
-         PrintOnBack(trunk, Peaks(0.2f, 1.02f), c.accent, 0.009f) + LongSleeves(body, c.main, c.main, c.second);
+         PrintOnFront(trunk, Symmetric({{0.105f, 0.925f}, {0.105f, 0.975f}, {0.065f, 1.05f}}), c.second) +
+         PrintOnBack(trunk, Peaks(0.2f, 1.02f), c.accent) + LongSleeves(body, c.main, c.accent, c.second, c.main);
 }
 
 Shape ArmorJersey(const Physique& body, const Colors& c) {
@@ -120,15 +120,20 @@ Shape ArmorJersey(const Physique& body, const Colors& c) {
       c.main, neon);
   const Shape trunk = top;
   const float w = body.chest.x;
-  top += Plate(trunk, {{0.004f, 1.1f}, {w * 0.8f, 1.14f}, {w * 0.88f, 1.26f}, {0.004f, 1.28f}}, c.main, 1).MirrorX();
+  const Shape breastplate =
+      Plate(trunk, Symmetric({{0, 1.085f}, {w * 0.8f, 1.16f}, {w * 0.9f, 1.27f}, {w * 0.3f, 1.29f}}), c.main, 1);
+  top += breastplate + PrintOnFront(breastplate, Peaks(0.11f, 1.185f), neon);
   top += Plate(trunk, Symmetric({{0, 1.1f}, {w * 0.7f, 1.17f}, {w * 0.8f, 1.28f}}), c.main, -1);
   for (const float tip : {0.95f, 1.02f}) {
-    top += PrintOnFront(trunk, Chevron(w * 0.56f, tip, 0.04f, 0.026f), neon, 0.009f);
-    top += PrintOnBack(trunk, Chevron(w * 0.6f, tip, 0.055f, 0.03f), neon, 0.009f);
+    top += PrintOnFront(trunk, Chevron(w * 0.56f, tip, 0.04f, 0.026f), neon);
+    top += PrintOnBack(trunk, Chevron(w * 0.6f, tip, 0.055f, 0.03f), neon);
   }
-  Shape pauldron =
-      Cup(Vec2(0.092f, 0.1f) * std::sqrt(body.arms), 0.045f).Paint(c.main).PaintRings(1, 1, neon).Turn({-38, 0, 0});
-  return top + OnArm(body, -0.06f, 90, pauldron.Move({0, 0, -0.012f})).MirrorX() +
+  Shape pauldron = Lathe({{0.1f, -0.035f}, {0.094f, -0.012f}, {0.064f, 0.03f}, {0, 0.048f}}, 7, Ends::Open)
+                       .Paint(c.main)
+                       .PaintRings(0, 0, neon)
+                       .Scale(std::sqrt(body.arms))
+                       .Turn({46, 0, 0});
+  return top + OnArm(body, -0.12f, 90, pauldron.Move({0, 0, -0.012f})).MirrorX() +
          Sleeves(body, c.second, 0.006f,
                  {{0.8f, 0.008f, c.second}, {1, 0.01f, c.main}, {1.3f, 0.009f, c.main}, {2.02f, 0.004f}});
 }
@@ -158,14 +163,14 @@ Shape Blazer(const Physique& body, const Colors& c) {
              c.main, c.second, 0.014f);
   Shape lapel = PrintOnFront(
       trunk, {{0, 1.02f}, {0.07f, 1.16f}, {0.105f, 1.26f}, {0.075f, 1.315f}, {0.058f, 1.26f}, {0.034f, 1.16f}},
-      c.main.Shaded(0.72f), 0.012f);
+      c.main.Shaded(0.72f), 0.007f);
   return trunk + lapel.MirrorX() +
          PrintOnFront(trunk, Symmetric({{0, 1.02f}, {0.04f, 1.16f}, {0.064f, 1.26f}, {0.07f, 1.315f}, {0.04f, 1.345f}}),
-                      c.second, 0.008f) +
+                      c.second) +
          PrintOnFront(trunk, Symmetric({{0, 1.07f}, {0.024f, 1.16f}, {0.011f, 1.26f}, {0.022f, 1.315f}}), c.accent,
-                      0.016f) +
-         PrintOnFront(trunk, Oval(Vec2(0.012f), 6, {0, 0.98f}), c.second, 0.008f) +
-         LongSleeves(body, c.main, c.main, c.second);
+                      0.008f) +
+         PrintOnFront(trunk, Oval(Vec2(0.012f), 6, {0, 0.98f}), c.second) +
+         LongSleeves(body, c.main, c.main, c.main, c.second);
 }
 
 Shape ChefJacket(const Physique& body, const Colors& c) {
@@ -182,7 +187,7 @@ Shape ChefJacket(const Physique& body, const Colors& c) {
   const Tint skin = body.skin;
   return top +
          PrintOnFront(trunk, Symmetric({{0, 1.24f}, {0.04f, 1.27f}, {0.075f, 1.32f}, {0.04f, 1.345f}}), c.accent,
-                      0.016f) +
+                      0.008f) +
          Sleeves(body, c.main, 0.01f,
                  {{0.8f, 0.012f, c.main},
                   {1, 0.012f, c.main},

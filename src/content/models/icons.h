@@ -1,0 +1,8 @@
+// Item icons and portraits. Each is a sprite that is photographed from the models when it is first drawn.
+#pragma once
+
+namespace content {
+
+void RegisterModelIcons();
+
+}  // namespace content
