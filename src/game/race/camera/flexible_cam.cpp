@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "game/player/global_data_manager.h"
-#include "game/race/camera/camera_rig.h"
 #include "game/race/cragfall_rider.h"
 #include "game/race/hud/play_ui_manager.h"
 #include "game/tables/defines.h"
@@ -39,8 +38,6 @@ void FlexibleCam::Progress_StartFollowing() {
 }
 
 bool FlexibleCam::Check_IsFollowing() const { return !camAnimator->IsEnabled(); }
-
-Node* FlexibleCam::Get_Subject() const { return GetNode().GetInParents<CamBasePos>()->Get_Target(); }
 
 void FlexibleCam::Progress_Play(const char* onBike, const char* devitoOnBike, const char* onFoot) {
   const CragfallRider& race = *CragfallRider::Instance();

@@ -30,9 +30,6 @@ class FlexibleCam : public Component {
   // Also has the screen manager show the racer's result.
   void PlayCeremonyCamera();
 
-  // What the rig follows; null before the set-up.
-  Node* Get_Subject() const;
-
   PlayerNum playerNum = PlayerNum::Player_Num1;
   // The camera's parent.
   Handle<Node> parentCamPosSpot;

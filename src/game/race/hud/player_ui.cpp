@@ -6,7 +6,9 @@
 #include "game/player/item_db.h"
 #include "game/race/cragfall_rider.h"
 #include "game/race/hud/hud_widgets.h"
+#include "game/race/hud/minimap.h"
 #include "game/race/hud/result_ui.h"
+#include "game/race/hud/trick_feedback.h"
 #include "game/tables/table_manager.h"
 
 namespace game {
@@ -21,10 +23,13 @@ constexpr std::size_t kMostKeyIcons = 3;
 
 void PlayerUI::Init_Player(PlayerRaceData* record) {
   player = record;
+  if (PlayerBike* bike = Get_Rider()) trickFeedback->Init_Rider(*bike);
+  minimapUI->GetInTree<MinimapDataController>()->Init_Course();
   Refresh_ActiveItemSlot();
 }
 
 void PlayerUI::Init_ModeLook(RIDING_GAME_MODE mode) {
+  if (mode == RIDING_GAME_MODE::FREE_MODE) SetActiveRaceRank(false);
   const bool isSlalom = mode == RIDING_GAME_MODE::SLARUM_MODE_GAME;
   if (!isSlalom && mode != RIDING_GAME_MODE::BRAKE_MODE_GAME) return;
   SetActiveJump(false);
@@ -108,7 +113,8 @@ void PlayerUI::UpdateSpeedLabel(int speed) { speedLabel->SetText(std::to_string(
 void PlayerUI::BoosterEffectActive(bool active) { boostEff->SetActive(active); }
 bool PlayerUI::Check_OwnerGoalIn() const { return player && player->raceFinish; }
 
-void PlayerUI::ShowSkillInput(bool) {
+void PlayerUI::ShowSkillInput(bool open) {
+  trickFeedback->ShowHints(open);
   skillInputedGrid->DestroyChildren();
   skillInputedGrid->SetActive(false);
 }

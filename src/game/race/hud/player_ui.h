@@ -22,6 +22,7 @@ class PlayerRaceData;
 class RaceRank;
 class ResultUI;
 class SlideGageUI;
+class TrickFeedback;
 
 inline constexpr char kSkillInputIconTemplate[] = "Prefabs/Prefab_SkillInputUI";
 
@@ -86,6 +87,7 @@ class PlayerUI : public Component {
   Handle<Node> minimapUI;
   // Has a Grid.
   Handle<Node> skillInputedGrid;
+  Handle<TrickFeedback> trickFeedback;
   Handle<Label> timerLabel, speedLabel;
   Handle<BoostEffectAlpha> boostEff;
   Handle<SlideGageUI> healthGage, boosterGage;

@@ -77,6 +77,7 @@ void RandomBoxResultUI::Active_Panel(int boxID, bool obtained) {
   boxObtain = obtained;
   boxSprite->SetSprite(TableManager::Get_BoxSprite(boxID));
   RestartTweens(boxSprite->GetNode());
+  boxName->Set_TextKey(boxID);
   boxCount->SetText(FormatText("{0} : {1} / 5", Tables().Get_LocalizationText(kBoxCountText),
                                ItemDB::Get_CharacterDB()->Get_RandomBoxAmount()));
   worldButtons->SetActive(IsMode(RIDING_GAME_MODE::WORLD_GRAND_PRIX));

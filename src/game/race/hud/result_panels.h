@@ -58,6 +58,7 @@ class RandomBoxResultUI : public Component {
   void TweenEvent_ShowInfo();
 
   Handle<Sprite> boxSprite;
+  Handle<TextLabel> boxName;
   Handle<Label> boxCount;
   Handle<Node> cantObtainBoxPanel;
   Handle<AlphaTween> boxRemoveAlpha;

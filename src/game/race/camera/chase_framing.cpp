@@ -1,0 +1,44 @@
+#include "game/race/camera/chase_framing.h"
+
+#include "game/race/camera/camera_rig.h"
+#include "game/race/camera/camera_shot.h"
+#include "game/race/camera/flexible_cam.h"
+#include "game/race/racer.h"
+
+namespace game {
+namespace {
+
+// The share of the rig's lag that stays, so that speed still pulls the rider away.
+constexpr float kKeptLag = 0.22f;
+// Of its lag in height more stays, so that a jump lifts the rider in the picture.
+constexpr float kKeptHeightLag = 0.6f;
+constexpr float kPitchRate = 1.6f;
+constexpr float kLeastPitch = -4, kMostPitch = 20;
+constexpr float kShakeSeconds = 0.4f, kShakeDegrees = 1.4f;
+
+}  // namespace
+
+void ChaseFraming::OnStart() {
+  rig = GetNode().GetInParents<CamBasePos>();
+  if (!rig->Get_Target()) return;
+  rig->Get_Target()->Get<PlayerBike>()->onCrash.Connect(*this, [this] { shake = 1; });
+}
+
+void ChaseFraming::OnLateUpdate() {
+  const FlexibleCam& camera = *GetNode().Get<FlexibleCam>();
+  const Vec3 rigAngles = rig->GetNode().Euler();
+  const float rigPitch = std::clamp(DeltaAngle(0, rigAngles.x), kLeastPitch, kMostPitch);
+  pitch = camera.Check_IsFollowing() ? Lerp(pitch, rigPitch, kPitchRate * DeltaTime()) : rigPitch;
+  if (!camera.Check_IsFollowing() || !rig->Get_Target()) return;
+
+  const Vec3 racer = rig->Get_Target()->Position();
+  const Vec3 anchor = racer + (rig->GetNode().Position() - racer) * Vec3(kKeptLag, kKeptHeightLag, kKeptLag);
+  const Vec3 forward = FromEuler({pitch, rigAngles.y, 0}) * kForward;
+  camera.parentCamPosSpot->SetPosition(ClearOfGround(anchor - forward * behind + kUp * above));
+  GetNode().LookAt(anchor + forward * lookAhead + kUp * lookAbove);
+
+  shake = MoveTowards(shake, 0, DeltaTime() / kShakeSeconds);
+  GetNode().Rotate(Vec3(std::sin(shake * 31), std::sin(shake * 23), std::sin(shake * 17)) * (shake * kShakeDegrees));
+}
+
+}  // namespace game
