@@ -2,6 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "content/models/rider_model.h"
+#include "content/screens/race/race_scene.h"
 #include "content/screens/services.h"
 #include "content/theme/theme.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +14,7 @@ void RegisterContent() {
   content::RegisterServiceScreens();
   content::theme::RegisterSamples();
   content::RegisterModels();
+  content::RegisterRaceScene();
   engine::RegisterScene(kFirstScene, [](engine::Node&) {});
 }
 

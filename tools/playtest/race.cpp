@@ -65,8 +65,9 @@ const Command kRace("race", [](Session& session, DataLine& words, Json&) {
 });
 
 const char* NameOf(RIDING_GAME_MODE mode) {
-  constexpr const char* kNames[] = {"NONE",           "MULTY_GAME",      "PVE_4PLAYER", "WORLD_GRAND_PRIX",
-                                    "SLARUM_MODE_GAME", "BRAKE_MODE_GAME", "FREE_MODE",   "TUTORIAL"};
+  constexpr const char* kNames[] = {
+      "NONE",      "MULTY_GAME", "PVE_4PLAYER", "WORLD_GRAND_PRIX", "SLARUM_MODE_GAME", "BRAKE_MODE_GAME",
+      "FREE_MODE", "TUTORIAL"};
   return kNames[static_cast<int>(mode)];
 }
 

@@ -13,8 +13,6 @@
 
 namespace game {
 
-class BaseCharModel;
-
 // Player numbers count from 1, the lists that hold something for each player from 0.
 constexpr int Get_PlayerIndex(PlayerNum num) { return static_cast<int>(num) - 1; }
 

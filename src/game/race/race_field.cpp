@@ -1,6 +1,7 @@
 // How the controller puts the racers on the start line.
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
+#include "game/common/assembly_character.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
 #include "game/player/race_setup.h"
@@ -10,6 +11,7 @@
 #include "game/race/cragfall_rider.h"
 #include "game/race/hud/play_ui_manager.h"
 #include "game/race/race_tutorial.h"
+#include "game/race/rival_outfit.h"
 #include "game/tables/table_manager.h"
 
 namespace game {
@@ -78,6 +80,7 @@ void CragfallRider::Init_CreateRival(int aiID, PlayerNum num) {
   Node& start = CourseMapInfo::Instance()->GetRandomStartPosition();
   Node* node = Instantiate(row->Get_AIPrefabPath());
   if (!node) return;
+  if (auto* model = node->GetInTree<BaseCharModel>()) AddItemToModel(*model, *row);
   Rival& rival = *node->Get<Rival>();
   rival.playerNum = num;
   rival.Init_AiData(*row, start);

@@ -30,8 +30,8 @@ BoostEffectAlpha& AddSpeedLines(Node& parent) {
     streak.color = kWhite.WithAlpha(0.6f);
     const float seconds = random.Range(0.3f, 0.6f);
     for (WidgetTween* tween : {static_cast<WidgetTween*>(&streak.GetNode().Add<AlphaTween>(0, 1, seconds)),
-                               static_cast<WidgetTween*>(&streak.GetNode().Add<PositionTween>(
-                                   kRight * 620.0f, kRight * 1500.0f, seconds))}) {
+                               static_cast<WidgetTween*>(
+                                   &streak.GetNode().Add<PositionTween>(kRight * 620.0f, kRight * 1500.0f, seconds))}) {
       tween->Easing(Ease::Linear).Loop(Looping::Restart).realTime = false;
     }
   }
@@ -63,7 +63,8 @@ Button& AddThumbButton(Node& corner, std::string name, Spot spot, Color rim) {
 
 Sprite& AddThumbIcon(Button& button, float size, std::string_view icon, int caption = 0) {
   if (caption) AddText(button, {0, -size * 0.24f, size * 0.66f}, caption, kCaption.In(kWhite));
-  return Named("Sprite_Arrow", AddImage(button, {0, caption ? size * 0.1f : 0, size * (caption ? 0.46f : 0.52f)}, icon));
+  return Named("Sprite_Arrow",
+               AddImage(button, {0, caption ? size * 0.1f : 0, size * (caption ? 0.46f : 0.52f)}, icon));
 }
 
 void AddSteering(Node& corner, PlayerUI& hud) {
@@ -221,7 +222,9 @@ void AddFinishNotices(Node& parent, Node& top, PlayerUI& hud) {
   }
 }
 
-Node& AddFullScreen(Node& parent, std::string name) { return AddGroup(parent, std::move(name)).Add<Stretch>().GetNode(); }
+Node& AddFullScreen(Node& parent, std::string name) {
+  return AddGroup(parent, std::move(name)).Add<Stretch>().GetNode();
+}
 
 }  // namespace
 

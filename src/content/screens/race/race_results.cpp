@@ -30,7 +30,9 @@ Node& AddConfetti(Node& parent) {
     const Vec3 end(start.x + random.Range(-200.0f, 200.0f), -760, 0);
     Node& piece = AddBox(confetti, {start.x, start.y, 24, 14}, random.Pick(kColors), 0).GetNode();
     piece.Add<PositionTween>(start, end, random.Range(2.2f, 5.5f)).Easing(Ease::Linear).Loop(Looping::Restart);
-    piece.Add<RotationTween>(0, i % 2 ? 360 : -360, random.Range(1.0f, 2.5f)).Easing(Ease::Linear).Loop(Looping::Restart);
+    piece.Add<RotationTween>(0, i % 2 ? 360 : -360, random.Range(1.0f, 2.5f))
+        .Easing(Ease::Linear)
+        .Loop(Looping::Restart);
     piece.Add<ScaleTween>(Vec3(1), Vec3(1, 0.15f, 1), random.Range(0.2f, 0.5f)).Loop(Looping::PingPong);
   }
   return confetti;
@@ -70,7 +72,8 @@ MatchResultsBanner& AddBanner(Node& panel, int place, bool isContest) {
 
 ResultPanel& AddStandings(Node& column, std::string name, int places) {
   Node& node = Hidden(AddGroup(column, std::move(name)));
-  TextLabel& heading = AddHeading(node, {-kColumnWidth / 2 + 10, 466, 800}, kTextResults, kTitle.Scaled(1.2f).Outlined());
+  TextLabel& heading =
+      AddHeading(node, {-kColumnWidth / 2 + 10, 466, 800}, kTextResults, kTitle.Scaled(1.2f).Outlined());
   SlideIn(heading, {300, 0});
   ResultPanel& panel = node.Add<ResultPanel>();
   for (int place = 1; place <= places; ++place) panel.matchResultsBanners.push_back(AddBanner(node, place, places > 1));
@@ -91,8 +94,8 @@ std::vector<Button*> AddMapButtons(Node& parent, Choice offered) {
   const bool offersNext = offered == Choice::NextStage;
   const Spot small{-205, kButtonsY, 190, 120}, large{180, kButtonsY, 540, 120};
   std::vector<Button*> buttons{
-      &AddButton(parent, offersNext ? small : large, offersNext ? Words() : kTextRestart, HANDLER(manager, Button_ReStart),
-                 offersNext ? kSecondary : kPrimary, "icon:replay"),
+      &AddButton(parent, offersNext ? small : large, offersNext ? Words() : kTextRestart,
+                 HANDLER(manager, Button_ReStart), offersNext ? kSecondary : kPrimary, "icon:replay"),
       &AddButton(parent, offersNext ? large : small, offersNext ? kTextNextStage : Words(),
                  HANDLER(manager, Button_NextStage), offersNext ? kPrimary : kSecondary, "icon:skip-next"),
       &AddButton(parent, {-375, kButtonsY, 190, 120}, {}, HANDLER(manager, Button_GoHome), kSecondary, "icon:home")};
@@ -103,8 +106,8 @@ std::vector<Button*> AddMapButtons(Node& parent, Choice offered) {
 
 // Another boss race or free race has a price, which is paid at home.
 void AddHomeButton(Node& parent) {
-  Button& home = AddButton(parent, {0, kButtonsY, 540, 120}, kTextHome, HANDLER(PlayUIManager::Instance(), Button_GoHome),
-                           kPrimary, "icon:home");
+  Button& home = AddButton(parent, {0, kButtonsY, 540, 120}, kTextHome,
+                           HANDLER(PlayUIManager::Instance(), Button_GoHome), kPrimary, "icon:home");
   home.key = Key::Enter;
   SlideIn(home, {0, -80}, 0.3f);
 }

@@ -19,7 +19,8 @@ void LookAtCamera::OnUpdate() {
   if (!target || !race || !race->Check_RacingState(RacingState::Raicng_Riding)) return;
   if (jump.height != 0) jump.progress += (jump.isFalling ? -kRiseRate : kRiseRate) * DeltaTime();
   Node& holder = *GetNode().Parent();
-  holder.SetLocalPosition(target->LocalPosition() - target->Forward() * fDist + kUp * jump.height * Clamp01(jump.progress));
+  holder.SetLocalPosition(target->LocalPosition() - target->Forward() * fDist +
+                          kUp * jump.height * Clamp01(jump.progress));
   holder.LookAt(target->Position());
   float& fieldOfView = GetNode().Get<Camera>()->fieldOfView;
   fieldOfView = Lerp(fieldOfView, wantedFiedOfView, heightDamping * DeltaTime());

@@ -86,7 +86,8 @@ void MinimapDataController::Init_Course() {
   for (const Vec3& point : centerLine) line.push_back(view.ToMap(point) * Vec2(1, -1) + picture.size / 2.0f);
   picture.texture = std::make_shared<Texture>(PaintTrail(line, picture.size, trailColor, edgeColor));
   if (!centerLine.empty()) goalFlag->SetLocalPosition(Vec3(view.ToMap(centerLine.back()), 0));
-  for (WorldFollow* marker : GetNode().GetAllInTree<WorldFollow>()) marker->SetTarget(FindRacer(marker->playerNum), view);
+  for (WorldFollow* marker : GetNode().GetAllInTree<WorldFollow>())
+    marker->SetTarget(FindRacer(marker->playerNum), view);
 }
 
 }  // namespace game
