@@ -1,5 +1,6 @@
 #include "app/content_list.h"
 
+#include "content/courses/course.h"
 #include "content/effects/effects.h"
 #include "content/models/rider_model.h"
 #include "content/screens/race/race_scene.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
   content::theme::RegisterSamples();
   content::RegisterModels();
   content::RegisterRaceScene();
+  content::RegisterCourses();
   engine::RegisterScene(kFirstScene, [](engine::Node&) {});
 }
 

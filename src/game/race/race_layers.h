@@ -21,6 +21,9 @@ inline constexpr char kAI[] = "AI";
 inline constexpr char kResetPlane[] = "ResetPlane";
 inline constexpr char kJumpTrigger[] = "JumpTrigger";
 inline constexpr char kWayPoint[] = "WayPoint";
+// The invisible walls beside the trail, which are no crash, and the things on it that are.
+inline constexpr char kTrailWall[] = "TrailWall";
+inline constexpr char kObstacle[] = "Obstacle";
 }  // namespace race_tag
 
 }  // namespace game
