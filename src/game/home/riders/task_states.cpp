@@ -1,0 +1,103 @@
+#include "game/home/riders/task_states.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/node.h"
+#include "game/home/riders/characters.h"
+#include "game/home/riders/choreography.h"
+#include "game/services/delegate_event.h"
+#include "game/services/sound_mgr.h"
+
+namespace game {
+namespace {
+
+constexpr int kFinishEffectSeconds = 1;
+constexpr Vec3 kGymEffectOffset{0, 0.05f, 0}, kRestEffectOffset{0, 2.8f, 0};
+
+Node* Get_EffectParent(const CharacterBase& rider, EffectAnchor anchor) {
+  switch (anchor) {
+    case EffectAnchor::Dummy: return rider.effectDummy.Get();
+    case EffectAnchor::Head: return rider.effBipHead.Get();
+    case EffectAnchor::HandL: return rider.effBipHandL.Get();
+    case EffectAnchor::HandR: return rider.effBipHandR.Get();
+    default: return &rider.GetNode();
+  }
+}
+
+void Progress_AnimFinishSound(const StateInfo& state) {
+  if (state.tag == Get_RoomTag(HOME_ROOM::GYM_ROOM)) {
+    if (SoundMgr* sounds = SoundMgr::Instance()) sounds->StopSound();
+    SoundMgr::Play(SoundMgr::completeExcercise);
+  } else if (state.tag == Get_RoomTag(HOME_ROOM::OFFICE_ROOM)) {
+    SoundMgr::Play(SoundMgr::office_Task_Finish);
+  } else if (state.tag == Get_RoomTag(HOME_ROOM::HOME_ROOM)) {
+    SoundMgr::Play(SoundMgr::restComplete);
+  }
+}
+
+AudioSource* Get_WalkingAudio(const Animator& animator) {
+  const CharacterBase* rider = animator.GetNode().Get<CharacterBase>();
+  return rider ? rider->walkingAudio.Get() : nullptr;
+}
+
+}  // namespace
+
+const char* Get_RoomTag(HOME_ROOM room) {
+  return room == HOME_ROOM::GYM_ROOM ? "Gym" : room == HOME_ROOM::OFFICE_ROOM ? "Office" : "Home";
+}
+
+void AnimationStateManager::OnEnter(Animator& animator, const StateInfo& state) {
+  const CharacterBase* rider = animator.GetNode().Get<CharacterBase>();
+  if (!rider) return;
+  for (const TaskStaging& task : rider->choreography.tasks) {
+    if (rider->choreography.Get_StateName(task) != state.name) continue;
+    auto* marie = animator.GetNode().Get<MarieCharacter>();
+    if (marie && task.anim == KEY_ANIM_LIST::KEY_MA_HOME_PEDICURE) marie->TakeOffShose();
+    for (const TaskEffect& effect : task.effects) {
+      effects.push_back(EffectMgr::GetInstance().FireEffect(effect.type, Get_EffectParent(*rider, effect.anchor)));
+    }
+    if (!task.sound.empty()) SoundMgr::Play(task.sound);
+  }
+}
+
+void AnimationStateManager::OnExit(Animator& animator, const StateInfo& state) {
+  if (!animator.GetNode().Get<CharacterBase>()) return;
+  Progress_AnimFinishSound(state);
+  DelegateEvent::NotifyPlayCharacterAnimationEnd(nullptr, KEY_ANIM_LIST::NONE);
+  for (const Handle<EffectObj>& effect : std::exchange(effects, {})) {
+    if (effect) effect->DeadSelf();
+  }
+}
+
+void TaskStateFinish::OnEnter(Animator& animator, const StateInfo&) {
+  const CharacterBase* rider = animator.GetNode().Get<CharacterBase>();
+  if (!rider) return;
+  const auto fire = [rider](EffectMgr::EFFECT_TYPE type, Vec3 offset) {
+    EffectMgr::GetInstance().FireEffectByDeadTime(type, rider->effectDummy.Get(), kFinishEffectSeconds, offset);
+  };
+  switch (room) {
+    case HOME_ROOM::GYM_ROOM: return fire(EffectMgr::HOME_SCENE_COMPLETE_GYM, kGymEffectOffset);
+    case HOME_ROOM::OFFICE_ROOM: return fire(EffectMgr::HOME_SCENE_COMPLETE_OFFICE, Vec3(0));
+    default: return fire(rider->choreography.restCompleteEffect, kRestEffectOffset);
+  }
+}
+
+void RudozOfficeStateFinish::OnEnter(Animator& animator, const StateInfo& state) {
+  TaskStateFinish::OnEnter(animator, state);
+  Node* file = animator.GetNode().FindChild(KeyEnum::GetKeyValue(KEY_LIST::KEY_NAME_OFFICEGRAYFILE));
+  if (file) file->SetActive(false);
+}
+
+void PedicureStateFinish::OnExit(Animator& animator, const StateInfo&) {
+  if (auto* marie = animator.GetNode().Get<MarieCharacter>()) marie->TakeOnShose();
+}
+
+void HomeMoveState::OnEnter(Animator& animator, const StateInfo&) {
+  if (AudioSource* steps = Get_WalkingAudio(animator)) steps->Play();
+}
+
+void HomeMoveState::OnExit(Animator& animator, const StateInfo&) {
+  if (AudioSource* steps = Get_WalkingAudio(animator)) steps->Stop();
+}
+
+}  // namespace game

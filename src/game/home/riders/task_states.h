@@ -1,0 +1,55 @@
+// What happens when the states of a rider at home are entered and left: effects, sounds and the end of a task.
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/state_machine.h"
+#include "game/common/effect_mgr.h"
+#include "game/tables/enums.h"
+
+namespace game {
+
+// What a task's state is tagged with: "Gym", "Office" or "Home".
+const char* Get_RoomTag(HOME_ROOM room);
+
+// On every task's state and on no other: leaving it ends the task, which pays its reward.
+class AnimationStateManager : public StateBehaviour {
+ public:
+  void OnEnter(Animator& animator, const StateInfo& state) override;
+  void OnExit(Animator& animator, const StateInfo& state) override;
+
+ private:
+  std::vector<Handle<EffectObj>> effects;
+};
+
+// On a task's finish state: the sparkle that tells what kind of reward it gave.
+class TaskStateFinish : public StateBehaviour {
+ public:
+  explicit TaskStateFinish(HOME_ROOM room) : room(room) {}
+  void OnEnter(Animator& animator, const StateInfo& state) override;
+
+ private:
+  HOME_ROOM room;
+};
+
+// The signed file is put away.
+class RudozOfficeStateFinish : public TaskStateFinish {
+ public:
+  RudozOfficeStateFinish() : TaskStateFinish(HOME_ROOM::OFFICE_ROOM) {}
+  void OnEnter(Animator& animator, const StateInfo& state) override;
+};
+
+class PedicureStateFinish : public TaskStateFinish {
+ public:
+  PedicureStateFinish() : TaskStateFinish(HOME_ROOM::HOME_ROOM) {}
+  void OnExit(Animator& animator, const StateInfo& state) override;
+};
+
+// Footsteps.
+class HomeMoveState : public StateBehaviour {
+ public:
+  void OnEnter(Animator& animator, const StateInfo& state) override;
+  void OnExit(Animator& animator, const StateInfo& state) override;
+};
+
+}  // namespace game
