@@ -34,9 +34,9 @@ BikeFrame AddBikeFrame(Node& bike) {
   // With this much in pitch, a bump under one wheel does not move the other.
   body.inertia = {body.mass * kHalfWheelbase * kHalfWheelbase, 200, 200};
 
-  WheelCollider& front = AddWheel(bike, "FrontWheel", kHalfWheelbase);
+  WheelCollider& front = AddWheel(bike, "FrontWheelCollider", kHalfWheelbase);
   front.sidewaysFriction = kFrontSideways;
-  WheelCollider& rear = AddWheel(bike, "RearWheel", -kHalfWheelbase);
+  WheelCollider& rear = AddWheel(bike, "RearWheelCollider", -kHalfWheelbase);
   rear.sidewaysFriction = kRearSideways;
   rear.forwardFriction = kRearForward;
 

@@ -11,7 +11,7 @@ inline constexpr float kSpeedometerScale = 2.7f;
 
 struct BikeFrame {
   Rigidbody& body;
-  // On the children "FrontWheel" and "RearWheel".
+  // On the children "FrontWheelCollider" and "RearWheelCollider".
   WheelCollider& frontWheel;
   WheelCollider& rearWheel;
   // On the bike's own node: round, so that it glances off walls and other bikes at some cost in speed.

@@ -1,0 +1,154 @@
+#include "game/race/ai/opponent_navigation.h"
+
+#include <glm/gtc/noise.hpp>
+
+#include "engine/physics/queries.h"
+#include "engine/racing/motorbike_controller.h"
+#include "engine/racing/progress_tracker.h"
+#include "engine/scene/node.h"
+#include "game/race/race_layers.h"
+
+namespace game {
+namespace {
+
+// The field is left to sort itself out for this long before anyone dodges or passes.
+constexpr float kSettleSeconds = 5;
+constexpr float kSensorInterval = 0.1f;
+constexpr float kDodgeSteer = 0.05f;
+constexpr float kPassedDistance = 5, kLostDistance = 20;
+
+// After the start lock the wander grows by these steps on each navigated frame.
+constexpr float kWidestWander = 2, kWanderStep = 0.003f;
+constexpr float kQuickestWander = 0.05f, kWanderRateStep = 0.0006f;
+
+Node* Get_RacerOf(const Collider& collider) {
+  const auto* statistics = collider.GetNode().GetInParents<RacerStatistics>();
+  return statistics ? &statistics->GetNode() : nullptr;
+}
+
+}  // namespace
+
+void OpponentNavigation::OnCreate() {
+  bikeController = GetNode().Get<MotorbikeController>();
+  stats = GetNode().Get<RacerStatistics>();
+  randomValue = GameRandom().Value() * 100;
+}
+
+void OpponentNavigation::OnStart() {
+  Set_Difficulty(difficulty);
+  if (randomBehaviour) accelerationFluctationRate = GameRandom().Range(0.1f, 1.0f);
+}
+
+void OpponentNavigation::Set_Difficulty(AiDifficulty value) {
+  switch (value) {
+    case AiDifficulty::Custom: return;
+    case AiDifficulty::Hard:
+      accelerationSensitivity = 1;
+      accelerationWander = 0;
+      break;
+    case AiDifficulty::Meduim:
+      accelerationSensitivity = 0.8f;
+      accelerationWander = GameRandom().Range(0.1f, 0.25f);
+      break;
+    case AiDifficulty::Easy:
+      accelerationSensitivity = 0.5f;
+      accelerationWander = GameRandom().Range(0.5f, 0.75f);
+      break;
+  }
+  brakeSensitivity = accelerationSensitivity;
+  difficulty = value;
+}
+
+void OpponentNavigation::Progress_StartRacing() {
+  racingTime = 0;
+  SteerLockTime = GameRandom().Range(1.0f, 2.0f);
+  CallEvery(kSettleSeconds, kSensorInterval, &OpponentNavigation::Sensors);
+}
+
+void OpponentNavigation::Progress_Navigate() {
+  racingTime += DeltaTime();
+  Progress_Overtaking();
+  MotorbikeController& bike = *bikeController;
+  if (!bike.frontWheel->IsGrounded() || !bike.rearWheel->IsGrounded()) return;
+
+  const float throttle = Get_Throttle(*stats->target);
+  bike.motorInput = Clamp01(throttle);
+  bike.brakeInput = Clamp01(-throttle);
+  bike.steerInput = Get_Steer(*stats->target) + avoidanceSteer;
+  Progress_GrowWander();
+}
+
+// In 0..1.
+float OpponentNavigation::Get_Noise(float rate) const {
+  return Clamp01(0.5f + 0.5f * glm::perlin(Vec2(racingTime * rate, randomValue)));
+}
+
+float OpponentNavigation::Get_Throttle(const Node& target) const {
+  const float aproachingAngle = AngleBetween(target.Forward(), GetNode().Forward());
+  const float spinningAngle = Length(bikeController->body->AngularVelocity()) * cautionAmount;
+  const float caution = InverseLerp(0, cautionAngle, std::max(aproachingAngle, spinningAngle));
+  const float topSpeed = stats->knockedOut ? brakeSpeed : bikeController->topSpeed;
+  const float shortfall = topSpeed * Mix(1.0f, cautionSpeed, caution) - bikeController->CurrentSpeed();
+  const float throttle =
+      std::clamp(shortfall * (shortfall < 0 ? brakeSensitivity : accelerationSensitivity), -1.0f, 1.0f);
+  return throttle * Mix(1.0f, Get_Noise(accelerationFluctationRate), accelerationWander);
+}
+
+float OpponentNavigation::Get_Steer(const Node& target) const {
+  // It passes on the side away from the other racer.
+  const float offset = overtakeTarget ? (Get_Bearing(overtakeTarget->Position()) >= 0 ? -1 : 1) * overtakeStrength
+                                      : (2 * Get_Noise(wanderRate) - 1) * maxWanderDistance;
+  const float steer =
+      std::clamp(Get_Bearing(target.Position() + target.Right() * offset) * steerSensitivity, -1.0f, 1.0f);
+  return bikeController->CurrentSpeed() < 0 ? -steer : steer;
+}
+
+float OpponentNavigation::Get_Bearing(Vec3 point) const {
+  const Vec3 local = Inverse(GetNode().Rotation()) * (point - GetNode().Position());
+  return Degrees(std::atan2(local.x, local.z));
+}
+
+void OpponentNavigation::Progress_GrowWander() {
+  if (racingTime < SteerLockTime) return;
+  if (maxWanderDistance < kWidestWander) maxWanderDistance += kWanderStep;
+  if (wanderRate < kQuickestWander) wanderRate += kWanderRateStep;
+}
+
+void OpponentNavigation::Sensors() {
+  if (Node* ahead = Get_RacerSeen(0, forwardDistance)) Progress_Overtake(*ahead);
+  avoidanceSteer = 0;
+  const std::pair<float, float> rays[] = {
+      {30, angleDistance}, {-30, angleDistance}, {90, sidewayDistance}, {-90, sidewayDistance}};
+  for (const auto& [degrees, distance] : rays) {
+    if (Get_RacerSeen(degrees, distance)) avoidanceSteer = std::copysign(kDodgeSteer, -degrees);
+  }
+}
+
+Node* OpponentNavigation::Get_RacerSeen(float degrees, float distance) const {
+  const Node& node = GetNode();
+  const Ray ray{node.Position() + kUp * sensorHeight, node.Rotation() * AngleAxis(degrees, kUp) * kForward};
+  const LayerMask layers = kDefaultRayLayers & ~MaskOf(race_layer::kIgnoreCollision);
+  const auto hit = Raycast(ray, distance, {.layers = layers, .ignore = &node});
+  return hit ? Get_RacerOf(*hit->collider) : nullptr;
+}
+
+void OpponentNavigation::OnCollision(const Collision& collision) {
+  Node* racer = Get_RacerOf(collision.other);
+  if (racer && std::abs(Get_Bearing(racer->Position())) < 90) Progress_Overtake(*racer);
+}
+
+void OpponentNavigation::Progress_Overtake(Node& racer) {
+  if (racingTime < kSettleSeconds) return;
+  if (!overtakeTarget) overtakeCounter = 0;
+  overtakeTarget = racer;
+}
+
+void OpponentNavigation::Progress_Overtaking() {
+  if (!overtakeTarget) return;
+  overtakeCounter += DeltaTime();
+  const float distance = Distance(overtakeTarget->Position(), GetNode().Position());
+  const bool passed = std::abs(Get_Bearing(overtakeTarget->Position())) > 90 && distance > kPassedDistance;
+  if (passed || distance > kLostDistance || overtakeCounter > maxOvertakeTime) overtakeTarget = nullptr;
+}
+
+}  // namespace game

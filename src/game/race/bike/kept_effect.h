@@ -1,0 +1,24 @@
+// An effect that is made the first time it is needed and from then on only switched on and off.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "game/common/effect_mgr.h"
+
+namespace game {
+
+class KeptEffect {
+ public:
+  KeptEffect(EffectMgr::EFFECT_TYPE type) : type(type) {}
+
+  void Show(Node* parent, bool on = true) {
+    if (on && !effect) effect = EffectMgr::GetInstance().FireEffect(type, parent);
+    if (effect) effect->GetNode().SetActive(on);
+  }
+  void Hide() { Show(nullptr, false); }
+
+ private:
+  EffectMgr::EFFECT_TYPE type;
+  Handle<EffectObj> effect;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/race/bike/race_effect_controller.h"
+
+namespace game {
+
+void RaceEffectController::Set_DriftEffect(float side, bool highSpeed) {
+  for (bool fast : {false, true}) {
+    for (bool right : {false, true}) {
+      const bool on = side != 0 && fast == highSpeed && right == (side > 0);
+      for (KeptEffect& effect : driftEffect[fast][right]) effect.Show(&GetNode(), on);
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The dust and sparks of a drifting bike, the player's or a computer rider's.
+#pragma once
+
+#include "game/race/bike/kept_effect.h"
+
+namespace game {
+
+class RaceEffectController : public Component {
+ public:
+  // `side` is negative in a drift to the left, positive in one to the right, and 0 without a drift.
+  void Set_DriftEffect(float side, bool highSpeed = false);
+
+ private:
+  // By speed, then by side; each look is two effects.
+  KeptEffect driftEffect[2][2][2] = {
+      {{EffectMgr::PLAYSCENE_DRIFT_LEFT_LOWSPEED_01, EffectMgr::PLAYSCENE_DRIFT_LEFT_LOWSPEED_02},
+       {EffectMgr::PLAYSCENE_DRIFT_RIGHT_LOWSPEED_01, EffectMgr::PLAYSCENE_DRIFT_RIGHT_LOWSPEED_02}},
+      {{EffectMgr::PLAYSCENE_DRIFT_LEFT_HIGHSPEED_01, EffectMgr::PLAYSCENE_DRIFT_LEFT_HIGHSPEED_02},
+       {EffectMgr::PLAYSCENE_DRIFT_RIGHT_HIGHSPEED_01, EffectMgr::PLAYSCENE_DRIFT_RIGHT_HIGHSPEED_02}}};
+};
+
+}  // namespace game

@@ -1,0 +1,132 @@
+// How the player's bike is put back on the course, and how its race ends.
+#include "engine/animation/animator.h"
+#include "game/player/item_db.h"
+#include "game/player/race_setup.h"
+#include "game/race/bike/rider_controll.h"
+#include "game/race/camera/camera_rig.h"
+#include "game/race/camera/flexible_cam.h"
+#include "game/race/course/course_map_info.h"
+#include "game/race/course/markers.h"
+#include "game/race/cragfall_rider.h"
+#include "game/race/hud/play_ui_manager.h"
+#include "game/race/hud/player_ui.h"
+#include "game/services/sound_mgr.h"
+
+namespace game {
+namespace {
+
+constexpr float kCoastBraking = 10;
+constexpr float kStandstillSpeed = 0.5f;
+constexpr float kModeEndCameraDelay = 1;
+
+// Those of the tricks aside.
+constexpr const char* kTriggers[] = {"JumpReadyTrigger",
+                                     "JumpGoTrigger",
+                                     "FailSkillTrigger",
+                                     "SkillSuccessTrigger",
+                                     "WillyStartTrigger",
+                                     "WillyEndTrigger",
+                                     "StrateBrakeStartTrigger",
+                                     "StrateBrakeEndTrigger",
+                                     "DriftRightStartTrigger",
+                                     "DriftRightEndTrigger",
+                                     "DriftLeftStartTrigger",
+                                     "DriftLeftEndTrigger",
+                                     "DamageLeftTrigger",
+                                     "DamageRightTrigger",
+                                     "BikeFallCriticalLeftTrigger",
+                                     "BikeFallCriticalRightTrigger",
+                                     "BikeFallCriticalFront",
+                                     "GrindAirStartTrigger",
+                                     "GrindEndTrigger",
+                                     "GoalInTrigger",
+                                     "WinTrigger",
+                                     "LoseTrigger",
+                                     "BoosterStartTrigger"};
+
+}  // namespace
+
+void RiderControll::Progress_Respawn() {
+  if (!Check_RespawnAllowed() || !playerData->Check_ResultRank(ResultRank::Rank_Playing)) return;
+  const bool marked = respawnObj && respawnObj->Get<GizmoObject>();
+  const Node& place = marked ? *respawnObj : CourseMapInfo::Instance()->GetRandomStartPosition();
+  bike.Set_Place(place.Position(), place.Rotation());
+  fallBike = false;
+  airDelayTime = 0;
+  Set_BikeCollider(true);
+  ++respawnCount;
+
+  for (const char* trigger : kTriggers) myAnimator->ResetTrigger(trigger);
+  Progress_ResetSkillTriggers();
+  myAnimator->SetTrigger("ResetPosTrigger");
+  // A jump that is cut short never reaches the landing that would do this.
+  Set_JumpCamera(false);
+  Progress_RespawnEffect(GetNode(), 1);
+}
+
+void RiderControll::Progress_GoalIn() {
+  if (std::exchange(goalIn, true)) return;
+  fallBike = boostUp = false;
+  Progress_StopSoundAndEffects();
+  if (camBasePos) camBasePos->GetNode().SetPosition(GetNode().Position());
+  Set_BikeCollider(false);
+  myAnimator->ResetTrigger("ResetPosTrigger");
+  myAnimator->SetTrigger("GoalInTrigger");
+  playerData->Progress_GoalIn();
+}
+
+// A fall is left alone, or a bike that arrives in the air would hang there.
+void RiderControll::Progress_Coast() {
+  const Vec3 velocity = bike.body.Velocity(), fall = kUp * std::min(velocity.y, 0.0f);
+  const Vec3 eased = Lerp(velocity - fall, Vec3(0), kCoastBraking * DeltaTime());
+  bike.body.SetVelocity(Length(eased) < kStandstillSpeed ? fall : eased + fall);
+}
+
+void RiderControll::Progress_Win() { Progress_RaceOver(true); }
+
+void RiderControll::Progress_Defeat() { Progress_RaceOver(false); }
+
+void RiderControll::Progress_RaceOver(bool won) {
+  const RIDING_GAME_MODE mode = CragfallRider::Instance()->gameMode;
+  const bool hasRivals = mode == RIDING_GAME_MODE::PVE_4PLAYER || mode == RIDING_GAME_MODE::WORLD_GRAND_PRIX;
+  if (flexibleCam && (hasRivals || (won && mode == RIDING_GAME_MODE::TUTORIAL))) flexibleCam->PlayArrivalCamera();
+  if (mode == RIDING_GAME_MODE::PVE_4PLAYER) {
+    const GameStruct& setup = GameStruct::Instance();
+    ItemDB::Get_CharacterDB()->chapterDataContainer.Set_StageClear(setup.chapterIndex, setup.stageIndex,
+                                                                   playerData->Get_StarCountByResultRank());
+  }
+  if (won && mode == RIDING_GAME_MODE::SLARUM_MODE_GAME) Progress_ModeSuccess();
+}
+
+void RiderControll::GoalInCeremonyAnimation() {
+  if (flexibleCam) flexibleCam->PlayCeremonyCamera();
+  const bool won = CragfallRider::Instance()->Check_GameMode(RIDING_GAME_MODE::TUTORIAL) ||
+                   playerData->Check_ResultRank(ResultRank::Rank_1ST);
+  if (!won) SoundMgr::Play(SoundMgr::droppedWhileRacing);
+  myAnimator->SetTrigger(won ? "WinTrigger" : "LoseTrigger");
+}
+
+void RiderControll::Progress_ModeEnd(bool success) {
+  if (!bModeSuccess) StartRoutine(Progress_ModeEndRoutine(success));
+}
+
+Routine RiderControll::Progress_ModeEndRoutine(bool success) {
+  bModeSuccess = success;
+  Progress_StopSoundAndEffects();
+  playerData->Set_ResultRank(success ? ResultRank::Rank_1ST : ResultRank::Rank_Retire);
+  CragfallRider::Instance()->Set_RacingStateChange(RacingState::Racing_Ending);
+  Set_BikeCollider(false);
+  if (!success) Set_DamageSensorActive(false);
+
+  myAnimator->SetTrigger("GoalInTrigger");
+  myAnimator->SetTrigger(success ? "WinTrigger" : "LoseTrigger");
+  PlayUIManager::Instance()->Set_HighSpeedEffect(playerNum, false);
+  PlayUIManager::Instance()->Get_PlayerUI(0)->Set_PlayUIActive(false);
+  bike.body.SetVelocity(Vec3(0));
+
+  co_yield Seconds(kModeEndCameraDelay);
+  if (camBasePos) camBasePos->GetNode().SetPosition(GetNode().Position());
+  if (flexibleCam) flexibleCam->PlayArrivalCamera();
+}
+
+}  // namespace game
