@@ -14,7 +14,7 @@ class AudioDevice {
   ~AudioDevice();
 
  private:
-  bool initialized;
+  bool initialized = false;
   std::uint32_t device = 0;
 };
 
