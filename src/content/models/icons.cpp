@@ -19,8 +19,9 @@ namespace content {
 namespace {
 
 constexpr int kIconPixels = 256, kPortraitPixels = 512;
+constexpr float kShortsHem = 0.52f;
 constexpr Color kDummy = Rgb(0x59617A);
-constexpr Bounds kBust{{-0.25f, 1.17f, -0.1f}, {0.25f, 1.89f, 0.1f}};
+constexpr Bounds kBust{{-0.25f, 1.17f, -0.1f}, {0.25f, 1.9f, 0.1f}};
 constexpr Bounds kTallBust{{-0.25f, 1.17f, -0.1f}, {0.25f, 1.99f, 0.1f}};
 constexpr Bounds kFace{{-0.2f, 1.33f, -0.1f}, {0.2f, 1.86f, 0.1f}};
 
@@ -38,13 +39,13 @@ struct SlotView {
 constexpr SlotView kSlotViews[] = {
     {"Helmet", true, 42, 12},
     {"Jersey", true, 18, 6},
-    {"Pants", true, 32, 8},
+    {"Pants", true, 36, 6},
     {"Shoes", true, 62, 18, {{0, -9, -9}, Vec3(9)}},
     {"Gloves", true, 72, 10, {{0, -9, -9}, Vec3(9)}, 160},
-    {"Pads", true, 24, 8, {Vec3(-9), {9, 0.65f, 9}}},
+    {"Pads", true, 20, 8, {{0, -9, -9}, {9, 0.7f, 9}}, -12},
     {"Frame", false, 66, 14},
     {"Fork", false, 35, 14, {Vec3(-9), Vec3(9)}, -18},
-    {"Gear", false, 68, 16, {{-9, -9, -0.36f}, Vec3(9)}},
+    {"Gear", false, 80, 14, {{-9, -9, -0.36f}, Vec3(9)}, 35},
     {"FrontWheel", false, 62, 8},
     {"RearWheel", false, 118, 8},
     {"Saddle", false, 58, 26},
@@ -76,7 +77,12 @@ MeshData PieceMesh(const SlotView& view, std::string_view shape) {
       return (Skull({kDummy, kDummy, kDummy}) + helmet.make()).ToMesh();
   }
   const std::string name = fmt::format("{}_{}", view.slot, shape);
-  if (view.isWear) return Cropped(RaceWear(name, dummy).ToMesh(), view.crop);
+  if (view.isWear) {
+    Shape wear = RaceWear(name, dummy);
+    if (view.slot == "Pads") wear += Leg(dummy, {{0.6f, 0.008f, kDummy}, {1, 0.012f, kDummy}, {1.35f, 0.008f, kDummy}, {1.55f, 0.008f}});
+    if (shape == "Shorts") wear.Cut([](const Facet& facet) { return facet.center.y < kShortsHem; });
+    return Cropped(wear.ToMesh(), view.crop);
+  }
   const Mesh mesh = Catalog<MeshData>::Get(PartPath(name), "model");
   return mesh ? Cropped(*mesh, view.crop) : MeshData();
 }

@@ -4,5 +4,7 @@
 namespace content {
 
 void RegisterModelIcons();
+// Upgrade materials and consumables (supplies.cpp).
+void RegisterSupplyIcons();
 
 }  // namespace content

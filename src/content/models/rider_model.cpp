@@ -4,6 +4,7 @@
 #include "content/models/icons.h"
 #include "content/models/part_models.h"
 #include "content/models/people/physique.h"
+#include "content/models/reward_box.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
@@ -78,6 +79,8 @@ void RegisterModels() {
   RegisterColorSchemes();
   RegisterPartModels();
   RegisterModelIcons();
+  RegisterSupplyIcons();
+  RegisterRewardBoxes();
   for (const Physique& body : Physiques()) {
     RegisterTemplate(fmt::format("Riders/{}", body.name), [&body](Node& model) {
       const std::string_view scheme = body.startingScheme;

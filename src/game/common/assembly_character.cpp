@@ -59,6 +59,15 @@ bool PutOnItem(Node& target, const ItemData* item, int bodyId, bool addOffModels
   return false;
 }
 
+// An outfit names its pads twice, as a part and among the looks of its gloves; drawing them once is enough.
+void DiscardRepeats(Node& target, std::size_t firstPiece) {
+  const auto pieces = std::span(target.Children()).subspan(firstPiece);
+  for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+    const auto isSame = [&piece](const Node* earlier) { return earlier->name == (*piece)->name; };
+    if (std::any_of(pieces.begin(), piece, isSame)) Discard(**piece);
+  }
+}
+
 int ItemIdOf(const CharacterDB& record, int uid) {
   const auto item = record.Get_OwnedItem(uid);
   return item ? item->itemID : 0;
@@ -92,10 +101,12 @@ bool AssemblyCharacter::Process_CharacterAssembly(Node& target, std::string_view
 // Pants come with the jersey's looks, and shoes with the gloves'.
 void AssemblyCharacter::Progress_WearEquip(Node& target, const CharacterDB& record) {
   const int setId = ItemIdOf(record, record.equipedCostumUID);
+  const std::size_t firstPiece = target.Children().size();
   const bool hasPads = ProcessWearEquip(record, target, setId, ITEM_TYPE::EQUIP_WEAR_PADS, false);
   for (const int type : {ITEM_TYPE::EQUIP_WEAR_JERSEY, ITEM_TYPE::EQUIP_WEAR_GLOVES, ITEM_TYPE::EQUIP_WEAR_HELMET}) {
     ProcessWearEquip(record, target, setId, type, hasPads);
   }
+  DiscardRepeats(target, firstPiece);
 }
 
 // Fork and saddle come with the frame's looks, and the rear wheel with the front one's.

@@ -26,16 +26,19 @@ Shape Disc(const Outline& outline, Tint tint, float x) {
   return Polygon(outline).Paint(tint).TwoSided().Turn({0, 90, 0}).Move(kRight * x);
 }
 
+// A toothed ring.
+Outline Sprocket(float radius) { return Star(radius, radius * 0.86f, 14); }
+
 Shape Drive(Shape chainring, float radius, Tint cranks, Tint pedals) {
   Shape drive = chainring.Move(kCrankAxle) +
-                Rod(kCrankAxle - kRight * 0.1f, kCrankAxle + kRight * 0.1f, 0.03f, 4, Ends::Open).Paint(kGunmetal);
+                Rod(kCrankAxle - kRight * 0.1f, kCrankAxle + kRight * 0.1f, 0.026f, 6, Ends::Open).Paint(kGunmetal);
   for (const float side : {1.0f, -1.0f}) {
-    drive += BoxBetween(Vec3(0.092f, -0.02f, -0.025f) * side, Vec3(0.112f, 0.02f, kPedalOffset.z + 0.015f) * side)
+    drive += BoxBetween(Vec3(0.092f, -0.015f, -0.02f) * side, Vec3(0.11f, 0.015f, kPedalOffset.z + 0.015f) * side)
                  .Paint(cranks)
                  .Move(kCrankAxle);
   }
   drive.Bone("Crank");
-  const Shape pedal = Box({0.1f, 0.024f, 0.095f}).Paint(pedals);
+  const Shape pedal = Box({0.1f, 0.024f, 0.085f}).Paint(pedals).PaintRings(1, 1, kGunmetal);
   drive += Shape(pedal).Move(kCrankAxle + kPedalOffset).Bone("PedalR") +
            Shape(pedal).Move(kCrankAxle - kPedalOffset).Bone("PedalL");
 
@@ -64,7 +67,7 @@ Shape Saddle(const std::vector<SaddleSection>& sections, Tint cover, Tint strip,
   }
   Shape saddle = Loft(rings).Paint(cover).Paint(strip, [](const Facet& f) { return f.side == 2; }) + trim;
   return (saddle.Move(kSaddleTop) +
-          Rod(Mix(kCrankAxle, kSaddleTop, 0.65f), kSaddleTop - kUp * 0.02f, 0.02f, 4, Ends::Open).Paint(kChrome))
+          Rod(Mix(kCrankAxle, kSaddleTop, 0.65f), kSaddleTop - kUp * 0.02f, 0.018f, 6, Ends::Open).Paint(kChrome))
       .Bone("Frame");
 }
 
@@ -94,20 +97,19 @@ Shape DualCrownFork() {
 
 Shape RingGear() {
   return Drive(
-      Disc(Oval(Vec2(0.095f), 10), kMain, kChainLine) + Disc(Oval(Vec2(0.062f), 6), kSecond, kChainLine + 0.004f),
+      Disc(Sprocket(0.11f), kMain, kChainLine) + Disc(Oval(Vec2(0.07f), 10), kSecond, kChainLine + 0.004f),
       0.095f, kChrome, kMain);
 }
 
 Shape SpiderGear() {
   return Drive(
-      Disc(Oval(Vec2(0.11f), 10), kSecond, kChainLine) + Disc(Star(0.105f, 0.035f), kMain, kChainLine + 0.004f), 0.11f,
+      Disc(Sprocket(0.122f), kSecond, kChainLine) + Disc(Star(0.102f, 0.035f), kMain, kChainLine + 0.004f), 0.11f,
       kAccent, kMain);
 }
 
 Shape SawbladeGear() {
   return Drive(
-      Disc(Star(0.145f, 0.11f, 9), kNeon, kChainLine) + Disc(Oval(Vec2(0.095f), 6), kMain, kChainLine + 0.004f), 0.11f,
-      kSecond, kNeon);
+      Disc(Star(0.145f, 0.11f, 9), kNeon, kChainLine) + Disc(Oval(Vec2(0.095f), 6), kMain, kChainLine + 0.004f), 0.11f, kChrome, kSecond);
 }
 
 Shape ComfySaddle() {

@@ -42,7 +42,7 @@ Shape StoodUp(Shape wheel) { return wheel.Turn({0, 0, 90}); }
 }  // namespace
 
 Shape KnobbyWheel() {
-  return StoodUp(Tyre(kRubber.Shaded(1.15f)) + Rim(0.036f, kMain) + Hub(kGunmetal) + Spokes(10, 0.006f, kChrome));
+  return StoodUp(Tyre(kRubber.Shaded(1.15f)) + Rim(0.036f, kMain) + Hub(kGunmetal) + Spokes(8, 0.006f, kChrome));
 }
 
 Shape DeepRimWheel() {

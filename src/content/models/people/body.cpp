@@ -60,10 +60,7 @@ LimbForm ArmForm(const Physique& body) {
   return {body,
           {"ArmR", "ForearmR", "HandR"},
           body.arms,
-          {{kShoulderTop, 0},
-           {-0.18f, 0.036f},
-           {-0.06f, 0.057f},
-           {0.15f, 0.064f},
+          {{kShoulderTop, 0}, {-0.15f, 0.034f}, {-0.03f, 0.056f}, {0.18f, 0.064f},
            {0.5f, 0.057f},
            {1, 0.048f},
            {1.3f, 0.052f},
@@ -85,12 +82,12 @@ Shape Trunk(const Physique& body, const Bands& bands) {
   // Half width, half depth, and how far forward the middle lies.
   const std::vector<std::pair<float, Vec3>> profile = {
       {0.73f, {0, 0, 0}},
-      {0.77f, Vec3(body.seat * 0.82f, -0.01f)},
+      {0.77f, Vec3(body.seat * Vec2(0.9f, 0.78f), -0.012f)},
       {0.86f, Vec3(body.seat, body.belly * 0.3f - 0.006f)},
       {1.0f, Vec3(body.waist, body.belly)},
       {1.16f, Vec3(body.chest, body.bust)},
       {1.26f, {body.shoulder + 0.012f, body.chest.y * 0.84f, 0}},
-      {1.315f, {body.shoulder * 0.94f, body.chest.y * 0.56f, -0.004f}},
+      {1.315f, {body.shoulder * 0.84f, body.chest.y * 0.58f, -0.004f}},
       {kCollarHeight, {0.062f * body.arms, 0.058f * body.arms, 0}},
   };
   std::vector<Path> rings;

@@ -19,7 +19,7 @@ inline constexpr int kTrunkSides = 10, kLimbSides = 8;
 
 inline constexpr float kCollarHeight = 1.345f;
 // Where an arm starts, above the shoulder joint.
-inline constexpr float kShoulderTop = -0.22f;
+inline constexpr float kShoulderTop = -0.2f;
 
 // `at` is the height.
 Shape Trunk(const Physique& body, const Bands& bands);

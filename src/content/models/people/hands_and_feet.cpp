@@ -68,7 +68,8 @@ Shape Trainer(Tint sole, Tint upper, Tint toeCap, Tint laces) {
                      {0.118f, 0.06f, -0.074f, 0.095f, upper},
                      {0.148f, 0.056f, -0.066f, 0.062f, kRubber}});
   shoe.Paint(toeCap, [](const Facet& f) { return f.ring == 1 && f.center.z > 0.17f; });
-  return shoe.Paint(laces, [](const Facet& f) { return (f.ring == 2 || f.ring == 3) && f.side == kShoeSides - 1; });
+  const Shape lace = Grid({0.064f, 0.016f}, 1).Turn({90, 0, 0}).Paint(laces).Move({0, -0.157f, 0}).Row(3, {0, 0.032f, 0});
+  return shoe + Shape(shoe).Turn({90, 0, 0}).Print(lace).Turn({-90, 0, 0});
 }
 
 }  // namespace

@@ -11,16 +11,16 @@ constexpr int kOuterSide = 1;
 // The seat, and a right leg that starts with the top of the thigh and goes on with the bands.
 Shape Pants(const Physique& body, Tint tint, float offSkin, Bands bands, std::optional<Tint> stripe = {},
             const Shape& trim = {}) {
-  bands.insert(bands.begin(), {{-0.2f, 0, tint}, {0.08f, offSkin, tint}});
+  bands.insert(bands.begin(), {{-0.2f, 0.012f, tint}, {0.02f, offSkin, tint}});
   Shape leg = Leg(body, bands);
   if (stripe) leg.Paint(*stripe, [](const Facet& f) { return f.side == kOuterSide && f.ring <= 2; });
-  return Trunk(body, {{0.73f, 0, tint}, {0.77f, 0, tint}, {0.86f, 0.008f, tint}, {0.94f, -0.004f}}) +
+  return Trunk(body, {{0.73f, 0, tint}, {0.77f, 0}}) + Trunk(body, {{0.77f, 0, tint}, {0.86f, 0.004f, tint}, {0.91f, 0.006f, kRubber}, {0.945f, 0}}) +
          (leg + trim).MirrorX();
 }
 
 Shape KneeStrap(const Physique& body, Tint tint) {
   return Leg(body,
-             {{0.86f, kTrouserRoom + 0.008f, tint}, {1, kTrouserRoom + 0.012f, tint}, {1.2f, kTrouserRoom + 0.006f}});
+             {{0.84f, kTrouserRoom + 0.008f, tint}, {1, kTrouserRoom + 0.012f, tint}, {1.24f, kTrouserRoom + 0.004f}});
 }
 
 }  // namespace
@@ -57,12 +57,11 @@ Shape MotoPants(const Physique& body, const Colors& c) {
   const Shape flash = Polygon(
       {{0.03f, 0.12f}, {-0.035f, -0.01f}, {-0.004f, -0.005f}, {-0.03f, -0.12f}, {0.038f, 0.025f}, {0.008f, 0.02f}});
   return Pants(body, c.main, 0.01f,
-               {{0.5f, 0.012f, c.main},
-                {0.8f, 0.014f, c.second},
+               {{0.5f, 0.012f, c.main}, {0.7f, 0.014f, c.accent.Glowing(0.9f)}, {0.8f, 0.014f, c.second},
                 {1, 0.014f, c.second},
                 {1.3f, 0.01f, c.second},
                 {1.98f, 0.006f}},
-               c.second, OnLeg(body, 0.42f, 100, Shape(flash).Paint(c.accent.Glowing(0.9f)).Move({0, 0, 0.014f})));
+               c.second, OnLeg(body, 0.34f, 45, Shape(flash).Paint(c.accent.Glowing(0.9f)).Move({0, 0, 0.012f})));
 }
 
 Shape Trousers(const Physique& body, const Colors& c) {
@@ -71,8 +70,7 @@ Shape Trousers(const Physique& body, const Colors& c) {
                 {0.82f, 0.014f, c.main},
                 {1, 0.014f, c.main},
                 {1.3f, 0.011f, c.main},
-                {1.78f, 0.022f, c.second},
-                {1.92f, 0.026f, c.second},
+                {1.76f, 0.024f, c.second}, {1.88f, 0.034f, c.second},
                 {1.98f, 0}});
 }
 
@@ -90,7 +88,7 @@ Shape Leggings(const Physique& body, const Colors& c) {
 
 Shape SoftPads(const Physique& body, const Colors& c) {
   return (KneeStrap(body, kRubber) +
-          OnLeg(body, 1.02f, 0, Cup({0.054f, 0.066f}, 0.022f, 8).Paint(c.main).Smooth().Move({0, 0, 0.03f})))
+          OnLeg(body, 1.02f, 0, Cup({0.06f, 0.072f}, 0.026f, 8).Paint(c.main).Smooth().Move({0, 0, 0.03f})))
       .MirrorX();
 }
 

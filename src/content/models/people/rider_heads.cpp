@@ -4,6 +4,7 @@ namespace content {
 namespace {
 
 constexpr Color kRudozHair = Rgb(0x7D4022), kDevitoHair = Rgb(0x33252B), kMarieHair = Rgb(0xFFBE45);
+constexpr Color kMarieRibbon = Rgb(0xE8447A);
 
 Vec3 Scalp(float around, float down, float out = 0) { return OnDome(kHairRadii + out, around, down); }
 
@@ -51,21 +52,24 @@ Shape DevitoHair(const FaceLook& look, Cover cover) {
 
 // A side-swept fringe, two strands that frame the face, and a ponytail.
 Shape MarieHair(Cover cover) {
-  Shape hair = HairCap(cover, {52, 64, 100, 116, 128, 134});
-  const float root = cover == Cover::Nothing ? 26 : 44, puff = cover == Cover::Nothing ? 0.012f : 0;
+  const bool isBare = cover == Cover::Nothing;
+  Shape hair = isBare ? Dome(kHairRadii + 0.012f, {50, 62, 98, 116, 128, 134}, 4) : HairCap(cover);
+  const float root = isBare ? 30 : 46, puff = isBare ? 0.02f : 0;
   if (cover != Cover::Jaw) {
-    hair += Lock(Scalp(24, root), Scalp(-6, 55, puff), Scalp(-44, 78), 0.058f, 0.4f);
-    hair += Lock(Scalp(-10, root), Scalp(-42, 58, puff), Scalp(-64, 88), 0.05f, 0.4f);
-    hair += Lock(Scalp(26, root), Scalp(40, 58, puff), Scalp(58, 84), 0.046f, 0.4f);
+    hair += Lock(Scalp(26, root, puff / 2), Scalp(6, 56, puff), Scalp(-14, 76), 0.05f, 0.3f);
+    hair += Lock(Scalp(4, root, puff / 2), Scalp(-24, 55, puff), Scalp(-48, 80), 0.054f, 0.3f);
+    hair += Lock(Scalp(34, root, puff / 2), Scalp(42, 58, puff), Scalp(52, 82), 0.046f, 0.3f);
   }
-  if (cover <= Cover::Top)
-    hair += Lock(Scalp(66, 62), Scalp(68, 98, 0.002f), {0.15f, -0.19f, 0.085f}, 0.034f, 0.6f).MirrorX();
-  hair.Paint(Tint(kMarieHair).Glowing(0.2f))
-      .Smooth()
-      .Bone("Head")
-      .ShadeUpwards(-0.15f, 0.15f, 0.85f)
-      .ShadeCreases(0.05f, 0.25f);
-  return hair + Ponytail(cover == Cover::Nothing ? Scalp(180, 50, -0.01f) : Scalp(180, 112), kMarieHair, Rgb(0xE8447A));
+  if (cover <= Cover::Top) {
+    hair += Lock(Scalp(62, 56), Scalp(66, 96, puff), {0.15f, -0.19f, 0.085f}, 0.038f, 0.6f).MirrorX();
+  }
+  hair.Paint(Tint(kMarieHair).Glowing(0.25f)).Smooth().Bone("Head").ShadeUpwards(-0.15f, 0.15f, 0.85f);
+  if (!isBare) return hair + Ponytail(Scalp(180, 112), kMarieHair, kMarieRibbon);
+
+  // Worn high, and tied with a bow that shows from the front.
+  const Shape bow = Tube({{0, 0, 0}, {0.07f, 0.025f, 0}, {0.115f, 0.04f, 0}}, {0.016f, 0.055f, 0.034f}, 6, Ends::Closed, {1, 0.5f});
+  return hair + Ponytail(Vec3(0), kMarieHair, kMarieRibbon).Scale(1.2f).Turn({30, 0, 0}).Move(Scalp(180, 42)) +
+         Shape(bow).Paint(kMarieRibbon).Smooth().MirrorX().Move(Scalp(180, 24, 0.04f)).Bone("Head");
 }
 
 FaceLook LookOf(const Physique& body) {
@@ -118,8 +122,8 @@ Shape Ponytail(Vec3 root, Color hair, Tint band) {
       {0, 0, 0.02f},          {0, 0.014f, -0.03f},       {0, 0.022f, -0.055f},     {0, 0.018f, -0.105f},
       {0, -0.035f, -0.155f},  {0.008f, -0.12f, -0.168f}, {0.006f, -0.21f, -0.15f}, {-0.006f, -0.275f, -0.158f},
       {-0.02f, -0.32f, -0.2f}};
-  Shape tail = Tube(path, {0.05f, 0.036f, 0.036f, 0.06f, 0.072f, 0.066f, 0.046f, 0.026f, 0}, 6, Ends::Open).Paint(hair);
-  tail.Paint(hair.Shaded(0.88f), [](const Facet& f) { return f.side % 2; })
+  Shape tail = Tube(path, {0.05f, 0.036f, 0.036f, 0.06f, 0.072f, 0.066f, 0.046f, 0.026f, 0}, 6, Ends::Open).Paint(Tint(hair).Glowing(0.25f));
+  tail.Paint(Tint(hair.Shaded(0.9f)).Glowing(0.25f), [](const Facet& f) { return f.side % 2; })
       .PaintRings(1, 1, band)
       .Smooth()
       .ShadeUpwards(-0.3f, 0, 0.88f);
