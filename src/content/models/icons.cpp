@@ -79,7 +79,8 @@ MeshData PieceMesh(const SlotView& view, std::string_view shape) {
   const std::string name = fmt::format("{}_{}", view.slot, shape);
   if (view.isWear) {
     Shape wear = RaceWear(name, dummy);
-    if (view.slot == "Pads") wear += Leg(dummy, {{0.6f, 0.008f, kDummy}, {1, 0.012f, kDummy}, {1.35f, 0.008f, kDummy}, {1.55f, 0.008f}});
+    if (view.slot == "Pads")
+      wear += Leg(dummy, {{0.6f, 0.008f, kDummy}, {1, 0.012f, kDummy}, {1.35f, 0.008f, kDummy}, {1.55f, 0.008f}});
     if (shape == "Shorts") wear.Cut([](const Facet& facet) { return facet.center.y < kShortsHem; });
     return Cropped(wear.ToMesh(), view.crop);
   }

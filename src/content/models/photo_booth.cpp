@@ -51,7 +51,7 @@ Image Outlined(const Image& picture, int width) {
 Image Photograph(const Template& build, const BoothShot& shot) {
   Node& booth = CreateNode("PhotoBooth");
   Node& model = Instantiate(build, "Model", &booth);
-  if (Animator* animator = model.Get<Animator>()) animator->Pose();
+  for (Animator* animator : model.GetAllInTree<Animator>()) animator->Pose();
 
   const Quat view = FromEuler({shot.above, shot.around + 180, shot.roll});
   const Bounds seen =

@@ -35,7 +35,10 @@ Shape Vault(float halfWidth, float radius) {
 }
 
 Shape Jewel(float radius, Color color) {
-  return Lathe({{radius, 0}, {radius * 0.55f, radius * 0.5f}}, 6).Paint(Tint(color).Glowing(0.5f)).Mottle(0.2f).Turn({90, 0, 0});
+  return Lathe({{radius, 0}, {radius * 0.55f, radius * 0.5f}}, 6)
+      .Paint(Tint(color).Glowing(0.5f))
+      .Mottle(0.2f)
+      .Turn({90, 0, 0});
 }
 
 Shape Shard(float height, Color color) {
@@ -46,13 +49,27 @@ Shape Shard(float height, Color color) {
 
 Shape RewardBoxBody(int grade) {
   const BoxLook& look = LookOf(grade);
-  Shape body = Box({2 * kHalfWidth, 0.14f, 2 * kHalfDepth}, 0.012f).Move({0, 0.09f, 0}).Row(3, {0, 0.14f, 0}).Paint(look.panel).ShadeUpwards(0, kRim, 0.75f);
-  body += Box({0.15f, kRim - 0.02f, 0.13f}, 0.02f).Paint(look.metal).Move({kHalfWidth - 0.05f, kRim / 2 - 0.01f, kHalfDepth - 0.04f}).MirrorX().MirrorZ();
-  body += Box({2 * kHalfWidth + 0.07f, 0.07f, 2 * kHalfDepth + 0.07f}, 0.015f).Paint(look.metal).Move({0, kRim - 0.035f, 0});
-  body += Grid({2 * kHalfWidth - 0.08f, 2 * kHalfDepth - 0.08f}, 1).Paint(Tint(Rgb(0xFFF2B8)).Glowing()).Move({0, kRim + 0.003f, 0});
+  Shape body = Box({2 * kHalfWidth, 0.14f, 2 * kHalfDepth}, 0.012f)
+                   .Move({0, 0.09f, 0})
+                   .Row(3, {0, 0.14f, 0})
+                   .Paint(look.panel)
+                   .ShadeUpwards(0, kRim, 0.75f);
+  body += Box({0.15f, kRim - 0.02f, 0.13f}, 0.02f)
+              .Paint(look.metal)
+              .Move({kHalfWidth - 0.05f, kRim / 2 - 0.01f, kHalfDepth - 0.04f})
+              .MirrorX()
+              .MirrorZ();
+  body += Box({2 * kHalfWidth + 0.07f, 0.07f, 2 * kHalfDepth + 0.07f}, 0.015f)
+              .Paint(look.metal)
+              .Move({0, kRim - 0.035f, 0});
+  body += Grid({2 * kHalfWidth - 0.08f, 2 * kHalfDepth - 0.08f}, 1)
+              .Paint(Tint(Rgb(0xFFF2B8)).Glowing())
+              .Move({0, kRim + 0.003f, 0});
 
   const Vec3 lock(0, kRim - 0.07f, kHalfDepth + 0.05f);
-  body += Extrude({{-0.13f, 0.12f}, {0.13f, 0.12f}, {0.13f, -0.06f}, {0, -0.17f}, {-0.13f, -0.06f}}, 0.06f).Paint(look.metal).Move(lock);
+  body += Extrude({{-0.13f, 0.12f}, {0.13f, 0.12f}, {0.13f, -0.06f}, {0, -0.17f}, {-0.13f, -0.06f}}, 0.06f)
+              .Paint(look.metal)
+              .Move(lock);
   Shape keyhole = Polygon(Oval(Vec2(0.04f), 8, {0, 0.025f})) + Polygon({{0, 0.04f}, {0.03f, -0.08f}, {-0.03f, -0.08f}});
   return body + (grade < 3 ? keyhole.Paint(look.gem) : Jewel(0.09f, look.gem)).Move(lock + kForward * 0.034f);
 }
@@ -63,10 +80,16 @@ Shape RewardBoxLid(int grade) {
   lid += Vault(0.075f, kHalfDepth + 0.035f).Paint(look.metal).Move({kHalfWidth - 0.05f, 0.005f, 0}).MirrorX();
   if (grade >= 2) lid += Vault(0.06f, kHalfDepth + 0.025f).Paint(look.metal).Move({0, 0.005f, 0});
   if (grade >= 3) lid += Jewel(0.048f, look.gem).Turn({-40, 0, 0}).Move({kHalfWidth - 0.05f, 0.2f, 0.262f}).MirrorX();
-  if (grade == 4) lid += Shard(0.3f, look.gem).Move({0, 0.25f, 0}) + Shard(0.21f, look.gem).Turn({0, 0, -32}).Move({0.07f, 0.24f, 0}).MirrorX();
+  if (grade == 4)
+    lid += Shard(0.3f, look.gem).Move({0, 0.25f, 0}) +
+           Shard(0.21f, look.gem).Turn({0, 0, -32}).Move({0.07f, 0.24f, 0}).MirrorX();
   if (grade == 5) {
     lid += Lathe({{0, 0.24f}, {0.21f, 0.46f}, {0.12f, 0.56f}}, 8).Paint(Tint(look.gem).Glowing(0.6f)).Mottle(0.25f);
-    lid += Extrude({{0, 0}, {0.2f, 0.08f}, {0.14f, 0.11f}, {0.25f, 0.22f}, {0.17f, 0.23f}, {0.26f, 0.4f}, {0, 0.22f}}, 0.04f).Paint(look.metal).Move({kHalfWidth, 0.02f, 0}).MirrorX();
+    lid += Extrude({{0, 0}, {0.2f, 0.08f}, {0.14f, 0.11f}, {0.25f, 0.22f}, {0.17f, 0.23f}, {0.26f, 0.4f}, {0, 0.22f}},
+                   0.04f)
+               .Paint(look.metal)
+               .Move({kHalfWidth, 0.02f, 0})
+               .MirrorX();
   }
   return lid.Move({0, 0, kHalfDepth});
 }
@@ -78,7 +101,8 @@ void RegisterRewardBoxes() {
       box.AddChild("Lid", kRewardBoxHinge).Add<MeshRenderer>(RewardBoxLid(grade).ToMesh());
     };
     RegisterTemplate(fmt::format("Props/RewardBox_{}", grade), build);
-    RegisterSprite(fmt::format("Image_Box_{}", grade), Vec2(256), [build] { return Photograph(build, {.pixels = kSpritePixels, .around = -26, .above = 17}); });
+    RegisterSprite(fmt::format("Image_Box_{}", grade), Vec2(256),
+                   [build] { return Photograph(build, {.pixels = kSpritePixels, .around = -26, .above = 17}); });
   }
 }
 

@@ -3,11 +3,14 @@
 #include <map>
 
 #include "content/models/part_models.h"
+#include "content/models/photo_booth.h"
 #include "content/models/rider_model.h"
 #include "engine/core/log.h"
+#include "engine/platform/window.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/catalog.h"
-#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/sprite.h"
 #include "game/common/assembly_character.h"
@@ -33,7 +36,8 @@ struct RiderTest : NewAccountTest {
   }
   static std::vector<std::string> Worn(Node& model) {
     std::vector<std::string> names;
-    for (const auto* part : model.GetAllInTree<SkinnedMeshRenderer>(Search::Active)) names.push_back(part->GetNode().name);
+    for (const auto* part : model.GetAllInTree<SkinnedMeshRenderer>(Search::Active))
+      names.push_back(part->GetNode().name);
     return names;
   }
 
@@ -56,7 +60,9 @@ TEST_F(RiderTest, EveryRiderCanWearEveryLookAndEachHasItsIcon) {
 TEST_F(RiderTest, AllThatTheOtherTablesAndTheHomeNameExists) {
   Node& model = Bare();
   for (const AIData& r : Tables().dicAIData.Rows()) {
-    for (const std::string& part : {r.helmatPath, r.jerseyPath, r.pantsPath, r.glovesPath, r.shoesPath, r.safePadPath, r.bFramePath, r.bSusPath, r.bGearPath, r.bFrontWheelPath, r.bRearWheelPath, r.bSaddlePath}) {
+    for (const std::string& part :
+         {r.helmatPath, r.jerseyPath, r.pantsPath, r.glovesPath, r.shoesPath, r.safePadPath, r.bFramePath, r.bSusPath,
+          r.bGearPath, r.bFrontWheelPath, r.bRearWheelPath, r.bSaddlePath}) {
       EXPECT_TRUE(part.empty() || HasTemplate(part)) << part;
     }
     for (const std::string& scheme : {r.helmatTexturePath, r.jerseyTexturePath, r.bFrameTexturePath}) {
@@ -72,7 +78,8 @@ TEST_F(RiderTest, AllThatTheOtherTablesAndTheHomeNameExists) {
   }
   for (const ItemData& item : Tables().dicItemData.Rows()) {
     if (!item.Check_TypeIsMaterial()) continue;
-    for (const std::string& sprite : {std::string(TableManager::Get_MaterialSpriteName(item.itemKey)), std::string(TableManager::Get_MaterialSpriteName(item.itemID))}) {
+    for (const std::string& sprite : {std::string(TableManager::Get_MaterialSpriteName(item.itemKey)),
+                                      std::string(TableManager::Get_MaterialSpriteName(item.itemID))}) {
       EXPECT_TRUE(sprite.empty() || HasSprite(sprite)) << sprite;
     }
   }
@@ -98,15 +105,19 @@ TEST_F(RiderTest, ARecordDressesAWholeRiderAndASetWinsOverSinglePieces) {
   Node& model = Bare();
   Progress_WearEquip(model, Rider());
   Progress_BikeEquip(model, Rider());
-  EXPECT_THAT(Worn(model), testing::IsSupersetOf({"Helmet_Bowl_Rudoz", "Jersey_Tee_Rudoz", "Pants_Shorts_Rudoz", "Gloves_Fingerless_Rudoz", "Shoes_Sneaker_Rudoz", "Frame_Hardtail", "Fork_Coil", "Saddle_Comfy", "Gear_Ring", "FrontWheel_Knobby", "RearWheel_Knobby"}));
+  EXPECT_THAT(Worn(model),
+              testing::IsSupersetOf({"Helmet_Bowl_Rudoz", "Jersey_Tee_Rudoz", "Pants_Shorts_Rudoz",
+                                     "Gloves_Fingerless_Rudoz", "Shoes_Sneaker_Rudoz", "Frame_Hardtail", "Fork_Coil",
+                                     "Saddle_Comfy", "Gear_Ring", "FrontWheel_Knobby", "RearWheel_Knobby"}));
   EXPECT_EQ(model.FindChild("Gear_Ring")->layer, kPartLayer);
 
   To_ClearSkinnedMeshData(model);
   EXPECT_THAT(Worn(model), IsEmpty());
   Rider().equipedCostumUID = ItemDB::Set_ObtainItem(42010002);
   Progress_WearEquip(model, Rider());
-  EXPECT_THAT(Worn(model), testing::IsSupersetOf({"Helmet_Fox_Rudoz", "Jersey_Hoodie_Rudoz", "Pants_Cargo_Rudoz", "Gloves_Grip_Rudoz", "Shoes_HighTop_Rudoz", "Pads_Shell_Rudoz"}));
- EXPECT_EQ(Worn(model).size(), 6u);
+  EXPECT_THAT(Worn(model), testing::IsSupersetOf({"Helmet_Fox_Rudoz", "Jersey_Hoodie_Rudoz", "Pants_Cargo_Rudoz",
+                                                  "Gloves_Grip_Rudoz", "Shoes_HighTop_Rudoz", "Pads_Shell_Rudoz"}));
+  EXPECT_EQ(Worn(model).size(), 6u);
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -129,11 +140,27 @@ TEST_F(RiderTest, HandsAndFeetStayOnTheBikeWhileItSteersAndPedals) {
       animator.SetExtraRotation("Crank", {turn, 0, 0});
       for (const char* pedal : {"PedalL", "PedalR"}) animator.SetExtraRotation(pedal, {-turn, 0, 0});
       animator.Pose();
-      for (const auto& [limb, target] : {std::pair("HandL", "GripL"), {"HandR", "GripR"}, {"FootL", "StepL"}, {"FootR", "StepR"}}) {
-        EXPECT_LT(Distance(model.FindDescendant(limb)->Position(), model.FindDescendant(target)->Position()), 0.01f) << limb << turn;
+      for (const auto& [limb, target] :
+           {std::pair("HandL", "GripL"), {"HandR", "GripR"}, {"FootL", "StepL"}, {"FootR", "StepR"}}) {
+        EXPECT_LT(Distance(model.FindDescendant(limb)->Position(), model.FindDescendant(target)->Position()), 0.01f)
+            << limb << turn;
       }
     }
   }
+}
+
+TEST(RiderPicture, ARiderOnABikeIsOneDrawAndTheBoothLeavesNothingBehind) {
+  const Window window({.offscreen = true});
+  engine::Run run;
+  RegisterModels();
+  const int nodes = CountNodes();
+  const Image picture =
+      Photograph([](Node& node) { Instantiate("Riders/Marie", &node); }, {.pixels = 64, .around = 90});
+  EXPECT_EQ(RunWide<Renderer>().stats.draws, 1);
+  EXPECT_EQ(picture.At(32, 32).a, 1);
+  EXPECT_EQ(picture.At(0, 0).a, 0);
+  run.Step();
+  EXPECT_EQ(CountNodes(), nodes);
 }
 
 }  // namespace

@@ -96,20 +96,19 @@ Shape DualCrownFork() {
 }
 
 Shape RingGear() {
-  return Drive(
-      Disc(Sprocket(0.11f), kMain, kChainLine) + Disc(Oval(Vec2(0.07f), 10), kSecond, kChainLine + 0.004f),
-      0.095f, kChrome, kMain);
+  return Drive(Disc(Sprocket(0.11f), kMain, kChainLine) + Disc(Oval(Vec2(0.07f), 10), kSecond, kChainLine + 0.004f),
+               0.095f, kChrome, kMain);
 }
 
 Shape SpiderGear() {
-  return Drive(
-      Disc(Sprocket(0.122f), kSecond, kChainLine) + Disc(Star(0.102f, 0.035f), kMain, kChainLine + 0.004f), 0.11f,
-      kAccent, kMain);
+  return Drive(Disc(Sprocket(0.122f), kSecond, kChainLine) + Disc(Star(0.102f, 0.035f), kMain, kChainLine + 0.004f),
+               0.11f, kAccent, kMain);
 }
 
 Shape SawbladeGear() {
   return Drive(
-      Disc(Star(0.145f, 0.11f, 9), kNeon, kChainLine) + Disc(Oval(Vec2(0.095f), 6), kMain, kChainLine + 0.004f), 0.11f, kChrome, kSecond);
+      Disc(Star(0.145f, 0.11f, 9), kNeon, kChainLine) + Disc(Oval(Vec2(0.095f), 6), kMain, kChainLine + 0.004f), 0.11f,
+      kChrome, kSecond);
 }
 
 Shape ComfySaddle() {

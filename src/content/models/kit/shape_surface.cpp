@@ -136,7 +136,8 @@ Shape Shape::Print(const Shape& stencil, float lift) const {
   for (const Face& face : faces) {
     const auto [a, b, c, d] = face.corners;
     flatFaces.push_back(face);
-    if (face.count == 3 || std::abs(Dot(Describe(face).normal, points[a].position - points[b].position)) < lift * 0.7f) continue;
+    if (face.count == 3 || std::abs(Dot(Describe(face).normal, points[a].position - points[b].position)) < lift * 0.7f)
+      continue;
     flatFaces.back().count = 3;
     flatFaces.push_back({{a, c, d}, 3, face.ring, face.side, face.tint, face.smooth});
   }
@@ -151,7 +152,8 @@ Shape Shape::Print(const Shape& stencil, float lift) const {
       const auto corner = [&](int i) { return stencil.points[hole.corners[i % hole.count]].position; };
       for (int i = 0; i < hole.count; ++i) keepInside(corner(i), corner(i + 1));
       const int first = static_cast<int>(print.points.size());
-      for (const Point& point : piece) print.points.emplace_back(point).position += (face.smooth ? *point.normal : kForward) * lift;
+      for (const Point& point : piece)
+        print.points.emplace_back(point).position += (face.smooth ? *point.normal : kForward) * lift;
       for (int i = 2; i < std::ssize(piece); ++i) {
         print.faces.push_back({{first, first + i - 1, first + i}, 3, face.ring, face.side, hole.tint, true});
       }

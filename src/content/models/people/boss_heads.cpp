@@ -46,9 +46,10 @@ Shape PipSprocket(Color skin) {
       });
   const Shape blade =
       Ellipsoid({0.075f, 0.008f, 0.028f}, 4, 2).Turn({20, 0, 0}).Move({0.07f, 0.3f, 0}).Paint(Rgb(0xE8403A)).Around(2);
-  return HeadWith(look, Hair(hair) + (freckles + pigtail).MirrorX() + cap + blade +
-                            Rod({0, 0.21f, 0}, {0, 0.31f, 0}, 0.009f, 3).Paint(kChrome) +
-                            Ellipsoid({0.14f, 0.016f, 0.12f}, 8, 2).Paint(Rgb(0xE8403A)).Turn({-18, 0, 0}).Move({0, 0.135f, 0.2f}));
+  return HeadWith(
+      look, Hair(hair) + (freckles + pigtail).MirrorX() + cap + blade +
+                Rod({0, 0.21f, 0}, {0, 0.31f, 0}, 0.009f, 3).Paint(kChrome) +
+                Ellipsoid({0.14f, 0.016f, 0.12f}, 8, 2).Paint(Rgb(0xE8403A)).Turn({-18, 0, 0}).Move({0, 0.135f, 0.2f}));
 }
 
 Shape BigBarrow(Color skin) {
@@ -158,10 +159,8 @@ Shape YorgFrost(Color skin) {
 }
 
 Shape VexVoltage(Color skin) {
-  const FaceLook look{.skin = skin,
-                      .brows = kInk,
-                      .iris = kInk,
-                      .mouth = Mouth::Smirk, .jaw = 0.9f, .nose = 0.75f, .eyes = false};
+  const FaceLook look{
+      .skin = skin, .brows = kInk, .iris = kInk, .mouth = Mouth::Smirk, .jaw = 0.9f, .nose = 0.75f, .eyes = false};
   Shape mohawk;
   for (const float down : {48.0f, 20.0f, -8.0f, -36.0f, -64.0f, -92.0f}) {
     mohawk += Lock(Scalp(0, down, -0.03f), Scalp(0, down - 3, 0.05f), Scalp(0, down - 10, 0.2f), 0.03f, 2)
@@ -169,10 +168,10 @@ Shape VexVoltage(Color skin) {
                   .PaintRings(1, 1, kMain.Glowing(0.7f));
   }
   const auto isBehind = [](const Facet& f) { return f.center.z < -0.02f; };
-  return HeadWith(look,
-                  Hair(Rgb(0x39304A)) + mohawk + Headband(kHairRadii - 0.008f, -0.036f, 0.046f).Cut(isBehind).Paint(kSecond) +
-                      Headband(kHairRadii - 0.004f, -0.006f, 0.016f).Cut(isBehind).Paint(kNeon) +
-                      Torus(0.03f, 0.006f, 6, 3).Paint(kChrome).Turn({0, 0, 90}).Move({0.195f, -0.1f, 0}).MirrorX());
+  return HeadWith(
+      look, Hair(Rgb(0x39304A)) + mohawk + Headband(kHairRadii - 0.008f, -0.036f, 0.046f).Cut(isBehind).Paint(kSecond) +
+                Headband(kHairRadii - 0.004f, -0.006f, 0.016f).Cut(isBehind).Paint(kNeon) +
+                Torus(0.03f, 0.006f, 6, 3).Paint(kChrome).Turn({0, 0, 90}).Move({0.195f, -0.1f, 0}).MirrorX());
 }
 
 Shape BaronCinder(Color skin) {
@@ -260,10 +259,11 @@ Shape KingCrag(Color skin) {
                  .Move({0, 0.13f, 0.13f})
                  .Turn({0, i * 360.0f / 7, 0});
   }
-  return HeadWith(look, Hair(hair) + crown +
-                            (Beard(look, 0.15f) + Moustache(0.13f, 0.05f) +
-                             Lock(Scalp(112, 66, -0.01f), Scalp(112, 104, 0.005f), Scalp(112, 140, 0.05f), 0.075f, 0.7f).MirrorX())
-                                .Paint(hair));
+  return HeadWith(
+      look, Hair(hair) + crown +
+                (Beard(look, 0.15f) + Moustache(0.13f, 0.05f) +
+                 Lock(Scalp(112, 66, -0.01f), Scalp(112, 104, 0.005f), Scalp(112, 140, 0.05f), 0.075f, 0.7f).MirrorX())
+                    .Paint(hair));
 }
 
 constexpr BossHead kHeads[] = {

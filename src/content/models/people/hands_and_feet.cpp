@@ -17,7 +17,7 @@ Shape Hands(const Physique& body, Tint palm, Tint fingers, Tint tips, Shape trim
   hand.Smooth() += trim;
   hand.Bone("HandR");
   const Shape finger =
-      Tube({{0.002f, -0.078f, 0}, {-0.006f, -0.135f, 0}, {-0.04f, -0.168f, 0}}, {0.027f, 0.026f, 0.019f}, 4);
+      Tube({{0.002f, -0.078f, 0}, {-0.004f, -0.136f, 0}, {-0.046f, -0.155f, 0}}, {0.029f, 0.029f, 0.022f}, 4);
   hand += Shape(finger)
               .Cut([](const Facet& f) { return f.ring < 0; })
               .Paint(tips)
@@ -68,7 +68,8 @@ Shape Trainer(Tint sole, Tint upper, Tint toeCap, Tint laces) {
                      {0.118f, 0.06f, -0.074f, 0.095f, upper},
                      {0.148f, 0.056f, -0.066f, 0.062f, kRubber}});
   shoe.Paint(toeCap, [](const Facet& f) { return f.ring == 1 && f.center.z > 0.17f; });
-  const Shape lace = Grid({0.064f, 0.016f}, 1).Turn({90, 0, 0}).Paint(laces).Move({0, -0.157f, 0}).Row(3, {0, 0.032f, 0});
+  const Shape lace =
+      Grid({0.064f, 0.016f}, 1).Turn({90, 0, 0}).Paint(laces).Move({0, -0.157f, 0}).Row(3, {0, 0.032f, 0});
   return shoe + Shape(shoe).Turn({90, 0, 0}).Print(lace).Turn({-90, 0, 0});
 }
 

@@ -14,7 +14,8 @@ Shape Pants(const Physique& body, Tint tint, float offSkin, Bands bands, std::op
   bands.insert(bands.begin(), {{-0.2f, 0.012f, tint}, {0.02f, offSkin, tint}});
   Shape leg = Leg(body, bands);
   if (stripe) leg.Paint(*stripe, [](const Facet& f) { return f.side == kOuterSide && f.ring <= 2; });
-  return Trunk(body, {{0.73f, 0, tint}, {0.77f, 0}}) + Trunk(body, {{0.77f, 0, tint}, {0.86f, 0.004f, tint}, {0.91f, 0.006f, kRubber}, {0.945f, 0}}) +
+  return Trunk(body, {{0.73f, 0, tint}, {0.77f, 0}}) +
+         Trunk(body, {{0.77f, 0, tint}, {0.86f, 0.004f, tint}, {0.91f, 0.006f, kRubber}, {0.945f, 0}}) +
          (leg + trim).MirrorX();
 }
 
@@ -57,7 +58,9 @@ Shape MotoPants(const Physique& body, const Colors& c) {
   const Shape flash = Polygon(
       {{0.03f, 0.12f}, {-0.035f, -0.01f}, {-0.004f, -0.005f}, {-0.03f, -0.12f}, {0.038f, 0.025f}, {0.008f, 0.02f}});
   return Pants(body, c.main, 0.01f,
-               {{0.5f, 0.012f, c.main}, {0.7f, 0.014f, c.accent.Glowing(0.9f)}, {0.8f, 0.014f, c.second},
+               {{0.5f, 0.012f, c.main},
+                {0.7f, 0.014f, c.accent.Glowing(0.9f)},
+                {0.8f, 0.014f, c.second},
                 {1, 0.014f, c.second},
                 {1.3f, 0.01f, c.second},
                 {1.98f, 0.006f}},
@@ -70,7 +73,8 @@ Shape Trousers(const Physique& body, const Colors& c) {
                 {0.82f, 0.014f, c.main},
                 {1, 0.014f, c.main},
                 {1.3f, 0.011f, c.main},
-                {1.76f, 0.024f, c.second}, {1.88f, 0.034f, c.second},
+                {1.76f, 0.024f, c.second},
+                {1.88f, 0.034f, c.second},
                 {1.98f, 0}});
 }
 

@@ -15,6 +15,12 @@ Shape HairCap(Cover cover, const DomeEdge& edge = kHairline) {
   return Dome(kHairRadii, edge, 3).Cut([](const Facet& f) { return f.ring < 2 || f.center.z > 0.1f; });
 }
 
+// Flattens the hair above the ears, so that none pokes through a helmet.
+Shape& Tucked(Shape& hair, Cover cover) {
+  if (cover == Cover::Nothing) return hair;
+  return hair.Warp([](Vec3 p) { return p.y < 0.02f ? p : p / std::max(1.0f, Length(p / (kHairRadii + 0.004f))); });
+}
+
 // Swept-up spikes.
 Shape RudozHair(Cover cover) {
   Shape hair = HairCap(cover);
@@ -36,7 +42,7 @@ Shape RudozHair(Cover cover) {
              Lock(Scalp(160, 98, -0.01f), Scalp(158, 120, 0.006f), {0.09f, -0.14f, -0.2f}, 0.055f))
                 .MirrorX();
   }
-  return hair.Paint(kRudozHair).Bone("Head").ShadeUpwards(0, 0.28f, 0.8f);
+  return Tucked(hair, cover).Paint(kRudozHair).Bone("Head").ShadeUpwards(0, 0.28f, 0.8f);
 }
 
 // Tight curls and a full beard.
@@ -63,11 +69,12 @@ Shape MarieHair(Cover cover) {
   if (cover <= Cover::Top) {
     hair += Lock(Scalp(62, 56), Scalp(66, 96, puff), {0.15f, -0.19f, 0.085f}, 0.038f, 0.6f).MirrorX();
   }
-  hair.Paint(Tint(kMarieHair).Glowing(0.25f)).Smooth().Bone("Head").ShadeUpwards(-0.15f, 0.15f, 0.85f);
+  Tucked(hair, cover).Paint(Tint(kMarieHair).Glowing(0.25f)).Smooth().Bone("Head").ShadeUpwards(-0.15f, 0.15f, 0.85f);
   if (!isBare) return hair + Ponytail(Scalp(180, 112), kMarieHair, kMarieRibbon);
 
   // Worn high, and tied with a bow that shows from the front.
-  const Shape bow = Tube({{0, 0, 0}, {0.07f, 0.025f, 0}, {0.115f, 0.04f, 0}}, {0.016f, 0.055f, 0.034f}, 6, Ends::Closed, {1, 0.5f});
+  const Shape bow =
+      Tube({{0, 0, 0}, {0.07f, 0.025f, 0}, {0.115f, 0.04f, 0}}, {0.016f, 0.055f, 0.034f}, 6, Ends::Closed, {1, 0.5f});
   return hair + Ponytail(Vec3(0), kMarieHair, kMarieRibbon).Scale(1.2f).Turn({30, 0, 0}).Move(Scalp(180, 42)) +
          Shape(bow).Paint(kMarieRibbon).Smooth().MirrorX().Move(Scalp(180, 24, 0.04f)).Bone("Head");
 }
@@ -80,7 +87,7 @@ FaceLook LookOf(const Physique& body) {
               .iris = Rgb(0x2F8FD8),
               .mouth = Mouth::Smirk,
               .browWeight = 1.15f,
-              .browSlant = 9};
+              .browSlant = 6};
     case Person::Devito:
       return {.skin = body.skin,
               .brows = kDevitoHair,
@@ -100,7 +107,7 @@ FaceLook LookOf(const Physique& body) {
           .nose = 0.68f,
           .eyeHeight = 1.14f,
           .browWeight = 0.6f,
-          .browSlant = 2,
+          .browSlant = -5,
           .lashes = true,
           .blush = true};
 }
@@ -122,7 +129,8 @@ Shape Ponytail(Vec3 root, Color hair, Tint band) {
       {0, 0, 0.02f},          {0, 0.014f, -0.03f},       {0, 0.022f, -0.055f},     {0, 0.018f, -0.105f},
       {0, -0.035f, -0.155f},  {0.008f, -0.12f, -0.168f}, {0.006f, -0.21f, -0.15f}, {-0.006f, -0.275f, -0.158f},
       {-0.02f, -0.32f, -0.2f}};
-  Shape tail = Tube(path, {0.05f, 0.036f, 0.036f, 0.06f, 0.072f, 0.066f, 0.046f, 0.026f, 0}, 6, Ends::Open).Paint(Tint(hair).Glowing(0.25f));
+  Shape tail = Tube(path, {0.05f, 0.036f, 0.036f, 0.06f, 0.072f, 0.066f, 0.046f, 0.026f, 0}, 6, Ends::Open)
+                   .Paint(Tint(hair).Glowing(0.25f));
   tail.Paint(Tint(hair.Shaded(0.9f)).Glowing(0.25f), [](const Facet& f) { return f.side % 2; })
       .PaintRings(1, 1, band)
       .Smooth()

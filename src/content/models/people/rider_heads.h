@@ -16,7 +16,7 @@ enum class Cover {
 inline constexpr DomeEdge kHairline{56, 62, 92, 108, 126, 132};
 
 Shape RiderHead(const Physique& body, Cover cover);
-// In goggles and a scarf. `variant` picks skin and hair.
+// In goggles and a scarf. `variant` picks the colours of hair and lens.
 Shape RivalHead(const Physique& body, Cover cover, int variant);
 // Hangs from the back of the head and swings with the bone "Tail".
 Shape Ponytail(Vec3 root, Color hair, Tint band);

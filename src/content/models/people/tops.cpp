@@ -17,7 +17,9 @@ Shape Bodice(const Physique& body, Bands bands, Tint shoulders, Tint collar, flo
 // The round of the shoulder, then the bands.
 Shape Sleeves(const Physique& body, Tint shoulder, float offSkin, Bands bands) {
   bands.insert(bands.begin(), {{kShoulderTop, 0, shoulder},
-                               {-0.15f, offSkin, shoulder}, {-0.03f, offSkin, shoulder}, {0.18f, offSkin, shoulder}});
+                               {-0.15f, offSkin, shoulder},
+                               {-0.03f, offSkin, shoulder},
+                               {0.18f, offSkin, shoulder}});
   return Arm(body, bands).MirrorX();
 }
 
@@ -41,8 +43,6 @@ Outline Peaks(float width, float base) {
 Outline Chevron(float halfWidth, float tip, float rise, float thickness) {
   return Symmetric({{0, tip}, {halfWidth, tip + rise}, {halfWidth, tip + rise + thickness}, {0, tip + thickness}});
 }
-
-
 
 // A raised plate with sloping edges, laid onto the front or back.
 Shape Plate(const Shape& trunk, const Outline& outline, Tint tint, float facing) {
@@ -102,7 +102,10 @@ Shape Hoodie(const Physique& body, const Colors& c) {
   const float neck = 0.075f + 0.03f * body.arms, back = body.chest.y;
   Shape hood = Tube({{0.012f, 1.285f, back * 0.86f},
                      {neck, 1.35f, 0.02f},
-                     {neck * 0.8f, 1.335f, -back * 0.85f}, {0.025f, 1.3f, -back - 0.025f}, {-0.01f, 1.3f, -back - 0.025f}}, {0.018f, 0.04f, 0.052f, 0.064f, 0.064f}, 5, Ends::Open);
+                     {neck * 0.8f, 1.335f, -back * 0.85f},
+                     {0.025f, 1.3f, -back - 0.025f},
+                     {-0.01f, 1.3f, -back - 0.025f}},
+                    {0.018f, 0.04f, 0.052f, 0.064f, 0.064f}, 5, Ends::Open);
   Shape strings = PrintOnFront(trunk, {{0.028f, 1.28f}, {0.042f, 1.28f}, {0.046f, 1.16f}, {0.032f, 1.16f}}, c.accent);
   return trunk + hood.Paint(c.second).Smooth().Bone("Chest").MirrorX() + strings.MirrorX() +
          PrintOnFront(trunk, Symmetric({{0.105f, 0.925f}, {0.105f, 0.975f}, {0.065f, 1.05f}}), c.second) +
@@ -142,8 +145,10 @@ Shape TankTop(const Physique& body, const Colors& c) {
   trunk.Paint(c.second, [](const Facet& f) { return f.ring < 2 && f.side % 5 <= 2 && f.side % 5 > 0; });
   trunk.PaintRings(3, 3, skin);
   const float w = body.chest.x;
-  const Outline strap{{0, 1.16f}, {w, 1.16f}, {w * 0.74f, 1.23f}, {w * 0.72f, 1.34f}, {w * 0.48f, 1.34f}, {w * 0.36f, 1.25f}, {0, 1.225f}};
-  trunk += (PrintOnFront(trunk, strap, c.main, 0.002f) + PrintOnBack(trunk, strap, c.main, 0.002f).Scale({-1, 1, 1})).MirrorX();
+  const Outline strap{{0, 1.16f},         {w, 1.16f},         {w * 0.74f, 1.23f}, {w * 0.72f, 1.34f},
+                      {w * 0.48f, 1.34f}, {w * 0.36f, 1.25f}, {0, 1.225f}};
+  trunk += (PrintOnFront(trunk, strap, c.main, 0.002f) + PrintOnBack(trunk, strap, c.main, 0.002f).Scale({-1, 1, 1}))
+               .MirrorX();
   return trunk + Sleeves(body, skin, 0,
                          {{0.5f, 0.003f, skin},
                           {0.82f, 0, skin},
