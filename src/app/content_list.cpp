@@ -3,6 +3,7 @@
 #include "content/courses/course.h"
 #include "content/effects/effects.h"
 #include "content/models/rider_model.h"
+#include "content/race/rider_templates.h"
 #include "content/screens/race/race_scene.h"
 #include "content/screens/services.h"
 #include "content/theme/theme.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
   content::theme::RegisterSamples();
   content::RegisterModels();
   content::RegisterRaceScene();
+  content::RegisterRiderTemplates();
   content::RegisterCourses();
   engine::RegisterScene(kFirstScene, [](engine::Node&) {});
 }

@@ -80,8 +80,10 @@ Bot::Glance Bot::Look() const {
   const float speed = rider.bike.body.Speed();
   const float reach = std::max(kLeastLookAhead, speed * (skill == Skill::Novice ? kNovice : kExpert).lookAheadSeconds);
   const Vec3 aim = line->PointAt(distance + reach).position;
-  const float bearing = std::clamp(DeltaAngle(Compass(rider.GetNode().Forward()), Compass(aim - position)), -90.0f, 90.0f);
-  return {2 * std::max(speed, kLeastLookAhead) * std::sin(Radians(bearing)) / reach, rider.bike.body.AngularVelocity().y};
+  const float bearing =
+      std::clamp(DeltaAngle(Compass(rider.GetNode().Forward()), Compass(aim - position)), -90.0f, 90.0f);
+  return {2 * std::max(speed, kLeastLookAhead) * std::sin(Radians(bearing)) / reach,
+          rider.bike.body.AngularVelocity().y};
 }
 
 int Bot::Steer(const Glance& glance) {
@@ -103,7 +105,8 @@ float Bot::TightestBend(float reach) const {
   constexpr float kStride = 10;
   float sharpest = 0.01f;
   for (float ahead = distance; ahead < distance + reach; ahead += kStride) {
-    const float turn = DeltaAngle(Compass(line->PointAt(ahead).direction), Compass(line->PointAt(ahead + kStride).direction));
+    const float turn =
+        DeltaAngle(Compass(line->PointAt(ahead).direction), Compass(line->PointAt(ahead + kStride).direction));
     sharpest = std::max(sharpest, std::abs(turn));
   }
   return kStride / Radians(sharpest);
@@ -131,7 +134,8 @@ int Bot::NextTrickKey() {
   framesInWindow = ItemDB::Get_CharacterDB()->skillManager.isSkillTime ? framesInWindow + 1 : 0;
   const int frame = framesInWindow - kFirstKeyFrame;
   if (frame == 0) trickKeys = ChooseTrick();
-  if (frame < 0 || frame / kFramesPerKey >= std::ssize(trickKeys) || frame % kFramesPerKey >= kFramesPerKey / 2) return 0;
+  if (frame < 0 || frame / kFramesPerKey >= std::ssize(trickKeys) || frame % kFramesPerKey >= kFramesPerKey / 2)
+    return 0;
   return trickKeys[frame / kFramesPerKey] == '0' + kTrickKeyLeft ? -1 : 1;
 }
 

@@ -21,8 +21,10 @@ RiderControll* FindPlayer() {
 
 // Fingers lift before others come down, since lifting either steering button ends the steering.
 void Touch(Session& session, const Buttons& buttons) {
-  const std::pair<const char*, bool> wishes[] = {{"leftTouchBtn", buttons.steer < 0}, {"rightTouchBtn", buttons.steer > 0},
-                                                 {"brakeTouchBtn", buttons.brake}, {"jumpTouchBtn", buttons.jump},
+  const std::pair<const char*, bool> wishes[] = {{"leftTouchBtn", buttons.steer < 0},
+                                                 {"rightTouchBtn", buttons.steer > 0},
+                                                 {"brakeTouchBtn", buttons.brake},
+                                                 {"jumpTouchBtn", buttons.jump},
                                                  {"boosterTouchBtn", buttons.boost}};
   for (const auto& [name, down] : wishes) {
     if (!down && session.IsHeld(name)) session.Release(name);
@@ -44,7 +46,9 @@ void Ride(Session& session, DataLine& words, Json& answer) {
   std::optional<Condition> until;
   if (words.Accept("until")) until = Condition::Read(words);
 
-  const auto started = [] { return FindPlayer() && !CragfallRider::Instance()->Check_RacingState(RacingState::Racing_Start); };
+  const auto started = [] {
+    return FindPlayer() && !CragfallRider::Instance()->Check_RacingState(RacingState::Racing_Start);
+  };
   if (!session.StepUntil(started, kLongestWaitForStart)) throw Failure("no race has started");
   const Handle<RiderControll> rider = FindPlayer();
   Bot bot(skill, *rider);

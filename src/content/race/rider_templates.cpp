@@ -16,6 +16,7 @@
 #include "game/race/bike/race_effect_controller.h"
 #include "game/race/bike/rider_controll.h"
 #include "game/race/bike/rider_crash_sensor.h"
+#include "game/race/bike/rider_posture.h"
 #include "game/race/course/sensors.h"
 #include "game/race/race_layers.h"
 
@@ -30,6 +31,7 @@ BikeParts AddRacer(Node& node, const BikeFrame& frame, int bodyId, StateMachine 
   const BikeParts parts(frame, box);
 
   node.Add<BikeBones>(parts, AddRider(node, bodyId, Mount::Bike, std::move(machine)));
+  node.Add<RiderPosture>();
   node.Add<BlobShadow>(Vec2(0.8f, 2)).groundLayers = kDefaultRayLayers;
   node.Add<RaceEffectController>();
   node.Add<RacerStatistics>();
@@ -99,8 +101,9 @@ void BuildRival(Node& node, int bodyId) {
 }  // namespace
 
 void RegisterRiderTemplates() {
-  const std::pair<std::string, int> riders[] = {
-      {"Rudoz", TYPE_KEY::CHARACTER_RUDOZ}, {"Devito", TYPE_KEY::CHARACTER_DEVITO}, {"Marie", TYPE_KEY::CHARACTER_MARIE}};
+  const std::pair<std::string, int> riders[] = {{"Rudoz", TYPE_KEY::CHARACTER_RUDOZ},
+                                                {"Devito", TYPE_KEY::CHARACTER_DEVITO},
+                                                {"Marie", TYPE_KEY::CHARACTER_MARIE}};
   for (const auto& rider : riders) {
     RegisterTemplate("Prefabs/Rider/Rider_" + rider.first, [id = rider.second](Node& node) { BuildPlayer(node, id); });
     RegisterTemplate("Prefabs/AI/AI_" + rider.first, [id = rider.second](Node& node) { BuildRival(node, id); });

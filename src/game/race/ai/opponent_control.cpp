@@ -108,6 +108,7 @@ void OpponentControl::Progress_Booster() {
 
 void OpponentControl::Set_Boosting(bool on) {
   boostUp = bikeController->usingNitro = on;
+  animator->SetBool("Boost", on);
   boosterEff.Show(&GetNode(), on);
   boosterTailEff.Show(boneHandle.Get(), on);
 }
@@ -127,6 +128,7 @@ void OpponentControl::Refresh_Animation() {
 
   if (inAir || !animator->IsIn("Jumping")) return;
   Progress_ResetSkillTriggers();
+  animator->ResetTrigger("JumpGoTrigger");
   animator->SetTrigger("FallToGroundTrigger");
   Progress_EndJump();
 }

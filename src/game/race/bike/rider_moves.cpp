@@ -178,6 +178,8 @@ void RiderControll::Progress_RiderCrash(RiderCrashSide side, bool bCrashWall) {
     const bool onRight = side == RiderCrashSide::CrashSide_Right;
     bike.body.AddForce(kRight * ((onRight ? -kCrashShove : kCrashShove) * TimeScale()), ForceMode::Impulse);
     myAnimator->SetTrigger(onRight ? "DamageRightTrigger" : "DamageLeftTrigger");
+  } else {
+    myAnimator->SetTrigger("DamageFrontTrigger");
   }
   EffectMgr::GetInstance().FireEffectByDeadTime(DrawCrashEffect(side, bCrashWall), &GetNode(), kCrashEffectSeconds);
   Set_DamageSensorActive(false);

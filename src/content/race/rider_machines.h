@@ -1,0 +1,12 @@
+// The state machines of the player's rider and of the computer riders. Their clips are in assets/clips/race/, and
+// docs/riding.md tells how they fit together.
+#pragma once
+
+#include "engine/animation/state_machine.h"
+
+namespace content {
+
+StateMachine RiderMachine();
+StateMachine RivalMachine();
+
+}  // namespace content
