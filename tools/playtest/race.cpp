@@ -55,7 +55,7 @@ const Command kRace("race", [](Session& session, DataLine& words, Json&) {
     LoadScene(between);
   } else {
     GameStruct::Instance().AddStartPlayer(PlayerNum::Player_Num1, 0);
-    LoadScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_PLAY_SCENE));
+    LoadScene(kBaseRaceScene);
     LoadScene(next.nextSceneName, LoadMode::OnTop);
   }
   const auto hasBegun = [&raceBefore] {

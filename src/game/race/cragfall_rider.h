@@ -13,6 +13,9 @@
 
 namespace game {
 
+// The scene that holds the controller. A course is loaded on top of it.
+inline constexpr char kBaseRaceScene[] = "Divodovor";
+
 // Player numbers count from 1, the lists that hold something for each player from 0.
 constexpr int Get_PlayerIndex(PlayerNum num) { return static_cast<int>(num) - 1; }
 

@@ -43,7 +43,7 @@ void CragfallRider::PushRestartGame() {
 }
 
 Routine CragfallRider::Progress_Reload() {
-  const std::shared_ptr<SceneLoad> load = LoadSceneAsync(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_PLAY_SCENE));
+  const std::shared_ptr<SceneLoad> load = LoadSceneAsync(kBaseRaceScene);
   load->allowActivation = false;
   while (load->progress < SceneLoad::kHeldProgress) co_yield NextFrame();
   load->allowActivation = true;

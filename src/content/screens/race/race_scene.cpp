@@ -8,7 +8,6 @@
 #include "game/race/hud/hud_widgets.h"
 #include "game/race/hud/play_ui_manager.h"
 #include "game/race/hud/player_ui.h"
-#include "game/tables/scene_keys.h"
 
 namespace content {
 namespace {
@@ -82,7 +81,7 @@ void BuildRaceScene(Node& root) {
 }  // namespace
 
 void RegisterRaceScene() {
-  RegisterScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_PLAY_SCENE), BuildRaceScene);
+  RegisterScene(kBaseRaceScene, BuildRaceScene);
   RegisterTemplate(kSkillInputIconTemplate, BuildSkillInputIcon);
 }
 

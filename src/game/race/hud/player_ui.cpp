@@ -133,7 +133,7 @@ void PlayerUI::CreatSkillInputUI(int key) {
 void PlayerUI::Refresh_ActiveItemSlot() {
   const int key = ItemDB::Get_CharacterDB()->useActiveItem;
   activeItemSlot->SetActive(key != 0);
-  activeItem->SetSprite(TableManager::Get_ConsumableItemSpriteName(key));
+  if (key != 0) activeItem->SetSprite(TableManager::Get_ConsumableItemSpriteName(key));
 }
 
 void PlayerUI::Button_UseActiveItem() {
