@@ -62,6 +62,7 @@ class Session {
 
   // One picture, drawn to its end.
   void Draw();
+  void SetDrawEveryFrame(bool draw) { options.drawEveryFrame = draw; }
   void Shot(const std::string& path);
   const AudioClip& Recording() const { return recording; }
 

@@ -1,0 +1,227 @@
+#include <set>
+
+#include "engine/render/camera.h"
+#include "game/race/course/markers.h"
+#include "game/race/race_tutorial.h"
+#include "game/tables/extension_method.h"
+#include "race_fixture.h"
+
+namespace content {
+namespace {
+
+using enum RIDING_GAME_MODE;
+using RaceFlow = RaceFixture<ReturningAccountTest>;
+using FirstRace = RaceFixture<NewAccountTest>;
+
+TEST_F(RaceFlow, AMapRaceHasThreeDifferentRivalsOfItsLevelEachOnItsOwnSlot) {
+  GameStruct::Instance().chapterIndex = 2;
+  Load(PVE_4PLAYER);
+  const std::vector<int>& level = Tables().dicPveAiPerLvData.at(11);
+  std::set<int> ids;
+  std::set<float> slots{Bike().GetNode().Position().x};
+  for (int number = 2; number <= 4; ++number) {
+    EXPECT_EQ(std::count(level.begin(), level.end(), RivalNumber(number).aiID), 1);
+    ids.insert(RivalNumber(number).aiID);
+    slots.insert(RivalNumber(number).GetNode().Position().x);
+  }
+  EXPECT_EQ(ids.size(), 3);
+  EXPECT_EQ(slots.size(), 4);
+}
+
+TEST_F(RaceFlow, ConsumablesAreSpentOnceAndThePassiveOneDelaysTheStart) {
+  Load(PVE_4PLAYER);
+  const float plainStart = AwaitStart();
+
+  Rider().usePassiveItem = CONSUM_KEY::CONSUMABLEITEM_PASSIVE_02;
+  Rider().useActiveItem = CONSUM_KEY::CONSUMABLEITEM_ACTIVE_01;
+  ItemDB::Progress_ObtainConsumableItem(Rider().usePassiveItem, 1);
+  ItemDB::Progress_ObtainConsumableItem(Rider().useActiveItem, 2);
+  Load(PVE_4PLAYER);
+  Hud().Button_UseActiveItem();
+  EXPECT_EQ(Bike().gauge, 0) << "not before the start";
+  EXPECT_NEAR(AwaitStart(), plainStart + 2, 0.05f);
+  EXPECT_EQ(Bike().modiSpeed, 20);
+
+  Hud().Button_UseActiveItem();
+  Hud().Button_UseActiveItem();
+  EXPECT_EQ(Bike().gauge, 500);
+  EXPECT_EQ(CountTexts("MAX POWER"), 1);
+  EXPECT_FALSE(Hud().activeItemSlot->IsActiveSelf());
+}
+
+TEST_F(RaceFlow, TheLiveRankFollowsMarkersAndDistance) {
+  Start(PVE_4PLAYER);
+  EXPECT_EQ(Screen().Get_LiveRank(), 1) << "equal weights leave the player ahead";
+
+  Node& list = CreateNode("Markers");
+  list.AddChild("Scenery");
+  for (int i = 0; i < 7; ++i) list.AddChild("", kForward * (50.0f * i)).Add<RankMarkerObj>();
+  list.Add<RankMarkerList>();
+  run.Step();
+  Node& marker = *FindNode("RankMarker7");
+  const auto pass = [&](Racer& racer, float beyond) {
+    racer.Set_RankWeight(RankMarkerObj::Get_Number(marker), marker);
+    racer.GetNode().SetPosition(marker.Position() + Vec3(0, -9, beyond));
+    racer.Progress_ReportRankWeight();
+  };
+  pass(Bike(), 25);
+  pass(RivalNumber(2), 24);
+  pass(RivalNumber(4), 26);
+  run.Step(7);
+  EXPECT_NEAR(Bike().Get_RankWeight(), 7.25, 1e-4);
+  EXPECT_EQ(Screen().Get_LiveRank(), 2);
+
+  RivalNumber(2).Progress_GoalIn();
+  run.Step(7);
+  EXPECT_EQ(Screen().Get_LiveRank(), 3) << "one who has arrived is ahead";
+}
+
+TEST_F(RaceFlow, EachPlaceGetsItsScreenAndItsStatisticAndOnlyTheWinnerABox) {
+  GameStruct::Instance().chapterIndex = 5;
+  const char* const kScreens[] = {"RandomBoxResult", "WinPanel", "WinPanel", "LosePanel"};
+  for (int place = 1; place <= 4; ++place) {
+    SCOPED_TRACE(place);
+    Start(PVE_4PLAYER);
+    FinishAs(place);
+    EXPECT_TRUE(Shows(kScreens[place - 1]));
+    EXPECT_EQ(Race().GetPlayerData(0)->Get_StarCountByResultRank(), 4 - place);
+    EXPECT_EQ(Rider().Get_StatisticsData(500000009 + place), 1);
+    EXPECT_EQ(CountTexts("--:--:--"), 4 - place) << "the rivals behind retire";
+    EXPECT_EQ(Rider().Get_RandomBoxAmount(), 1);
+  }
+  EXPECT_EQ(Rider().Get_StatisticsData(ExtensionMethod::Get_BoxObtain(TYPE_KEY::ITEM_RANDOMBOX_GOLD)), 1);
+  EXPECT_NEAR(Rider().Get_ChapterDataFromIndex(5).bestTime, 5000, 20);
+}
+
+TEST_F(RaceFlow, AWinnerWithFullSlotsIsToldSo) {
+  while (ItemDB::Process_ObtainRandomBox(TYPE_KEY::ITEM_RANDOMBOX_BRONZE)) continue;
+  Start(PVE_4PLAYER);
+  FinishAs(1);
+  EXPECT_TRUE(Shows("CantObtainBox"));
+  EXPECT_EQ(CountTexts("Boxes : 5 / 5"), 1);
+}
+
+TEST_F(RaceFlow, ALatePlayerRetiresLastAfterTenSecondsSetsNoBestTimeAndKeepsTheBanners) {
+  Start(PVE_4PLAYER);
+  RivalNumber(3).Progress_GoalIn();
+  RivalNumber(3).Progress_GoalIn();
+  Wait(9.7f);
+  EXPECT_FALSE(Bike().goalIn);
+  EXPECT_TRUE(Shows("RetireWarning"));
+  Wait(0.5f);
+  EXPECT_TRUE(Race().IsRetirePlayer(PlayerNum::Player_Num1));
+  EXPECT_EQ(Race().GetPlayerData(0)->resultRank, ResultRank::Rank_4ST);
+
+  Screen().Button_PopupPauseMenu();
+  EXPECT_FALSE(Screen().bPause);
+  Wait(5);
+  EXPECT_TRUE(Shows("NormalResult")) << "the ceremony's pop-up must not replace it";
+  EXPECT_TRUE(Shows("LosePanel"));
+  EXPECT_EQ(CountTexts("--:--:--"), 3);
+  EXPECT_EQ(Rider().Get_ChapterDataFromIndex(0).bestTime, kNoRecord);
+}
+
+TEST_F(RaceFlow, TheTopBossPaysByMailOnceAndWithABoxAfterwards) {
+  GlobalDataManager::GetInstance().iEnemyCharIdx = 29000001;
+  const std::size_t mails = Rider().Get_MailList().size();
+  Start(WORLD_GRAND_PRIX);
+  EXPECT_EQ(Race().dicOpponetControl.size(), 1);
+  FinishAs(2);
+  EXPECT_TRUE(Shows("WorldLosePanel"));
+  EXPECT_EQ(Rider().Get_StatisticsData(500000008), 1);
+
+  for (const char* screen : {"GrandMasterResult", "RandomBoxResult"}) {
+    Start(WORLD_GRAND_PRIX);
+    FinishAs(1);
+    EXPECT_TRUE(Shows(screen));
+    EXPECT_EQ(Rider().Get_MailList().size(), mails + 2);
+    EXPECT_EQ(Rider().Get_StatisticsData(500000062), 1);
+  }
+  EXPECT_EQ(Rider().Get_RandomBoxAmount(), 1);
+  EXPECT_EQ(Rider().Get_StatisticsData(500000007), 2);
+}
+
+TEST_F(RaceFlow, APauseHoldsTheClockOfAFreeRaceWhichKeepsItsRecord) {
+  Start(FREE_MODE);
+  Screen().Button_PopupPauseMenu();
+  Wait(60);
+  Screen().Button_Return();
+  Wait(1);
+  FinishAs(1);
+  EXPECT_TRUE(Race().Check_RacingState(RacingState::Raicng_Riding));
+  EXPECT_TRUE(Shows("FreePanel"));
+  EXPECT_EQ(Rider().Get_FreeModeRecord(), "00:06:00");
+}
+
+TEST_F(RaceFlow, RestartKeepsTheStageAndNextStageLeavesForTheFollowingOne) {
+  RegisterScene("NowLoadingScene", [](Node&) {});
+  GameStruct::Instance().stageIndex = 3;
+  Start(PVE_4PLAYER);
+  Screen().Button_PopupPauseMenu();
+  Screen().Button_ReStart();
+  Screen().Button_GoHome();
+  Wait(1);
+  ASSERT_TRUE(Race().Check_RacingState(RacingState::Racing_Start));
+  EXPECT_EQ(run.timeScale, 1);
+  AwaitStart();
+
+  NextSceneInfo::Create();
+  Screen().Button_NextStage();
+  Wait(1);
+  EXPECT_EQ(RunWide<Scenes>().LoadedNames(), std::vector<std::string>{"NowLoadingScene"});
+  EXPECT_EQ(NextSceneInfo::Find(), nullptr);
+  EXPECT_TRUE(GlobalDataManager::GetInstance().goNextStage);
+  EXPECT_EQ(GlobalDataManager::GetInstance().nextStage, 4);
+}
+
+TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsewhere) {
+  Start(FREE_MODE);
+  Node& bike = Bike().GetNode();
+  const auto expectBehind = [&bike] {
+    const Vec3 offset = bike.ToLocal(Camera::Main()->GetNode().Position());
+    EXPECT_NEAR(offset.x, 0, 0.3f);
+    EXPECT_NEAR(offset.z, -4, 1.2f);
+  };
+  bike.SetEuler({0, 90, 0});
+  for (float metresPerFrame : {0.3f, -0.03f}) {
+    for (int frame = 0; frame < 120; ++frame) {
+      bike.SetPosition(bike.Position() + bike.Forward() * metresPerFrame);
+      run.Step();
+    }
+    expectBehind();
+  }
+  bike.SetLocalPose({0, 0, -80}, kNoRotation);
+  run.Step();
+  expectBehind();
+}
+
+struct Tutor : Component, RaceTutorialListener {
+  void PlayTutorial(int step) override { steps.push_back(step); }
+  std::vector<int> steps;
+};
+
+TEST_F(FirstRace, TheTutorialTakesThePlaceOfRivalsCountdownAndPause) {
+  RegisterTemplate(kRaceTutorialTemplate, [](Node& node) { node.Add<Tutor>(); });
+  Load(PVE_4PLAYER);
+  Wait(20);
+  EXPECT_TRUE(Race().Check_GameMode(TUTORIAL));
+  EXPECT_TRUE(Race().dicOpponetControl.empty());
+  EXPECT_EQ(Bike().GetNode().Position().x, 2);
+  EXPECT_EQ(Screen().GetNode().GetInTree<Tutor>()->steps, std::vector{1});
+  EXPECT_FALSE(Bike().started);
+  Screen().Button_PopupPauseMenu();
+  EXPECT_FALSE(Screen().bPause);
+}
+
+TEST_F(FirstRace, TheGuidedMapRacePaysABoxAtAnyRankAndLeavesOnlyTheWayHome) {
+  ItemDB::Set_TutorialVersion(7);
+  Start(PVE_4PLAYER);
+  FinishAs(4);
+  EXPECT_EQ(Rider().Get_RandomBoxAmount(), 1);
+  EXPECT_EQ(ItemDB::Get_TutorialVersionKey(), 8);
+  EXPECT_TRUE(FindNode("Button_NextStage")->FindChild("Block")->IsActiveSelf());
+  EXPECT_FALSE(FindNode("Button_GoHome")->FindChild("Block")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace content

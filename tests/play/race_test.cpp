@@ -1,0 +1,86 @@
+// Whole races on the first course, by touch.
+#include "support/play_fixture.h"
+
+namespace playtest {
+namespace {
+
+class Racing : public PlayTest {
+ protected:
+  void StartRace(std::uint64_t seed) {
+    session.reset();
+    Launch({.run = {.seed = seed}, .returning = true});
+    Do("go home\nrace map 0 0\nuntil stat race.riding == true");
+  }
+  // From the fly-over to the rewards.
+  Json Ride(const std::string& bot, std::uint64_t seed) {
+    StartRace(seed);
+    Do("ride " + bot + "\nuntil reachable Button_GoHome");
+    return Stats();
+  }
+};
+
+TEST_F(Racing, BothBotsFinishAndSkillPays) {
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    const Json novice = Ride("novice", seed)["race"];
+    EXPECT_TRUE(novice["finished"]);
+    for (const Json& rival : novice["rivals"]) {
+      EXPECT_TRUE(rival["arrived"]);
+      EXPECT_EQ(rival["respawns"], 0);
+    }
+
+    const Json stats = Ride("expert", seed);
+    const Json& expert = stats["race"];
+    EXPECT_EQ(expert["rank"], 1);
+    EXPECT_GE(expert["tricks"], 1);
+    EXPECT_LE(expert["clock_ms"].get<double>(), 0.9 * novice["clock_ms"].get<double>());
+    EXPECT_EQ(stats["rider"]["boxes"], 1);
+    for (const Json& rival : expert["rivals"]) EXPECT_EQ(rival["respawns"], 0);
+  }
+}
+
+TEST_F(Racing, TheSameScriptGivesTheSameRace) { EXPECT_EQ(Ride("expert", 7)["race"], Ride("expert", 7)["race"]); }
+
+TEST_F(Racing, ARiderWhoNeverSteersRetiresAndMayTryAgain) {
+  StartRace(1);
+  Do(R"(until stat race.retired == true within 150
+        until visible LosePanel
+        expect text "--:--:--"
+        expect stat race.rank == 4
+        expect stat rider.boxes == 0
+        tap Button_ReStart
+        until stat race.retired == false
+        until stat race.riding == true)");
+}
+
+TEST_F(Racing, APauseFreezesTheClockAndTheField) {
+  StartRace(1);
+  Do("wait 3\ntap Button_PopupPauseMenu\nwait 0.1");
+  const Json before = Stats()["race"];
+  Do("wait 60");
+  EXPECT_EQ(Stats()["race"]["clock_ms"], before["clock_ms"]);
+  EXPECT_NEAR(Stats()["race"]["position"][2], before["position"][2], 0.05);
+  Do("back\nwait 1\nexpect hidden PauseMenu");
+  EXPECT_NEAR(Stats()["race"]["clock_ms"].get<int>() - before["clock_ms"].get<int>(), 1000, 200);
+}
+
+TEST_F(Racing, NoMashingPauseOrRestartLeavesARaceThatCannotEnd) {
+  const std::string kButtons[] = {"leftTouchBtn", "rightTouchBtn", "brakeTouchBtn", "jumpTouchBtn", "boosterTouchBtn"};
+  StartRace(3);
+  Random& random = session->random;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    for (int press = random.Range(20, 120); press > 0; --press) {
+      const std::string& button = random.Pick(kButtons);
+      Do((session->IsHeld(button) ? "release " : "hold ") + button);
+      session->Step(random.Range(1, 30));
+      if (random.Chance(0.03f)) Do("back\ntap Button_Return");
+    }
+    session->ReleaseAll();
+    Do(round % 2 ? "back" : "ride novice");
+    Do("until reachable Button_ReStart\ntap Button_ReStart\nuntil stat race.clock_ms == 0\nuntil stat race.riding == true");
+  }
+}
+
+}  // namespace
+}  // namespace playtest
