@@ -78,7 +78,8 @@ TEST_F(Racing, NoMashingPauseOrRestartLeavesARaceThatCannotEnd) {
     }
     session->ReleaseAll();
     Do(round % 2 ? "back" : "ride novice");
-    Do("until reachable Button_ReStart\ntap Button_ReStart\nuntil stat race.clock_ms == 0\nuntil stat race.riding == true");
+    Do("until reachable Button_ReStart\ntap Button_ReStart\nuntil stat race.clock_ms == 0\nuntil stat race.riding == "
+       "true");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/racing/spline_mover.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/scene/templates.h"
+#include "game/common/assembly_character.h"
 #include "game/race/ai/circuit_choice.h"
 #include "game/race/ai/opponent_control.h"
 #include "game/race/ai/opponent_navigation.h"
@@ -86,6 +87,7 @@ void BuildRival(Node& node, int bodyId) {
   const BikeFrame frame = AddBikeFrame(node);
   auto& rival = node.Add<OpponentControl>(AddRacer(node, frame, bodyId, RivalMachine()));
   rival.boneHandle = node.FindDescendant("Steer");
+  node.Add<BaseCharModel>();
   node.Add<CircuitChoice>(/*followsRider=*/false);
   AddCourseSensors(node, "Sensors");
 

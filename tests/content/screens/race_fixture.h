@@ -129,7 +129,8 @@ class RaceFixture : public Account {
   static bool Shows(std::string_view node) { return FindNode(node) != nullptr; }
   static int CountTexts(std::string_view text) {
     const std::vector<Label*> labels = FindComponents<Label>();
-    return static_cast<int>(std::count_if(labels.begin(), labels.end(), [text](Label* l) { return l->Text() == text; }));
+    return static_cast<int>(
+        std::count_if(labels.begin(), labels.end(), [text](Label* l) { return l->Text() == text; }));
   }
 
  private:

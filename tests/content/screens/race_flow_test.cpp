@@ -180,7 +180,7 @@ TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsew
   const auto expectBehind = [&bike] {
     const Vec3 offset = bike.ToLocal(Camera::Main()->GetNode().Position());
     EXPECT_NEAR(offset.x, 0, 0.3f);
-    EXPECT_NEAR(offset.z, -4, 1.2f);
+    EXPECT_NEAR(offset.z, -4.8f, 1);
   };
   bike.SetEuler({0, 90, 0});
   for (float metresPerFrame : {0.3f, -0.03f}) {

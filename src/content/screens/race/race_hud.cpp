@@ -58,6 +58,9 @@ Button& AddThumbButton(Node& corner, std::string name, Spot spot, Color rim) {
   button.pressedScale = 0.88f;
   AddImage(button, {0, 0, spot.width}, "Disc", kButtonGlass);
   AddImage(button, {0, 0, spot.width}, "RingThin", rim);
+  Node& lit = Hidden(AddImage(button, {0, 0, spot.width}, "Disc", kLime.WithAlpha(0.55f))).GetNode();
+  button.onPress.Connect(lit, [&lit] { lit.SetActive(true); });
+  button.onRelease.Connect(lit, [&lit] { lit.SetActive(false); });
   return button;
 }
 
@@ -114,7 +117,7 @@ void AddActions(Node& corner, PlayerUI& hud) {
 }
 
 void AddRank(Node& corner, PlayerUI& hud) {
-  Node& rank = AddGroup(corner, "RaceRank", {160, -125});
+  Node& rank = AddGroup(corner, "RaceRank", {180, -125});
   rank.Add<ScaleTween>(Vec3(1.35f), Vec3(1), 0.3f).Easing(Ease::OutBack);
   hud.raceRank = rank.Add<RaceRank>();
   AddSlantedBox(rank, {0, 0, 214, 160}, kGlass, 14);
@@ -130,7 +133,7 @@ void AddClock(Node& top, PlayerUI& hud) {
 }
 
 void AddSpeedAndHealth(Node& corner, PlayerUI& hud) {
-  Sprite& plate = AddSlantedBox(corner, {140, -272, 224, 112}, kGlass, 14);
+  Sprite& plate = AddSlantedBox(corner, {156, -272, 224, 112}, kGlass, 14);
   hud.speedLabel = Named("speedLabel", AddText(plate, {14, 17}, "0", kTitle.Right()));
   AddText(plate, {24, 8}, "km/h", kCaption.Left());
   AddImage(plate, {-86, -32, 32}, "icon:heart", kRed);
@@ -170,7 +173,7 @@ Node& AddCallout(Node& parent, std::string name, Spot spot, Color color) {
 
 void AddTrickFeedback(Node& parent, PlayerUI& hud) {
   constexpr int kHintCount = 3, kMostKeys = 3;
-  hud.skillInputedGrid = Hidden(Named("SkillInput", AddGrid(parent, {0, 290, 124, 124}))).GetNode();
+  hud.skillInputedGrid = Hidden(Named("SkillInput", AddGrid(parent, {0, 330, 140, 140}))).GetNode();
   TrickFeedback& feedback = parent.Add<TrickFeedback>();
   hud.trickFeedback = feedback;
 
@@ -215,7 +218,7 @@ void AddFinishNotices(Node& parent, Node& top, PlayerUI& hud) {
   hud.retireLabel->GetNode().Add<ScaleTween>(Vec3(1.6f), Vec3(1), 0.25f);
   hud.retireWarning = warning.GetNode();
 
-  hud.arrivalBanner = AddCallout(parent, "ArrivalBanner", {0, -350, 900, 160}, kLime);
+  hud.arrivalBanner = AddCallout(parent, "ArrivalBanner", {0, -390, 900, 160}, kLime);
   AddText(*hud.arrivalBanner, {0, 0, 560}, kTextFinish, kTitle.Scaled(2).In(kInk));
   for (float side : {-1.0f, 1.0f}) {
     AddImage(*hud.arrivalBanner, {side * 360, 0, 130}, "icon:flag-checkered", kInk).mirrorX = side < 0;
@@ -229,7 +232,7 @@ Node& AddFullScreen(Node& parent, std::string name) {
 }  // namespace
 
 void BuildSkillInputIcon(Node& icon) {
-  icon.Add<Sprite>("Icon_SkillInput", Vec2(112));
+  icon.Add<Sprite>("Icon_SkillInput", Vec2(128));
   icon.Add<ScaleTween>(Vec3(0.4f), Vec3(1), 0.1f).Easing(Ease::Linear);
 }
 
