@@ -53,6 +53,15 @@ void DrawClip(const std::string& name, const Options& options, Sheet& sheet) {
   }
 }
 
+// Pieces of different grades, each in other colours, to show whether any pokes through another.
+constexpr const char* kMixtures[][6] = {
+    {"Helmet_Raptor", "Jersey_Tee", "Pants_Shorts", "Shoes_Boot", "Gloves_Gauntlet", "Pads_Plated"},
+    {"Helmet_Bowl", "Jersey_Hoodie", "Pants_Cargo", "Shoes_Boot", "Gloves_Fingerless", "Pads_Soft"},
+    {"Helmet_Visor", "Jersey_Armor", "Pants_Cargo", "Shoes_Sneaker", "Gloves_Grip", "Pads_Plated"},
+    {"Helmet_FullFace", "Jersey_Racer", "Pants_Moto", "Shoes_HighTop", "Gloves_Gauntlet", "Pads_Shell"},
+};
+constexpr const char* kMixedSchemes[] = {"Denim", "Sunflower", "Cherry", "Lagoon", "Blossom", "Venom"};
+
 struct Figure {
   std::string name;
   std::function<void(Node&)> build;
@@ -76,6 +85,13 @@ std::vector<Figure> Figures() {
     for (int i = 0; const auto& [tier, scheme] : kTiers) {
       add(fmt::format("bike/{}_{}", tier, body.name), body.bodyId, Mount::Bike, Tier(i), scheme, "");
       add(fmt::format("foot/{}_{}", tier, body.name), body.bodyId, Mount::Foot, Tier(i++), scheme, "");
+    }
+    for (int i = 0; const auto& pieces : kMixtures) {
+      figures.push_back({fmt::format("mixed/{}_{}", ++i, body.name), [&](Node& model) {
+                           AddRider(model, body.bodyId, Mount::Foot, StateMachine::Playing("hero_pose"));
+                           for (int n = 0; const char* piece : pieces)
+                             PutOn(model, fmt::format("{}_{}", piece, body.name), kMixedSchemes[n++]);
+                         }});
     }
     for (int i = 0; const HelmetShape& helmet : HelmetShapes()) {
       const std::string name = fmt::format("{}_{}", helmet.name, body.name);
@@ -110,8 +126,9 @@ void DrawFigure(const std::string& name, const Options& options, Sheet& sheet) {
 
 const KindEntry kClips({"clip", "a clip at six moments or at --times, on Rudoz or on the template --on", ClipNames,
                         DrawClip});
-const KindEntry kRiders({"rider", "riders in each tier of gear (bike/, foot/), in each helmet, rivals and bosses",
-                         FigureNames, DrawFigure});
+const KindEntry kRiders(
+    {"rider", "riders in each tier of gear (bike/, foot/), in mixed/ gear, in each helmet, rivals and bosses",
+     FigureNames, DrawFigure});
 
 }  // namespace
 }  // namespace gallery

@@ -56,30 +56,30 @@ Shape Complete(Shape tubes, float radius, Tint tint) {
 
 }  // namespace
 
+// The upper tubes, which the rider is seen against, keep clear of the main colour that the clothes have.
 Shape HardtailFrame() {
   const Vec3 head = OnSteerer(0.5f);
-  Shape tubes = Pipe({head, Mix(head, kCrankAxle, 0.3f), Mix(head, kCrankAxle, 0.55f), kCrankAxle}, {0.034f}, kMain)
-                    .PaintRings(1, 1, kAccent);
-  tubes += Pipe({OnSteerer(0.57f), OnSeatTube(0.62f)}, {0.028f}, kMain) + Stays(OnSeatTube(0.62f), 0.02f, kMain) +
+  Shape tubes = Pipe({head, Mix(head, kCrankAxle, 0.3f), Mix(head, kCrankAxle, 0.55f), kCrankAxle}, {0.036f}, kMain)
+                    .PaintRings(1, 1, kSecond);
+  tubes += Pipe({OnSteerer(0.57f), OnSeatTube(0.62f)}, {0.028f}, kAccent) + Stays(OnSeatTube(0.62f), 0.02f, kAccent) +
            Stays(kCrankAxle, 0.022f, kSecond);
-  return Complete(tubes, 0.028f, kMain) + Handlebar(kGunmetal, kSecond);
+  return Complete(tubes, 0.028f, kAccent) + Handlebar(kGunmetal, kSecond);
 }
 
 Shape EnduroFrame() {
   Shape tubes = Pipe({OnSteerer(0.5f), {0, 0.66f, 0.26f}, {0, 0.38f, 0.02f}, kCrankAxle}, {0.036f}, kMain, 1.3f)
                     .PaintRings(2, 2, kSecond);
-  tubes += Pipe({OnSteerer(0.57f), {0, 0.74f, 0.16f}, {0, 0.61f, -0.08f}, OnSeatTube(0.5f)}, {0.03f}, kMain, 1.2f)
-               .PaintRings(1, 1, kAccent);
-  tubes += Stays(OnSeatTube(0.5f), 0.022f, kSecond) + Stays(kCrankAxle, 0.024f, kSecond, 1.3f) +
+  tubes += Pipe({OnSteerer(0.57f), {0, 0.74f, 0.16f}, {0, 0.61f, -0.08f}, OnSeatTube(0.5f)}, {0.03f}, kAccent, 1.2f);
+  tubes += Stays(OnSeatTube(0.5f), 0.022f, kAccent) + Stays(kCrankAxle, 0.024f, kSecond, 1.3f) +
            Shock(OnSeatTube(0.25f), {0, 0.62f, 0}, 0.03f, 2);
-  return Complete(tubes, 0.03f, kMain) + Handlebar(kSecond, kMain);
+  return Complete(tubes, 0.03f, kAccent) + Handlebar(kSecond, kMain);
 }
 
 Shape DownhillFrame() {
   Shape tubes = Pipe({OnSteerer(0.5f), {0, 0.62f, 0.25f}, {0, 0.35f, 0.05f}, kCrankAxle}, {0.044f}, kMain, 1.45f)
                     .PaintRings(1, 1, kSecond);
-  tubes += Pipe({OnSteerer(0.56f), {0, 0.7f, 0.08f}, OnSeatTube(0.6f)}, {0.04f, 0.034f}, kMain, 1.35f);
-  tubes += Stays(OnSeatTube(0.5f), 0.026f, kMain) + Stays(kCrankAxle, 0.028f, kSecond, 1.6f) +
+  tubes += Pipe({OnSteerer(0.56f), {0, 0.7f, 0.08f}, OnSeatTube(0.6f)}, {0.04f, 0.034f}, kAccent, 1.35f);
+  tubes += Stays(OnSeatTube(0.5f), 0.026f, kAccent) + Stays(kCrankAxle, 0.028f, kSecond, 1.6f) +
            Shock(OnSeatTube(0.25f), {0, 0.61f, 0.13f}, 0.045f, 3);
   return Complete(tubes, 0.034f, kMain) + Handlebar(kAccent, kRubber) + NumberBoard(kMain);
 }

@@ -16,7 +16,8 @@ Shape Shell(const DomeEdge& edge, int bands, Tint tint, Tint border, Vec3 radii 
 }
 
 Shape ChinStrap() {
-  return Tube({{0.192f, 0.02f, 0.04f}, {0.17f, -0.11f, 0.045f}, {0.07f, -0.192f, 0.05f}}, {0.011f}, 3, Ends::Open)
+  return Tube({{0.182f, 0.02f, 0.04f}, {0.166f, -0.072f, 0.045f}, {0.132f, -0.138f, 0.048f}, {0.06f, -0.186f, 0.05f}},
+              {0.011f}, 3, Ends::Open)
       .Paint(kRubber)
       .MirrorX();
 }

@@ -145,8 +145,8 @@ Shape TankTop(const Physique& body, const Colors& c) {
   trunk.Paint(c.second, [](const Facet& f) { return f.ring < 2 && f.side % 5 <= 2 && f.side % 5 > 0; });
   trunk.PaintRings(3, 3, skin);
   const float w = body.chest.x;
-  const Outline strap{{0, 1.16f},         {w, 1.16f},         {w * 0.74f, 1.23f}, {w * 0.72f, 1.34f},
-                      {w * 0.48f, 1.34f}, {w * 0.36f, 1.25f}, {0, 1.225f}};
+  const Outline strap{{0, 1.16f},          {w, 1.16f},        {w * 0.82f, 1.22f}, {w * 0.8f, 1.345f},
+                      {w * 0.42f, 1.345f}, {w * 0.3f, 1.28f}, {0, 1.262f}};
   trunk += (PrintOnFront(trunk, strap, c.main, 0.002f) + PrintOnBack(trunk, strap, c.main, 0.002f).Scale({-1, 1, 1}))
                .MirrorX();
   return trunk + Sleeves(body, skin, 0,
