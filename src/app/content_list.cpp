@@ -4,10 +4,10 @@
 #include "content/effects/effects.h"
 #include "content/models/rider_model.h"
 #include "content/race/rider_templates.h"
+#include "content/screens/frontend/frontend.h"
 #include "content/screens/race/race_scene.h"
 #include "content/screens/services.h"
 #include "content/theme/theme.h"
-#include "engine/scene/scenes.h"
 
 namespace app {
 
@@ -19,7 +19,7 @@ void RegisterContent() {
   content::RegisterRaceScene();
   content::RegisterRiderTemplates();
   content::RegisterCourses();
-  engine::RegisterScene(kFirstScene, [](engine::Node&) {});
+  content::RegisterFrontEnd();
 }
 
 }  // namespace app

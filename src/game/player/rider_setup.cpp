@@ -1,3 +1,5 @@
+#include "game/player/rider_setup.h"
+
 // What a new rider starts with, and the one-time swap of retired items.
 #include <array>
 
@@ -102,6 +104,14 @@ void ReplaceRetiredItems(CharacterDB& rider) {
 }
 
 }  // namespace
+
+int Get_StartingStat(int rider, int stat) {
+  for (const auto& [bodyID, own, parts] : kRiderStarts) {
+    const int byKey[] = {own.speed, own.zeroToHundred, own.runSpeed, own.jump, own.totalPower, own.boosterCharge};
+    if (bodyID == rider) return byKey[stat - CHAR_STAT::SPEED];
+  }
+  return 1;
+}
 
 void ItemDB::Init_RaceCount() {
   for (int rider : kRiderIds) Get_CharacterDB(rider)->raceCount = 0;

@@ -1,0 +1,58 @@
+#include "game/dormant/frontend/spare_screens.h"
+
+#include "engine/scene/scenes.h"
+#include "game/player/item_db.h"
+#include "game/tables/scene_keys.h"
+#include "game/tables/table_manager.h"
+
+namespace game {
+
+void LoadingScene::OnCreate() {
+  using enum KEY_SCENE_LIST;
+  const bool solo = Tables().ePlayMode == PLAY_MODE::PLAY_SOLO_MODE;
+  s_NextSceneName = KeyEnum::GetKeyValue(solo ? KEY_SOLO_PLAY_SCENE : KEY_GHOST_PLAY_SCENE);
+  StartRoutine(AsyncNextScene());
+}
+
+Routine LoadingScene::AsyncNextScene() {
+  const auto load = LoadSceneAsync(s_NextSceneName, LoadMode::OnTop);
+  while (!load->isDone) co_yield NextFrame();
+  ChangeScene();
+}
+
+void LoadingScene::ChangeScene() {
+  CallAfter(fadeInDuration + showDuration, [this] { FadeOut(fadeOutDuration, &LoadingScene::LoadNextScene); });
+}
+
+void LoadingScene::LoadNextScene() {
+  if (RunWide<Scenes>().SetActiveScene(s_NextSceneName)) s_NextSceneName.clear();
+}
+
+namespace Vorlane {
+
+void SelectOtherCharacter::Init_SelectNewCharacter() {
+  constexpr int kTextSecondRider = 60002378, kTextThirdRider = 60002379;
+  for (const auto& tile : characterInfos) tile->Init_AlreadtOwnCharacterSelect();
+  newCharacterLevel->Set_TextKey(ItemDB::userData().Get_OpenCharacterCount() == 1 ? kTextSecondRider : kTextThirdRider);
+  GetNode().SetActive(true);
+  tutoObj->SetActive(true);
+  StartRoutine(Progress_AllowSkip());
+}
+
+Routine SelectOtherCharacter::Progress_AllowSkip() {
+  buttonCollider->SetEnabled(false);
+  skipObj->SetActive(false);
+  co_yield RealSeconds(0.8f);
+  buttonCollider->SetEnabled(true);
+  skipObj->SetActive(true);
+}
+
+void SelectOtherCharacter::Button_SelectNewCharacter() {
+  tutoObj->SetActive(false);
+  for (const auto& tile : characterInfos) {
+    if (!tile->Check_HaveCharacter()) tile->Progress_SelectArrowActive();
+  }
+}
+
+}  // namespace Vorlane
+}  // namespace game

@@ -1,0 +1,29 @@
+// Stands between the home and a race, in both directions: a NextSceneInfo record names the race, and none means home.
+#pragma once
+
+#include <array>
+
+#include "engine/scene/templates.h"
+#include "engine/ui/bar.h"
+#include "game/common/base_scene.h"
+
+namespace game {
+
+class NowLoadingScene : public BaseScene {
+ public:
+  Handle<Bar> loadingBar;
+  // One of the two pictures is built below `loadingTextrue`, or else the tip is shown.
+  std::array<Template, 2> loadingTextuers;
+  Handle<Node> loadingTextrue;
+  Handle<Node> tipObject;
+
+  void OnCreate() override { loadingBar->SetValue(0); }
+  void OnStart() override;
+
+ private:
+  void Init_Picture();
+  // Loads `scene`, with `course` on top unless that is empty.
+  Routine Progress_Load(std::string scene, std::string course);
+};
+
+}  // namespace game
