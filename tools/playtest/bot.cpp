@@ -65,7 +65,8 @@ Buttons Bot::Decide() {
     next.jump = WantsJumpHeld();
     next.boost = !held.boost && !next.brake && WantsBoost();
     const int key = NextTrickKey();
-    if (framesInWindow > 0 && !rider.Check_IsGround()) next.steer = key;
+    // While the window is open, every press of left or right counts as a key.
+    if (framesInWindow > 0) next.steer = key;
   }
   framesOnSteer = next.steer == held.steer ? framesOnSteer + 1 : 1;
   return held = next;
