@@ -11,10 +11,10 @@ SPEED_UNIT = 2.7
 TOP_SPEED = [(0, 13.6), (13, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
 
 # A rival's top speed as a share of the player's expected one, at the first and the last stage or rung.
-RIVAL_PACE = (0.88, 0.97)
-BOSS_PACE = (0.93, 1.0)
+RIVAL_PACE = (1.0, 1.0)
+BOSS_PACE = (1.03, 1.05)
 # Each stage has a straggler, a middling rider and a leader.
-RIVAL_SPREAD = [-0.04, 0, 0.03]
+RIVAL_SPREAD = [-0.03, 0.01, 0.05]
 
 FIRST_NAMES = {
     "Rudoz": "Arlo Finn Kenji Mateo Niko Jasper Ravi Theo Emil Dario Sven Tariq Luca Oskar Remy Idris Joon".split(),

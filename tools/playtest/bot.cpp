@@ -23,6 +23,9 @@ struct Temperament {
 constexpr Temperament kNovice{14, 9, 0.95f, 0.14f}, kExpert{0, 3, 0.55f, 0.06f};
 
 constexpr float kLeastLookAhead = 7;
+constexpr float kBrakingSeconds = 1;
+constexpr float kLeastGauge = 0.21f, kWorthwhileGauge = 0.4f;
+constexpr float kSpeedPerGauge = 0.35f;
 constexpr float kLeapDistance = 4;
 // From a jump's trigger to the lip of its ramp.
 constexpr float kTriggerToLip = 4;
@@ -33,6 +36,9 @@ constexpr float kLongestTrickSeconds = 0.9f;
 
 // The fastest turn that the tyres hold without a drift; see docs/physics.md.
 float GripTurn(float speed) { return 1.07f - 0.018f * speed; }
+
+// The speed at which a drift just gets round a bend, using some of the trail's width.
+float DriftSpeed(float radius) { return 14 + 0.5f * radius; }
 
 const WaypointCircuit* FindMiddleLane() {
   const std::vector<WaypointCircuit*> lanes = FindComponents<WaypointCircuit>();
@@ -61,7 +67,7 @@ Buttons Bot::Decide() {
 
   Buttons next{.steer = Steer(glances.front())};
   if (skill == Skill::Expert) {
-    next.brake = next.steer != 0 && WantsDrift(glances.front());
+    next.brake = !rider.Check_IsAir() && (IsTooFast() || (next.steer != 0 && WantsDrift(glances.front())));
     next.jump = WantsJumpHeld();
     next.boost = !held.boost && !next.brake && WantsBoost();
     const int key = NextTrickKey();
@@ -102,6 +108,11 @@ bool Bot::WantsDrift(const Glance& glance) const {
   return speed > kLeastLookAhead && std::abs(glance.wantedTurn) > GripTurn(speed) * (held.brake ? 0.6f : 1.0f);
 }
 
+bool Bot::IsTooFast() const {
+  const float speed = rider.bike.body.Speed();
+  return speed > DriftSpeed(TightestBend(speed * kBrakingSeconds));
+}
+
 float Bot::TightestBend(float reach) const {
   constexpr float kStride = 10;
   float sharpest = 0.01f;
@@ -121,7 +132,9 @@ bool Bot::WantsBoost() const {
   if (std::any_of(lips.begin(), lips.end(), isNear)) return false;
   const bool lastStretch = line->Length() - distance < speed * 5;
   const bool slow = rider.Get_CurrentSpeed() < rider.Get_StatMaxSpeed() * 0.8f;
-  return rider.Get_ClampBooster01() > (lastStretch || slow ? 0.21f : 0.5f) && TightestBend(speed * 2.5f) > speed * 1.3f;
+  if (rider.Get_ClampBooster01() <= (lastStretch || slow ? kLeastGauge : kWorthwhileGauge)) return false;
+  const float boosted = speed + rider.Get_LeftBoosterGage() * kSpeedPerGauge;
+  return boosted < DriftSpeed(TightestBend(boosted * 3));
 }
 
 bool Bot::WantsJumpHeld() const {

@@ -47,6 +47,7 @@ class Bot {
   Glance Look() const;
   int Steer(const Glance& glance);
   bool WantsDrift(const Glance& glance) const;
+  bool IsTooFast() const;
   bool WantsBoost() const;
   bool WantsJumpHeld() const;
   int NextTrickKey();

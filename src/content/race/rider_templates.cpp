@@ -96,7 +96,7 @@ void BuildRival(Node& node, int bodyId) {
   auto& navigation = node.Add<OpponentNavigation>();
   navigation.steerSensitivity = 0.007f;
   navigation.sensorHeight = 0.8f;
-  navigation.cautionSpeed = 0.8f;
+  navigation.cautionSpeed = 0.72f;
   navigation.cautionAmount = 20;
 }
 

@@ -16,7 +16,7 @@ class MotorbikeController : public Component {
   // As the speedometer shows it.
   float topSpeed = 50;
   float engineTorque = 600;
-  float brakeTorque = 260;
+  float brakeTorque = 300;
   // The radius of the turn at full steering.
   float tightestTurn = 3;
 
