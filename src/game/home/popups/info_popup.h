@@ -1,0 +1,35 @@
+// Two plain popups: pages of help to leaf through, and an error message.
+#pragma once
+
+#include <vector>
+
+#include "game/common/small_pieces.h"
+
+namespace game {
+
+class InfoPopup : public Component {
+ public:
+  void OnStart() override { To_Page(0); }
+  void Prev() { To_Page(FocusPage - 1); }
+  void Next() { To_Page(FocusPage + 1); }
+  void Close() { GetNode().SetActive(false); }
+
+  std::vector<Handle<Node>> InfoPanel;
+  int FocusPage = 0;
+
+ private:
+  void To_Page(int page) {
+    const int count = static_cast<int>(InfoPanel.size());
+    FocusPage = std::clamp(page, 0, count - 1);
+    for (int i = 0; i < count; ++i) InfoPanel[i]->SetActive(i == FocusPage);
+  }
+};
+
+class ErrorPopup : public TextPopup {
+ public:
+  void ViewErrorPopup(std::string_view text) { To_Show(text); }
+  void ProgressCashPopup(std::string_view text) { To_Show(text); }
+  void CloseErrorPopup() { To_Hide(); }
+};
+
+}  // namespace game

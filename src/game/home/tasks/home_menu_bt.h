@@ -1,0 +1,89 @@
+// One button of the home. On the street it opens a menu. In a room it is a task, and goes from active to reserved to
+// running to cooling down.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/widget_tween.h"
+#include "game/home/tasks/character_button_info.h"
+
+namespace game {
+
+class CharacterBase;
+class HomeScene;
+
+class HomeMenuBT : public Component {
+ public:
+  // Shows the entry and becomes its button.
+  void Init_HomeTaskInfo(HomeTaskInfo& info);
+  // For a copy that only shows it.
+  void Init_HomeTaskFill(HomeTaskInfo& info);
+  bool Check_ButtonType(int type) const { return buttonTaskInfo->eBtType == type; }
+  void Progress_NewActive(bool active) { newSprite->SetActive(active); }
+  void Progress_RefreshTaskCounts() { Progress_ShowTaskCounts(buttonTaskInfo->Get_Count()); }
+  void Progress_ShowTaskCounts(int runsLeft);
+  void Progress_RefreshGymCounts();
+  void Progress_GymStatupLabel() { statupAlpha->Restart(); }
+
+  // `place` in the queue counts from 1.
+  void ReservationTask(int place);
+  void UnreservationTask() { To_Look(Look::Active); }
+  void Progress_StartTaskProgressCircle();
+  void Progress_StartClockAlarm(float seconds);
+  static std::string Get_CountString(int place);
+
+  void Progress_TutoDisable() { To_Available(false); }
+  void Progress_TutoEnd() { To_Available(true); }
+  void Progress_TutoActive();
+
+  void TouchSelectHomeMenuBtn();
+  // Does what the button stands for.
+  void HomeMenuEvent();
+
+  void OnUpdate() override;
+
+  // The hub's catalogue owns it.
+  HomeTaskInfo* buttonTaskInfo = nullptr;
+  Handle<HomeScene> homeScene;
+  // Its animation drives the circle.
+  Handle<CharacterBase> character;
+  int iTaskOrder = 0;
+  bool bFocus = false;
+  // Seconds of cool-down left.
+  float alarmTime = 0;
+  // Lets the template fill in what the rules do not know of, such as a caption.
+  Signal<const HomeTaskInfo&> onFilled;
+
+  Handle<Button> touch;
+  Handle<Sprite> taskIcon;
+  Handle<Node> newSprite, tutorialArrow;
+
+  // The rest is on task buttons only.
+  Handle<Node> taskClockObj, backCircle;
+  Handle<Sprite> frontCircle;
+  Handle<Label> leftTimeLabel, homeExpLabel, officeGoldLabel, reservationLabel;
+  // The rewards of the gym, the home room and the office.
+  std::vector<Handle<Node>> setObjs;
+  std::vector<Handle<Sprite>> countsSprite, gymCounts;
+  Handle<AlphaTween> statupAlpha;
+  // Dimmed while the task is reserved or running.
+  std::vector<Handle<Widget>> tinted;
+  Color activeColor = kWhite, deactiveColor{0.5f, 0.5f, 0.5f, 1};
+
+ private:
+  enum class Look { Active, Reserved, Running };
+
+  void To_Look(Look look);
+  void To_Available(bool available);
+  void Progress_ClockAlarm(bool on);
+  void Progress_Clock();
+  void Progress_Circle();
+  void Progress_StreetDoor();
+
+  bool circleStart = false;
+};
+
+}  // namespace game
