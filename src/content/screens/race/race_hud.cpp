@@ -245,13 +245,12 @@ void BuildRaceHud(Node& panel) {
   hud.playUPanel = racing;
   hud.boostEff = AddSpeedLines(racing);
 
-  Node& topLeft = AddEdge(racing, edge::kTopLeft);
-  AddRank(topLeft, hud);
-  AddSpeedAndHealth(topLeft, hud);
-  Node& top = AddEdge(racing, edge::kTop);
-  AddClock(top, hud);
+  AddRank(AddEdge(racing, edge::kTopLeft), hud);
 
   hud.controls = AddFullScreen(racing, "Controls");
+  AddSpeedAndHealth(AddEdge(*hud.controls, edge::kTopLeft), hud);
+  Node& top = AddEdge(*hud.controls, edge::kTop);
+  AddClock(top, hud);
   Node& topRight = AddEdge(*hud.controls, edge::kTopRight);
   hud.minimapUI = AddMinimap(topRight);
   AddIconButton(topRight, {-88, -88}, "icon:pause", HANDLER(PlayUIManager::Instance(), Button_PopupPauseMenu));

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "game/race/camera/camera_rig.h"
 #include "game/race/course/course_map_info.h"
+#include "game/race/racer.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,7 @@ constexpr float kGroundClearance = 0.5f;
 constexpr float kGroundProbeHeight = 2;
 // The stretch of trail over which its corners are rounded off, each way.
 constexpr float kTrailSmoothing = 8;
+constexpr float kWallReach = 4, kMostSwing = 60;
 
 struct ShotList {
   ShotList() {
@@ -60,6 +62,16 @@ Vec3 BesideTrail(const CourseMapInfo& course, float start, Vec3 offset) {
   return middle + Normalized(Cross(kUp, after - before)) * offset.x + kUp * offset.y;
 }
 
+// The degrees by which to swing a shot so that it sees a racer who has stopped at a wall from the open side.
+float SwingFromWalls(Vec3 racer, Vec3 right) {
+  float swing = 0;
+  for (const float side : {-1.0f, 1.0f}) {
+    const auto wall = Raycast({racer + kUp, right * side}, kWallReach, {.bodies = false});
+    if (wall) swing -= side * kMostSwing * (1 - wall->distance / kWallReach);
+  }
+  return swing;
+}
+
 }  // namespace
 
 const Shot& Shot::Named(const std::string& name) {
@@ -100,7 +112,9 @@ void ShotState::OnUpdate(Animator& animator, const StateInfo& state) {
   } else {
     const Vec3 racer = rig.Get_Target()->Position();
     const Vec3 forward = rig.GetNode().Forward();
-    const Vec3 outwards = rig.GetNode().Rotation() * (AngleAxis(eye.x, kUp) * kForward);
+    const bool hasStopped = rig.Get_Target()->Get<Racer>()->goalIn;
+    const float around = eye.x + (hasStopped ? SwingFromWalls(racer, rig.GetNode().Right()) : 0);
+    const Vec3 outwards = rig.GetNode().Rotation() * (AngleAxis(around, kUp) * kForward);
     camera.SetPosition(ClearOfGround(racer + outwards * eye.z + kUp * eye.y));
     camera.LookAt(racer + Cross(outwards, kUp) * look.x + kUp * look.y + forward * look.z);
   }

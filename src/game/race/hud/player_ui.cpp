@@ -162,7 +162,6 @@ void PlayerUI::Progress_PassiveNotShow() { passivePopup->GetNode().SetActive(fal
 
 void PlayerUI::Progress_ShowArrival() {
   controls->SetActive(false);
-  retireWarning->SetActive(false);
   arrivalBanner->SetActive(!CragfallRider::Instance()->IsRetirePlayer(player->playerNum));
 }
 

@@ -100,7 +100,7 @@ class PlayerUI : public Component {
   // The seconds left once a rival has arrived.
   Handle<Node> retireWarning;
   Handle<Label> retireLabel;
-  // Shown as the racer crosses the line; the controls then go.
+  // Shown as the racer crosses the line; the controls and figures then go.
   Handle<Node> arrivalBanner, controls;
   // Each has a Button and a child "Sprite_Arrow".
   Handle<Node> leftTouchBtn, rightTouchBtn, jumpTouchBtn, brakeTouchBtn, boosterTouchBtn;
