@@ -9,7 +9,7 @@ class Racing : public PlayTest {
   void StartRace(std::uint64_t seed) {
     session.reset();
     Launch({.run = {.seed = seed}, .returning = true});
-    Do("go home\nrace map 0 0\nuntil stat race.riding == true");
+    Do("until reachable Button_LoadNextScene\nrace map 0 0\nuntil stat race.riding == true");
   }
   // From the fly-over to the rewards.
   Json Ride(const std::string& bot, std::uint64_t seed) {
@@ -55,12 +55,12 @@ TEST_F(Racing, ARiderWhoNeverSteersRetiresAndMayTryAgain) {
 
 TEST_F(Racing, APauseFreezesTheClockAndTheField) {
   StartRace(1);
-  Do("wait 3\ntap Button_PopupPauseMenu\nwait 0.1");
+  Do("wait 3\nback");
   const Json before = Stats()["race"];
   Do("wait 60");
   EXPECT_EQ(Stats()["race"]["clock_ms"], before["clock_ms"]);
   EXPECT_NEAR(Stats()["race"]["position"][2], before["position"][2], 0.05);
-  Do("back\nwait 1\nexpect hidden PauseMenu");
+  Do("tap Button_Return\nwait 1\nexpect hidden PauseMenu");
   EXPECT_NEAR(Stats()["race"]["clock_ms"].get<int>() - before["clock_ms"].get<int>(), 1000, 200);
 }
 

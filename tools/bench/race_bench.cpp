@@ -12,14 +12,14 @@
 namespace playtest {
 namespace {
 
-constexpr char kToTheStart[] = "go home\nrace map 0 0\nuntil stat race.riding == true";
+constexpr char kToTheStart[] = "until reachable Button_LoadNextScene\nrace map 0 0\nuntil stat race.riding == true";
 
 void Race_Load(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     {
       Session session({.returning = true});
-      Play(session, "go home");
+      Play(session, "until reachable Button_LoadNextScene");
       GameStruct::Instance().AddStartPlayer(PlayerNum::Player_Num1, 0);
       session.Draw();
       state.ResumeTiming();

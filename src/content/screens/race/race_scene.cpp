@@ -57,9 +57,11 @@ void AddFades(Node& screen, PlayUIManager& manager) {
   // The cameras are gone as soon as the race is left, so there is nothing to fade from.
   manager.fadeTexture = AddFadeCover(screen).GetNode().Add<AlphaTween>(1, 1, 0.1f);
 
+  constexpr float kWarmUpSeconds = 0.1f;
+  AddRaceWarmUp(screen, kWarmUpSeconds);
   Node& opening = Named("FadeIn", AddFadeCover(screen)).GetNode();
   opening.SetActive(true);
-  opening.Add<AlphaTween>(1, 0, 0.5f).PlayOnEveryShow().onFinished.Connect(opening, [&opening] { opening.Destroy(); });
+  opening.Add<AlphaTween>(1, 0, 0.5f).After(kWarmUpSeconds).PlayOnEveryShow().onFinished.Connect(opening, [&opening] { opening.Destroy(); });
 }
 
 void BuildRaceScene(Node& root) {

@@ -11,5 +11,7 @@ void RegisterRaceScene();
 void BuildRaceHud(Node& panel);
 void BuildSkillInputIcon(Node& icon);
 void BuildRaceResults(Node& results);
+// To be covered for as long as it lasts.
+void AddRaceWarmUp(Node& screen, float seconds);
 
 }  // namespace content
