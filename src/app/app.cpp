@@ -1,11 +1,13 @@
 #include "app/app.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 
 #include "app/content_list.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 
@@ -21,6 +23,11 @@ void App::Launch() {
   quit = false;
   run = std::make_unique<Run>(options);
   RegisterContent();
+  // Gives back what the last scene used, and what building this one took.
+  RunWide<Scenes>().onLoaded.Connect(*run, [](const std::string&) {
+    DropIdleMusic();
+    malloc_trim(0);
+  });
   if (prepare) prepare();
   LoadScene(kFirstScene);
 }

@@ -70,4 +70,11 @@ std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view name) {
   return loaded[std::string(name)] = clip ? std::make_shared<const AudioClip>(std::move(*clip)) : nullptr;
 }
 
+void DropIdleMusic() {
+  constexpr double kShortestMusic = 15;
+  std::erase_if(RunWide<LoadedClips>().byName, [](const auto& entry) {
+    return entry.second.use_count() == 1 && entry.second->Duration() > kShortestMusic;
+  });
+}
+
 }  // namespace engine

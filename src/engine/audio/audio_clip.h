@@ -29,5 +29,7 @@ std::optional<AudioClip> DecodeWav(std::string_view bytes);
 
 // The baked sound of that name, kept for the run. A missing one is logged and gives null.
 std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view name);
+// Forgets the long clips that nothing is playing; they load again when they are wanted.
+void DropIdleMusic();
 
 }  // namespace engine
