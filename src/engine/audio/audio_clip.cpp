@@ -72,9 +72,10 @@ std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view name) {
 
 void DropIdleMusic() {
   constexpr double kShortestMusic = 15;
-  std::erase_if(RunWide<LoadedClips>().byName, [](const auto& entry) {
-    return entry.second.use_count() == 1 && entry.second->Duration() > kShortestMusic;
-  });
+  std::erase_if(RunWide<LoadedClips>().byName,
+                [](const std::pair<const std::string, std::shared_ptr<const AudioClip>>& entry) {
+                  return entry.second.use_count() == 1 && entry.second->Duration() > kShortestMusic;
+                });
 }
 
 }  // namespace engine

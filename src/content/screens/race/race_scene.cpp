@@ -17,7 +17,7 @@ using namespace theme;
 constexpr int kTextPause = 60001005, kTextResume = 60001006, kTextRestart = 60001007, kTextHome = 60001008;
 
 TraffocCountMgr& AddCountdown(Node& screen) {
-  Node& panel = Hidden(AddGroup(screen, "Countdown", {0, 230}));
+  Node& panel = Hidden(AddGroup(screen, "Countdown", {0, 255}));
   TraffocCountMgr& countdown = panel.Add<TraffocCountMgr>();
 
   Sprite& wave = AddImage(panel, {0, 0, 300}, "Ring");
@@ -61,7 +61,9 @@ void AddFades(Node& screen, PlayUIManager& manager) {
   AddRaceWarmUp(screen, kWarmUpSeconds);
   Node& opening = Named("FadeIn", AddFadeCover(screen)).GetNode();
   opening.SetActive(true);
-  opening.Add<AlphaTween>(1, 0, 0.5f).After(kWarmUpSeconds).PlayOnEveryShow().onFinished.Connect(opening, [&opening] { opening.Destroy(); });
+  opening.Add<AlphaTween>(1, 0, 0.5f).After(kWarmUpSeconds).PlayOnEveryShow().onFinished.Connect(opening, [&opening] {
+    opening.Destroy();
+  });
 }
 
 void BuildRaceScene(Node& root) {

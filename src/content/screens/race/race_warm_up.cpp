@@ -13,10 +13,10 @@ namespace content {
 namespace {
 
 constexpr const char* kRidingSounds[] = {
-    SoundMgr::countDownConting,  SoundMgr::countDownGo,       SoundMgr::driftSound,         SoundMgr::bikeLandingSound,
-    SoundMgr::bikeCrashSound,    SoundMgr::bilkeCrashRudoz,   SoundMgr::bikeCrashMarie,     SoundMgr::bikeCrashDevito,
-    SoundMgr::skill1990,         SoundMgr::skillAllEars,      SoundMgr::skillRightKick,     SoundMgr::skillRoller,
-    SoundMgr::skillSuperMan,     SoundMgr::skillThomas,       SoundMgr::respawnSound,       SoundMgr::stunSound,
+    SoundMgr::countDownConting,  SoundMgr::countDownGo,       SoundMgr::driftSound,        SoundMgr::bikeLandingSound,
+    SoundMgr::bikeCrashSound,    SoundMgr::bilkeCrashRudoz,   SoundMgr::bikeCrashMarie,    SoundMgr::bikeCrashDevito,
+    SoundMgr::skill1990,         SoundMgr::skillAllEars,      SoundMgr::skillRightKick,    SoundMgr::skillRoller,
+    SoundMgr::skillSuperMan,     SoundMgr::skillThomas,       SoundMgr::respawnSound,      SoundMgr::stunSound,
     SoundMgr::skillSuccessRudoz, SoundMgr::skillSuccessMarie, SoundMgr::skillSuccessDevito};
 
 class WarmUp : public Component {

@@ -6,6 +6,7 @@
 #include "engine/core/data_file.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
+#include "engine/ui/widget.h"
 #include "game/race/camera/camera_rig.h"
 #include "game/race/course/course_map_info.h"
 #include "game/race/racer.h"
@@ -87,6 +88,10 @@ float Shot::Length() const {
   return length;
 }
 
+float FitLens(float degrees) {
+  return 2 * Degrees(std::atan(std::tan(Radians(degrees / 2)) * VisibleCanvasSize().y / kCanvasSize.y));
+}
+
 Vec3 ClearOfGround(Vec3 eye) {
   const Ray down{eye + kUp * kGroundProbeHeight, -kUp};
   const auto ground = Raycast(down, kGroundProbeHeight + kGroundClearance, {.bodies = false});
@@ -118,7 +123,7 @@ void ShotState::OnUpdate(Animator& animator, const StateInfo& state) {
     camera.SetPosition(ClearOfGround(racer + outwards * eye.z + kUp * eye.y));
     camera.LookAt(racer + Cross(outwards, kUp) * look.x + kUp * look.y + forward * look.z);
   }
-  camera.Get<Camera>()->fieldOfView = eye.w;
+  camera.Get<Camera>()->fieldOfView = FitLens(eye.w);
 }
 
 }  // namespace game

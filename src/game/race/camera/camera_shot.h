@@ -41,6 +41,8 @@ class ShotState : public StateBehaviour {
   const Shot& shot;
 };
 
+// The field of view for a lens. A window narrower than 16:9 shows more above and below rather than less to the sides.
+float FitLens(float degrees);
 // `eye`, lifted if it is in the ground or just above it.
 Vec3 ClearOfGround(Vec3 eye);
 

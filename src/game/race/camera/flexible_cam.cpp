@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "game/player/global_data_manager.h"
+#include "game/race/camera/camera_shot.h"
 #include "game/race/cragfall_rider.h"
 #include "game/race/hud/play_ui_manager.h"
 #include "game/tables/defines.h"
@@ -26,7 +27,8 @@ void FlexibleCam::OnLateUpdate() {
   // A shot has its own lens.
   if (!Check_IsFollowing()) return;
   GetNode().SetLocalPosition(Vec3(0));
-  selfCamera->fieldOfView = Lerp(normalLens, wideLens, InverseLerp(camFieldOfView1P, boostFieldOfView1P, fieldOfView));
+  selfCamera->fieldOfView =
+      FitLens(Lerp(normalLens, wideLens, InverseLerp(camFieldOfView1P, boostFieldOfView1P, fieldOfView)));
 }
 
 void FlexibleCam::SetCameraFileOfView() { wantedFieldOfView = camFieldOfView1P; }
@@ -50,11 +52,17 @@ void FlexibleCam::Progress_Play(const char* onBike, const char* devitoOnBike, co
 }
 
 void FlexibleCam::PlayArrivalCamera() {
+  // A retired racer crosses no line, and the results are up at once.
+  if (CragfallRider::Instance()->IsRetirePlayer(playerNum)) return Progress_PlayCeremonyShot();
   Progress_Play("ArrivalCamAnimation", "ArrivalCamAnimationDe", "ArrivalCamAnimRunner01");
 }
 
-void FlexibleCam::PlayCeremonyCamera() {
+void FlexibleCam::Progress_PlayCeremonyShot() {
   Progress_Play("CeremonyCamAnimation01", "CeremonyCamAnimation_De", "CeremonyCamAnimRunner01");
+}
+
+void FlexibleCam::PlayCeremonyCamera() {
+  if (!CragfallRider::Instance()->IsRetirePlayer(playerNum)) Progress_PlayCeremonyShot();
   PlayUIManager::Instance()->ViewResultUIPlayer(playerNum);
 }
 

@@ -20,8 +20,6 @@ class FlexibleCam : public Component {
   void SetCameraFileOfView();
   void SetBoostCameraFiledOfView();
   void SetWantedFiledOfView(float degrees) { wantedFieldOfView = degrees; }
-  // As it eases towards the wanted one, before the lens.
-  float Get_FieldOfView() const { return fieldOfView; }
 
   // The start shot is over: the spot takes the camera's place and the machine stops.
   void Progress_StartFollowing();
@@ -38,6 +36,7 @@ class FlexibleCam : public Component {
 
  private:
   void Progress_Play(const char* onBike, const char* devitoOnBike, const char* onFoot);
+  void Progress_PlayCeremonyShot();
 
   Handle<Animator> camAnimator;
   Handle<Camera> selfCamera;
