@@ -16,6 +16,8 @@ namespace app {
 using namespace engine;
 
 App::App(RunOptions options, std::function<void()> prepare) : options(std::move(options)), prepare(std::move(prepare)) {
+  // Large blocks, such as those a course is built in, go back to the system as soon as they are freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   Launch();
 }
 
@@ -23,11 +25,7 @@ void App::Launch() {
   quit = false;
   run = std::make_unique<Run>(options);
   RegisterContent();
-  // Gives back what the last scene used, and what building this one took.
-  RunWide<Scenes>().onLoaded.Connect(*run, [](const std::string&) {
-    DropIdleMusic();
-    malloc_trim(0);
-  });
+  RunWide<Scenes>().onLoaded.Connect(*run, [](const std::string&) { DropIdleMusic(); });
   if (prepare) prepare();
   LoadScene(kFirstScene);
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/camera.h"
+#include "game/race/camera/look_at_camera.h"
 #include "game/race/course/markers.h"
 #include "game/race/race_tutorial.h"
 #include "game/tables/extension_method.h"
@@ -193,6 +194,24 @@ TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsew
   bike.SetLocalPose({0, 0, -80}, kNoRotation);
   run.Step();
   expectBehind();
+}
+
+TEST_F(RaceFlow, TheSimpleChaseCameraBacksOffWithSpeedAndRisesInAJump) {
+  Start(FREE_MODE);
+  Node& holder = CreateNode("Holder");
+  LookAtCamera& camera = holder.AddChild("Camera").Add<Camera>().GetNode().Add<LookAtCamera>();
+  camera.target = CreateNode("Target");
+  const auto expectAfterASecond = [&](Vec3 place) {
+    Wait(1);
+    EXPECT_LT(Distance(holder.Position(), place), 1e-4f);
+  };
+  camera.SetTargetSpeed(20);
+  expectAfterASecond({0, 0, -2});
+  camera.SetTargetSpeed(50);
+  camera.StartJump();
+  expectAfterASecond({0, 0.5f, -3.5f});
+  camera.StartFall();
+  expectAfterASecond({0, 0, -3.5f});
 }
 
 struct Tutor : Component, RaceTutorialListener {

@@ -179,9 +179,7 @@ NoBoxResultUI& AddNoBoxResult(Node& column) {
 Node& AddGrandMaster(Node& column) {
   Node& node = Hidden(AddGroup(column, "GrandMasterResult"));
   AddShine(node, {0, 230, 900});
-  Sprite& trophy = AddImage(node, {0, 230, 480}, "icon:trophy", kAmber);
-  trophy.bottomShade = kOrange;
-  StampIn(trophy, 0);
+  StampIn(AddImage(node, {0, 250, 500}, "Race_Trophy"), 0);
   Node& card = AddRewardCard(node);
   AddText(card, {0, 60, 820}, kTextGrandMaster, kHero.Scaled(0.75f).In(kAmber));
   AddText(card, {0, -74, 780, 110}, kTextPrizesMailed, kBody);
