@@ -1,5 +1,6 @@
 // Courses: what a rider sees along the trail, and the lie of the land from above. Also the props that stand on them.
 #include "content/courses/course.h"
+#include "content/courses/course_pictures.h"
 #include "content/courses/props/props.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -26,7 +27,7 @@ void DrawCourse(const std::string& name, const Options& options, Sheet& sheet) {
   Camera& camera = eye.Add<Camera>();
   Renderer& renderer = RunWide<Renderer>();
   const auto shoot = [&](const std::string& caption) {
-    Run::Current().Step();
+    Run::Current().StepSeconds(0.3f);
     Image picture = renderer.Photograph(camera, options.cell.x, options.cell.x * 9 / 16);
     sheet.Add(fmt::format("{} ({} in {})", caption, renderer.stats.triangles, renderer.stats.draws),
               std::move(picture));
@@ -36,21 +37,22 @@ void DrawCourse(const std::string& name, const Options& options, Sheet& sheet) {
   for (const float time : options.times) stations.push_back(plan.start + time * kRidingSpeed);
   for (int i = 0; options.times.empty() && i < kUsualStops; ++i)
     stations.push_back(Mix(plan.start, plan.goal - 20, i / (kUsualStops - 1.0f)));
-  camera.fieldOfView = 36 / options.zoom;
+
   for (const float station : stations) {
-    eye.SetPosition(trail.Point(station - 8) + kUp * 2.6f);
-    eye.LookAt(trail.Point(station + 8) + kUp * 1.6f);
+    PlaceSaddleCamera(camera, trail, station);
     shoot(fmt::format("{} {:.0f} m", name, station - plan.start));
   }
   if (!options.times.empty()) return;
 
   Bounds bounds;
   for (const TrailRow& row : trail.Rows()) bounds.Include(row.center);
-  eye.SetEuler({60, 90, 0});
+  const Vec3 fall = trail.Point(plan.goal) - trail.Point(plan.start);
+  eye.SetEuler({60, Degrees(std::atan2(fall.x, fall.z)) - 90, 0});
+  camera.fieldOfView = 25;
   camera.Frame(bounds, 16.0f / 9);
   camera.lighting = plan.look.lighting;
   camera.lighting->fogStart = camera.lighting->fogEnd = camera.farClip = 5000;
-  eye.Destroy();
+
   FindNode("Horizon")->SetActive(false);
   sheet.Add(fmt::format("{:.0f} m long, {:.0f} m down", plan.goal - plan.start, bounds.Size().y),
             renderer.Photograph(camera, options.cell.x, options.cell.x * 9 / 16));

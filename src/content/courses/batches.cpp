@@ -6,9 +6,10 @@
 namespace content {
 namespace {
 
-constexpr float kSquareSize = 150;
-constexpr float kStretchLength = 48;
-constexpr float kFineDistance = 95;
+constexpr float kSquareSize = 140;
+constexpr float kUndergrowthDistance = 170;
+constexpr float kStretchLength = 40;
+constexpr float kFineDistance = 62, kCoarseDistance = 210;
 
 MeshRenderer& Show(Node& parent, std::string name, MeshData mesh) {
   mesh.vertices.shrink_to_fit();
@@ -18,27 +19,34 @@ MeshRenderer& Show(Node& parent, std::string name, MeshData mesh) {
   return renderer;
 }
 
+std::pair<int, int> SquareOf(Vec3 point) {
+  return {static_cast<int>(std::floor(point.x / kSquareSize)), static_cast<int>(std::floor(point.z / kSquareSize))};
+}
+
 }  // namespace
 
-MeshData& Batches::Land(Vec3 point) {
-  return squares[{static_cast<int>(std::floor(point.x / kSquareSize)),
-                  static_cast<int>(std::floor(point.z / kSquareSize))}];
-}
+MeshData& Batches::Land(Vec3 point) { return squares[SquareOf(point)]; }
+MeshData& Batches::Undergrowth(Vec3 point) { return undergrowth[SquareOf(point)]; }
 
 Batches::Stretch& Batches::StretchAt(float station) { return stretches[static_cast<int>(station / kStretchLength)]; }
 
 void Batches::MoveInto(Node& parent) {
   for (auto& [square, mesh] : squares) Show(parent, "Land", std::move(mesh));
+  for (auto& [square, mesh] : undergrowth)
+    Show(parent, "Undergrowth", std::move(mesh)).maxDistance = kUndergrowthDistance;
   for (auto& [index, stretch] : stretches) {
-    // With the same bounds, one takes over at exactly the distance where the other ends.
-    Bounds bounds = stretch.fine.GetBounds();
-    bounds.Include(stretch.coarse.GetBounds());
-    if (bounds.IsEmpty()) continue;
-    for (MeshData* mesh : {&stretch.fine, &stretch.coarse}) {
+    // With the same bounds, each takes over at exactly the distance where the one before ends.
+    const std::array versions{&stretch.fine, &stretch.coarse, &stretch.distant};
+    Bounds bounds;
+    for (const MeshData* mesh : versions) bounds.Include(mesh->GetBounds());
+    for (MeshData* mesh : versions) {
       mesh->vertices.insert(mesh->vertices.end(), {{.position = bounds.min}, {.position = bounds.max}});
     }
-    Show(parent, "Trailside", std::move(stretch.fine)).maxDistance = kFineDistance;
-    Show(parent, "FarTrailside", std::move(stretch.coarse)).minDistance = kFineDistance;
+    Show(parent, "FineTrailside", std::move(stretch.fine)).maxDistance = kFineDistance;
+    MeshRenderer& coarse = Show(parent, "CoarseTrailside", std::move(stretch.coarse));
+    coarse.minDistance = kFineDistance;
+    coarse.maxDistance = kCoarseDistance;
+    Show(parent, "DistantTrailside", std::move(stretch.distant)).minDistance = kCoarseDistance;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "content/courses/course.h"
 
+#include "content/courses/course_pictures.h"
+#include "content/courses/crowds.h"
 #include "content/courses/furniture.h"
 #include "content/courses/ground_meshes.h"
 #include "content/courses/horizon.h"
@@ -28,12 +30,14 @@ Node& BuildCourse(Node& parent, const CoursePlan& plan) {
 
   AddColliders(course, plan);
   AddMarkers(course, plan);
+  AddCrowds(course, plan, land);
   return course;
 }
 
 void RegisterCourses() {
   for (const std::string& name : CourseNames()) {
     RegisterScene(name, [name](Node& root) { BuildCourse(root, ReadCoursePlan(name)); });
+    RegisterCourseSprites(name);
   }
 }
 

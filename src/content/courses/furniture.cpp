@@ -38,11 +38,13 @@ class Fitter {
   }
 
  private:
-  // Into the fine mesh, and with `fromAfar` into the coarse one too.
+  // Into the fine mesh, and with `fromAfar` into the others too.
   void Add(float station, MeshData mesh, bool fromAfar) {
     for (Vertex& vertex : mesh.vertices) shade.LightAt(vertex.position, 0.5f).ApplyTo(vertex);
     batches.Fine(station).Append(mesh);
-    if (fromAfar) batches.Coarse(station).Append(mesh);
+    if (!fromAfar) return;
+    batches.Coarse(station).Append(mesh);
+    batches.Distant(station).Append(mesh);
   }
 
   // Outside bends and on the way into them, and above a drop.

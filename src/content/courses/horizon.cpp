@@ -12,7 +12,7 @@ namespace {
 
 // All of it lies beyond the fog and within a camera's reach.
 constexpr float kNearestRidge = 1100, kRidgeGap = 190, kCloudDistance = 1680, kSkyDistance = 1880;
-constexpr int kSectors = 6, kColumns = 168;
+constexpr int kSectors = 8, kColumns = 168;
 // Ridges rise out of the haze at this many degrees below the horizon.
 constexpr float kHazeLevel = -7;
 

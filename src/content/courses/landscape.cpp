@@ -65,7 +65,7 @@ void Landscape::Fill(Vec2 corner, float size) {
   const int x = static_cast<int>(corner.x), z = static_cast<int>(corner.y);
   const Vec2 point = corner + size * (0.5f + 0.33f * Vec2(CellNoise(x, z), CellNoise(z + 7, x)));
   const TrailSpot spot = plan.trail.Locate(point);
-  float wanted = 5 + 0.24f * (spot.beyond - size / 2);
+  float wanted = 6.5f + 0.3f * (spot.beyond - size / 2);
   for (const Form& form : forms) {
     if (form.Reach(point) < 1.2f + size / form.radius) wanted = std::min(wanted, std::max(8.0f, form.radius / 5));
   }

@@ -16,7 +16,7 @@ constexpr float kTriggerHeight = 36, kTriggerDepth = 2;
 constexpr float kSlotSpacing = 2;
 constexpr float kWaypointSpacing = 8, kRankMarkerSpacing = 20, kSavePointSpacing = 36;
 // Computer riders wander two metres from their lane.
-constexpr float kWallClearance = 2.4f, kObstacleClearance = 2.9f;
+constexpr float kWallClearance = 2.4f, kObstacleClearance = 2.9f, kLaneSpread = 2.9f;
 // A respawned bike starts from rest, and needs this far to get up to the speed for a gap.
 constexpr float kRunUp = 70;
 
@@ -106,7 +106,7 @@ float LaneLateral(const CoursePlan& plan, int lane, float station) {
     return SmoothStep(from - 44, from - 8, station) * SmoothStep(to + 30, to + 2, station);
   };
   const float room = std::max(plan.trail.HalfWidth(station) - kWallClearance, 0.4f);
-  Vec2 free{-room, room};
+  Vec2 free = Vec2(-1, 1) * std::min(room, kLaneSpread);
   for (const Placed& placed : plan.placed) {
     if (placed.obstacleRadius <= 0) continue;
     const float clear = placed.obstacleRadius + kObstacleClearance, outmost = room + 1;

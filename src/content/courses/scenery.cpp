@@ -11,8 +11,10 @@ namespace {
 constexpr int kVariants = 6;
 constexpr float kClearCell = 3;
 // Up to this far from the verge, things have a fine version for when the rider passes.
-constexpr float kTrailsideDepth = 24;
-constexpr float kFarthestProp = 380;
+constexpr float kTrailsideDepth = 13;
+constexpr float kFarthestProp = 300;
+// Half of the things this tall are shown at any distance, and all of those twice as tall.
+constexpr float kFarHeight = 15;
 
 std::pair<int, int> CellOf(Vec3 point) {
   return {std::lround(point.x / kClearCell), std::lround(point.z / kClearCell)};
@@ -156,12 +158,18 @@ void Scenery::Stamp(const Instance& instance, const MeshData& model, const Shade
 void Scenery::AddMeshes(const ShadeMap& shade, Batches& batches) const {
   for (const Instance& instance : instances) {
     const Model& model = *instance.model;
+    const float height = model.height * instance.size;
+    // In the distance the tallest things stand in for the rest.
+    const bool isSeenFromAfar =
+        instance.isLandmark || height > kFarHeight * (1 + CellNoise(static_cast<int>(instance.foot.x * 9), 0));
     if (instance.station < 0) {
-      Stamp(instance, instance.isLandmark ? model.fine : model.coarse, shade, batches.Land(instance.foot));
+      MeshData& mesh = isSeenFromAfar ? batches.Land(instance.foot) : batches.Undergrowth(instance.foot);
+      Stamp(instance, instance.isLandmark ? model.fine : model.coarse, shade, mesh);
       continue;
     }
     Stamp(instance, model.fine, shade, batches.Fine(instance.station));
-    if (model.height * instance.size > 1.9f) Stamp(instance, model.coarse, shade, batches.Coarse(instance.station));
+    if (height > 1.9f) Stamp(instance, model.coarse, shade, batches.Coarse(instance.station));
+    if (height > 6 && isSeenFromAfar) Stamp(instance, model.coarse, shade, batches.Distant(instance.station));
   }
 }
 

@@ -30,7 +30,9 @@ class TrailPainter {
       else
         PaintBoards(mesh, row, style.surface == Surface::Steps);
       if (!style.raised) PaintVerges(mesh, row);
-      if (row % 2 == 0) PaintCoarse(batches.Coarse(station), station, style);
+      if (row % 2) continue;
+      PaintCoarse(batches.Coarse(station), station, style);
+      PaintCoarse(batches.Distant(station), station, style);
     }
   }
 

@@ -10,6 +10,7 @@ constexpr int kSparkSeconds = 4;
 }
 
 void CourseMapInfo::GameStart() {
+  onGameStart.Emit();
   if (!startFanceObj) return;
   EffectMgr::GetInstance().FireEffectByDeadTime(EffectMgr::PLAYSCENE_START_SPARK, startFanceObj.Get(), kSparkSeconds);
   if (Animator* gate = startFanceObj->Get<Animator>()) gate->Play("start_fance");

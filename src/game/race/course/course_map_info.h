@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/node.h"
 
 namespace game {
@@ -30,6 +31,7 @@ class CourseMapInfo : public Component {
   Vec3 Get_TrailPoint(float distance) const;
   float Get_TrailLength() const;
 
+  Signal<> onGameStart;
   std::array<StartPosition, 4> startPositions;
   // Its animator has the state "start_fance".
   Handle<Node> startFanceObj;
