@@ -87,7 +87,7 @@ void OpponentControl::OnUpdate() {
   }
   Progress_Booster();
   Refresh_Animation();
-  if (stuckWatch.Check_Stuck(GetNode().Position())) Progress_Respawn();
+  if (stuckWatch.Check_Stuck(bike)) Progress_Respawn();
   navigation->Progress_Navigate();
   if (reportTick.Tick()) Progress_ReportRankWeight();
 }
@@ -171,6 +171,7 @@ void OpponentControl::Progress_Respawn() {
   const bool marked = respawnObj && respawnObj->Get<GizmoObject>();
   const Node& place = marked ? *respawnObj : *GetNode().Get<ProgressTracker>()->target;
   bike.Set_Place(place.Position(), place.Rotation());
+  stuckWatch = {};
   ++respawnCount;
   Progress_AIGetUp();
   Progress_RespawnEffect(GetNode(), kRespawnVolume);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kLeastMovePerFrame = 0.05f;
 constexpr float kStuckSeconds = 2;
+constexpr float kLongestFlightSeconds = 7;
 constexpr int kRespawnEffectSeconds = 8;
 
 }  // namespace
@@ -27,12 +28,16 @@ void BikeParts::Set_Place(Vec3 position, Quat rotation) const {
   body.SetAngularVelocity(Vec3(0));
 }
 
-bool StuckWatch::Check_Stuck(Vec3 position) {
-  const bool moved = !lastPosition || Distance(*lastPosition, position) >= kLeastMovePerFrame;
-  remainingSeconds = moved ? kStuckSeconds : remainingSeconds - DeltaTime();
-  lastPosition = position;
-  if (remainingSeconds >= 0) return false;
-  lastPosition.reset();
+bool StuckWatch::Check_Stuck(const BikeParts& bike, bool mayStandStill) {
+  fallingSeconds = bike.Check_EitherWheelGrounded() ? 0 : fallingSeconds + DeltaTime();
+  if (!mayStandStill) {
+    const Vec3 position = bike.body.GetNode().Position();
+    const bool moved = !lastPosition || Distance(*lastPosition, position) >= kLeastMovePerFrame;
+    stillSeconds = moved ? 0 : stillSeconds + DeltaTime();
+    lastPosition = position;
+  }
+  if (stillSeconds <= kStuckSeconds && fallingSeconds <= kLongestFlightSeconds) return false;
+  *this = {};
   return true;
 }
 

@@ -32,15 +32,16 @@ struct BikeParts {
   Node& box;
 };
 
-// Tells when a bike has hardly moved for two seconds.
+// Tells when a bike has hardly moved for two seconds, or has been off the ground for longer than any jump lasts.
 class StuckWatch {
  public:
   // Once a frame. After a true it starts over.
-  bool Check_Stuck(Vec3 position);
+  bool Check_Stuck(const BikeParts& bike, bool mayStandStill = false);
 
  private:
   std::optional<Vec3> lastPosition;
-  float remainingSeconds = 0;
+  float stillSeconds = 0;
+  float fallingSeconds = 0;
 };
 
 // False in the modes in which nobody is put back on the course.

@@ -123,7 +123,7 @@ void RiderControll::OnUpdate() {
   Progress_ChargeBoost();
   Refresh_AnimationParameters();
   Refresh_SoundAndEffects();
-  if (!brake && stuckWatch.Check_Stuck(GetNode().Position())) Progress_Respawn();
+  if (stuckWatch.Check_Stuck(bike, /*mayStandStill=*/brake)) Progress_Respawn();
 
   Progress_Drive();
   Progress_Attitude();

@@ -54,6 +54,7 @@ void RiderControll::Progress_Respawn() {
   bike.Set_Place(place.Position(), place.Rotation());
   fallBike = false;
   airDelayTime = 0;
+  stuckWatch = {};
   Set_BikeCollider(true);
   ++respawnCount;
 
