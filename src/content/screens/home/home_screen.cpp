@@ -1,0 +1,63 @@
+#include "content/screens/home/home_screen.h"
+
+#include "content/houses/houses.h"
+#include "content/screens/home/home_parts.h"
+#include "engine/scene/scenes.h"
+#include "game/player/global_data_manager.h"
+#include "game/tables/home_keys.h"
+
+namespace content {
+namespace {
+
+using namespace theme;
+
+// Popups of equal order cover those added before them.
+void AddMenus(Node& screen, HomeScene& home) {
+  // The race set-up and the boss ladder.
+
+  // Reward boxes and tricks.
+
+  // The profile.
+
+  // The shop, the monthly pass, attendance and daily quests.
+
+  // The hub's own.
+  AddHelpPopup(screen, home);
+  AddRefillPopup(screen, home);
+  AddLevelUpPopup(screen, home);
+}
+
+void BuildHomeScene(Node& root) {
+  HomeScene& home = root.AddChild("HomeScene").Add<HomeScene>();
+  home.obj_Home = AddHouse(root, GlobalDataManager::eCharacterName());
+
+  Node& screen = AddScreen(root, "HomeScreen");
+  AddHomeHud(screen, home);
+  AddButtonGroups(screen, home);
+  AddMenus(screen, home);
+
+  home.blockPanel = Hidden(Named("BlockPanel", AddCover(screen, kClear))).GetNode();
+  home.blockPanel->Add<Panel>().order = kToastOrder;
+  home.fadeTex = AddFadeCover(screen);
+  // Long enough to see the car pull away.
+  home.fadeOutDuration = 0.8f;
+}
+
+}  // namespace
+
+RoomLook LookOf(HOME_ROOM room) {
+  switch (room) {
+    case HOME_ROOM::OFFICE_ROOM: return {60001037, "icon:briefcase", kAmber};
+    case HOME_ROOM::GYM_ROOM: return {60001038, "icon:dumbbell", kSky};
+    case HOME_ROOM::HOME_ROOM: return {60001008, "icon:home", kPink};
+    default: return {60001039, "icon:road", kGreen};
+  }
+}
+
+void RegisterHome() {
+  RegisterTemplate(KeyEnum::GetKeyValue(KEY_OBJECT_LIST::KEY_UI_HOMEMENU_BT), BuildStreetButton);
+  RegisterTemplate(KeyEnum::GetKeyValue(KEY_OBJECT_LIST::KEY_UI_TASK_BT), BuildTaskButton);
+  RegisterScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_HOME_SCENE), BuildHomeScene);
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+// `go home [0|1|2]`: finds the way into the home by taps alone, as a player who knows the game would.
+#include "engine/scene/scenes.h"
+#include "engine/ui/inspect.h"
+#include "game/home/home_scene.h"
+#include "game/player/item_db.h"
+#include "playtest/screen.h"
+#include "playtest/script.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kPatienceSeconds = 90, kGlanceSeconds = 0.1f;
+// The riders of the select scene's tiles.
+constexpr int kTileRiders[] = {TYPE_KEY::CHARACTER_RUDOZ, TYPE_KEY::CHARACTER_MARIE, TYPE_KEY::CHARACTER_DEVITO};
+
+bool TapIfReachable(Session& session, const std::string& name) {
+  const auto spot = ReachableSpot(name);
+  if (spot) session.Tap(*spot);
+  return spot.has_value();
+}
+
+int RecentTile() {
+  const auto found = std::ranges::find(kTileRiders, ItemDB::userData().recentlyPlayCharacterID);
+  return found == std::end(kTileRiders) ? 0 : static_cast<int>(found - kTileRiders);
+}
+
+void ChooseRider(Session& session, int tile) {
+  TapControl(session, "Tiles/" + std::to_string(tile));
+  TapControl(session, "Button_GameStart");
+  if (!session.StepUntil([] { return !RunWide<Scenes>().IsLoaded("SelectScene"); }, 10)) {
+    throw Failure("the select scene does not start with tile " + std::to_string(tile) + "; " + DescribeTexts());
+  }
+}
+
+// Does the next thing that leads home. True once there is nothing left to do.
+bool StepHomewards(Session& session, std::optional<int> tile) {
+  if (TapIfReachable(session, "Button_CloseAd")) return false;
+  if (const HomeScene* home = HomeScene::Instance()) {
+    if (!home->playerInfo || home->Check_IsLeaving()) return false;
+    const bool isOtherRider = tile && home->curDBPack->bodyID != kTileRiders[*tile];
+    if (!home->Check_PopupIsActive() && !isOtherRider) {
+      return !home->Check_CharacterIsWorking() && !home->taskReservation.Check_IsRunning();
+    }
+    session.TapKey(Key::Back);
+    session.StepSeconds(0.5f);
+  } else if (RunWide<Scenes>().IsLoaded("SelectScene")) {
+    ChooseRider(session, tile.value_or(RecentTile()));
+  } else if (RunWide<Scenes>().IsLoaded("InventoryScene")) {
+    session.TapKey(Key::Back);
+    session.StepSeconds(0.5f);
+  } else if (!TapIfReachable(session, "Button_GoHome")) {
+    TapIfReachable(session, "Button_LoadNextScene");
+  }
+  return false;
+}
+
+void GoHome(Session& session, DataLine& words, Json&) {
+  std::optional<int> tile;
+  if (!words.AtEnd()) tile = words.Int();
+  if (tile && (*tile < 0 || *tile >= std::ssize(kTileRiders))) throw Failure("the tiles are 0, 1 and 2");
+  const std::int64_t lastFrame = session.FramesPlayed() + static_cast<int>(kPatienceSeconds * kFramesPerSecond);
+  while (!StepHomewards(session, tile)) {
+    if (session.FramesPlayed() > lastFrame) throw Failure("found no way home; " + DescribeTexts());
+    session.StepSeconds(kGlanceSeconds);
+  }
+}
+
+const Command kGo("go", [](Session& session, DataLine& words, Json& answer) {
+  if (words.Word() != "home") throw Failure("expected: go home [0|1|2]");
+  GoHome(session, words, answer);
+});
+
+}  // namespace
+}  // namespace playtest
