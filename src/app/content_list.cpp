@@ -5,6 +5,7 @@
 #include "content/models/rider_model.h"
 #include "content/race/rider_templates.h"
 #include "content/screens/frontend/frontend.h"
+#include "content/screens/home/home_screen.h"
 #include "content/screens/race/race_scene.h"
 #include "content/screens/services.h"
 #include "content/theme/theme.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
   content::RegisterRiderTemplates();
   content::RegisterCourses();
   content::RegisterFrontEnd();
+  content::RegisterHome();
 }
 
 }  // namespace app

@@ -56,7 +56,7 @@ bool StepHomewards(Session& session, std::optional<int> tile) {
 
 void GoHome(Session& session, DataLine& words, Json&) {
   std::optional<int> tile;
-  if (!words.AtEnd()) tile = words.Int();
+  if (!words.AtEnd()) tile = words.Integer();
   if (tile && (*tile < 0 || *tile >= std::ssize(kTileRiders))) throw Failure("the tiles are 0, 1 and 2");
   const std::int64_t lastFrame = session.FramesPlayed() + static_cast<int>(kPatienceSeconds * kFramesPerSecond);
   while (!StepHomewards(session, tile)) {
