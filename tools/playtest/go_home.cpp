@@ -1,6 +1,6 @@
 // `go home [0|1|2]`: finds the way into the home by taps alone, as a player who knows the game would.
 #include "engine/scene/scenes.h"
-#include "engine/ui/inspect.h"
+#include "game/frontend/character_select.h"
 #include "game/home/home_scene.h"
 #include "game/player/item_db.h"
 #include "playtest/screen.h"
@@ -9,9 +9,9 @@
 namespace playtest {
 namespace {
 
+using Vorlane::kSelectOrder;
+
 constexpr float kPatienceSeconds = 90, kGlanceSeconds = 0.1f;
-// The riders of the select scene's tiles.
-constexpr int kTileRiders[] = {TYPE_KEY::CHARACTER_RUDOZ, TYPE_KEY::CHARACTER_MARIE, TYPE_KEY::CHARACTER_DEVITO};
 
 bool TapIfReachable(Session& session, const std::string& name) {
   const auto spot = ReachableSpot(name);
@@ -20,8 +20,8 @@ bool TapIfReachable(Session& session, const std::string& name) {
 }
 
 int RecentTile() {
-  const auto found = std::ranges::find(kTileRiders, ItemDB::userData().recentlyPlayCharacterID);
-  return found == std::end(kTileRiders) ? 0 : static_cast<int>(found - kTileRiders);
+  const auto found = std::ranges::find(kSelectOrder, ItemDB::userData().recentlyPlayCharacterID);
+  return found == kSelectOrder.end() ? 0 : static_cast<int>(found - kSelectOrder.begin());
 }
 
 void ChooseRider(Session& session, int tile) {
@@ -37,7 +37,7 @@ bool StepHomewards(Session& session, std::optional<int> tile) {
   if (TapIfReachable(session, "Button_CloseAd")) return false;
   if (const HomeScene* home = HomeScene::Instance()) {
     if (!home->playerInfo || home->Check_IsLeaving()) return false;
-    const bool isOtherRider = tile && home->curDBPack->bodyID != kTileRiders[*tile];
+    const bool isOtherRider = tile && home->curDBPack->bodyID != kSelectOrder[*tile];
     if (!home->Check_PopupIsActive() && !isOtherRider) {
       return !home->Check_CharacterIsWorking() && !home->taskReservation.Check_IsRunning();
     }
@@ -57,7 +57,7 @@ bool StepHomewards(Session& session, std::optional<int> tile) {
 void GoHome(Session& session, DataLine& words, Json&) {
   std::optional<int> tile;
   if (!words.AtEnd()) tile = words.Integer();
-  if (tile && (*tile < 0 || *tile >= std::ssize(kTileRiders))) throw Failure("the tiles are 0, 1 and 2");
+  if (tile && (*tile < 0 || *tile >= std::ssize(kSelectOrder))) throw Failure("the tiles are 0, 1 and 2");
   const std::int64_t lastFrame = session.FramesPlayed() + static_cast<int>(kPatienceSeconds * kFramesPerSecond);
   while (!StepHomewards(session, tile)) {
     if (session.FramesPlayed() > lastFrame) throw Failure("found no way home; " + DescribeTexts());
