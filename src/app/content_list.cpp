@@ -2,6 +2,7 @@
 
 #include "content/courses/course.h"
 #include "content/effects/effects.h"
+#include "content/houses/houses.h"
 #include "content/models/rider_model.h"
 #include "content/race/rider_templates.h"
 #include "content/screens/frontend/frontend.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
   content::RegisterServiceScreens();
   content::theme::RegisterSamples();
   content::RegisterModels();
+  content::RegisterHouses();
   content::RegisterRaceScene();
   content::RegisterRiderTemplates();
   content::RegisterCourses();

@@ -104,7 +104,7 @@ void Animator::OnHide() {
 }
 
 void Animator::BindClips() {
-  if (!poser) poser = std::make_unique<Poser>(GetNode());
+  if (!poser) poser = std::make_unique<Poser>(GetNode(), !sharesClips);
   if (std::exchange(isBound, true)) return;
   for (const StateData& state : states) {
     for (const Clip* clip : state.clips) {

@@ -64,6 +64,9 @@ class Animator : public Component {
 
   float speed = 1;
   Posing posing;
+  // Set it before the first show when other animators play the same clips, as a person and the props do: each moves
+  // the nodes it has, and says nothing of the rest.
+  bool sharesClips = false;
 
   void OnShow() override;
   void OnHide() override;

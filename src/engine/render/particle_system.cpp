@@ -54,7 +54,7 @@ Particle NewParticle(const Emitter& emitter, const Mat4& place, float around, Ra
 void Advance(ParticleSystem::Stream& stream, const Node& node, float step) {
   if (stream.particles.empty()) return;
   const Emitter& emitter = *stream.emitter;
-  const Vec3 fall = kUp * (-emitter.gravity * emitter.scale * step);
+  const Vec3 fall = kUp * (-emitter.gravity * emitter.scale * (emitter.local ? 1 : node.WorldScale().y) * step);
   const float kept = std::exp(-emitter.drag * step);
   const Mat4 place = emitter.local ? EmitterPlace(emitter) : node.WorldMatrix() * EmitterPlace(emitter);
   const Quat orbit = AngleAxis(emitter.orbit * step, Normalized(Vec3(place[1]), kUp));

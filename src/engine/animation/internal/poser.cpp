@@ -28,7 +28,7 @@ std::size_t Poser::BoneIndex(std::string_view name) {
     bone.restPosition = node->LocalPosition();
     bone.restRotation = node->LocalRotation();
     bone.restScale = node->LocalScale();
-  } else {
+  } else if (reportsMissing) {
     LogError("missing bone \"{}\" below \"{}\"", name, root.name);
   }
   return bones.size() - 1;
@@ -117,13 +117,14 @@ bool Poser::FindTargets(Bone& bone) {
   bool late = false;
   for (Goal& goal : bone.goals) {
     if (goal.sum.w < kNoWeight) continue;
-    if (!goal.target) {
+    // A hidden target may be the furniture that a prop has since taken over from.
+    if (!goal.target || !goal.target->IsActiveInScene()) {
       // A prop finds the hand of the person that it hangs below.
       const std::string& name = goal.channel.target;
       Node* target = name == kSelfBone ? &root : root.FindDescendant(name);
       if (!target && root.Parent()) target = root.Parent()->FindDescendant(name);
       if (!target) {
-        if (!std::exchange(goal.reportedMissing, true))
+        if (reportsMissing && !std::exchange(goal.reportedMissing, true))
           LogError("missing reach target \"{}\" of \"{}\"", name, root.name);
         continue;
       }

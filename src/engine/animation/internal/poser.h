@@ -20,7 +20,7 @@ class Poser {
     float weight;
   };
 
-  explicit Poser(Node& root) : root(root) {}
+  Poser(Node& root, bool reportsMissing) : root(root), reportsMissing(reportsMissing) {}
 
   // Finds the clip's bones and takes the place of each new one as its rest pose.
   void Bind(const Clip& clip);
@@ -67,6 +67,7 @@ class Poser {
   static void Reach(Bone& bone);
 
   Node& root;
+  bool reportsMissing;
   std::vector<Bone> bones;
   std::map<const Clip*, std::vector<Binding>> bindings;
 };

@@ -1,0 +1,27 @@
+// The gym that every house has: six stations in the rider's colours, in the same places.
+#pragma once
+
+#include "content/houses/kit/prop.h"
+#include "game/home/riders/choreography.h"
+
+namespace content {
+
+struct GymLook {
+  Color frame, pads, weights;
+};
+
+// The stations and their anchors. The walls are left bare.
+void FurnishGym(Room& room, const GymLook& look);
+
+// The machines, each about the rider who uses it.
+Shape Treadmill(const GymLook& look);
+Prop ExerciseCycle(const GymLook& look);
+Prop LegPress(const GymLook& look);
+Prop Trampoline(const GymLook& look);
+Prop BenchPress(const GymLook& look);
+// Along x.
+Shape Dumbbell(Color color);
+
+void RegisterGymProps(const Choreography& rider, const GymLook& look);
+
+}  // namespace content
