@@ -24,7 +24,7 @@ constexpr const char* kRoomNames[] = {"Office", "Gym", "Home", "Street"};
 constexpr float kTaskFieldOfView = 15;
 
 const Choreography& ChoreographyOf(Person person) {
-  return person == Person::Marie ? MarieChoreography()
+  return person == Person::Marie    ? MarieChoreography()
          : person == Person::Devito ? DevitoChoreography()
                                     : RudozChoreography();
 }
@@ -60,7 +60,8 @@ void DrawRoom(const std::string& name, const Options& options, Sheet& sheet) {
   const std::vector<std::string> names = RoomNames();
   const auto index = std::find(names.begin(), names.end(), name) - names.begin();
   EnterRoom(Physiques()[index / 4], static_cast<HOME_ROOM>(index % 4 + 1));
-  AtEachTime(name, options, {0.2f}, [&](const std::string& caption) { AddPicture(caption, *Camera::Main(), options, sheet); });
+  AtEachTime(name, options, {0.2f},
+             [&](const std::string& caption) { AddPicture(caption, *Camera::Main(), options, sheet); });
 }
 
 void ForEachTask(const std::function<void(const std::string& name, const Physique&, const TaskStaging&)>& visit) {

@@ -117,8 +117,18 @@ Shape Emblem(HOME_ROOM room) {
   const auto bar = [](Vec2 size, Vec2 at) { return Box({size.x, size.y, 0.04f}).Move({at.x, at.y, 0}); };
   switch (room) {
     case HOME_ROOM::HOME_ROOM:
-      return Extrude({{0, 0.17f}, {0.21f, 0}, {0.14f, 0}, {0.14f, -0.15f}, {0.04f, -0.15f}, {0.04f, -0.04f},
-                      {-0.04f, -0.04f}, {-0.04f, -0.15f}, {-0.14f, -0.15f}, {-0.14f, 0}, {-0.21f, 0}}, 0.04f);
+      return Extrude({{0, 0.17f},
+                      {0.21f, 0},
+                      {0.14f, 0},
+                      {0.14f, -0.15f},
+                      {0.04f, -0.15f},
+                      {0.04f, -0.04f},
+                      {-0.04f, -0.04f},
+                      {-0.04f, -0.15f},
+                      {-0.14f, -0.15f},
+                      {-0.14f, 0},
+                      {-0.21f, 0}},
+                     0.04f);
     case HOME_ROOM::OFFICE_ROOM:
       return bar({0.38f, 0.11f}, {0, -0.09f}) + bar({0.38f, 0.09f}, {0, 0.035f}) + bar({0.16f, 0.03f}, {0, 0.14f}) +
              bar({0.03f, 0.06f}, {0.065f, 0.1f}).MirrorX();

@@ -27,7 +27,8 @@ void RegisterProps() {
 
 HousePlan DevitoHouse() {
   return {
-      .street = {Rgb(0xFFE9A0), Rgb(0xC9694E), kCream, kTerracotta, Flooring::Tiles, Rgb(0xD9D2C6), Rgb(0xC8C2BC), FurnishOwnStreet},
+      .street = {Rgb(0xFFE9A0), Rgb(0xC9694E), kCream, kTerracotta, Flooring::Tiles, Rgb(0xD9D2C6), Rgb(0xC8C2BC),
+                 FurnishOwnStreet},
       .home = {Rgb(0xFFE9A0), kTerracotta, kCream, kOak, Flooring::Planks, Rgb(0xE3AC6E), Rgb(0xD0935A), FurnishHome},
       .office = {kCream, kLeaf, kCream, kWalnut, Flooring::Checks, Rgb(0xF1E8D8), Rgb(0xC9D4DC), FurnishOffice},
       .gym = {Rgb(0xE4EEF2), kTerracotta, kCream, kLeaf, Flooring::Tiles, Rgb(0x8794AE), Rgb(0x7A86A2), FurnishOwnGym},

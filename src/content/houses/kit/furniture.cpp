@@ -73,7 +73,8 @@ Shape SwivelBase() {
 }
 
 Shape SwivelSeat(Color cloth) {
-  Shape back = Block({0.5f, 0.56f, 0.11f}, {}, cloth, 0.05f) + Block({0.32f, 0.16f, 0.12f}, {0, 0.57f, 0}, kSlate, 0.04f);
+  Shape back =
+      Block({0.5f, 0.56f, 0.11f}, {}, cloth, 0.05f) + Block({0.32f, 0.16f, 0.12f}, {0, 0.57f, 0}, kSlate, 0.04f);
   Shape arm = Block({0.07f, 0.04f, 0.3f}, {0.3f, 0.56f, -0.02f}, kSlate) +
               Rod({0.24f, 0.34f, -0.05f}, {0.3f, 0.57f, -0.05f}, 0.018f, 4).Paint(kSteel);
   return Block({0.52f, 0.1f, 0.5f}, {0, kSeatHeight - 0.1f, 0.02f}, cloth, 0.04f) +

@@ -52,8 +52,10 @@ Shape LeafyPlant(float height, Color pot) {
     const float rise = 0.5f + 0.05f * i, reach = 0.42f - 0.026f * i;
     Shape leaf;
     const int root = leaf.AddPoint({0, 0.24f, 0}), neck = leaf.AddPoint({0, rise - 0.12f, reach * 0.3f});
-    const int rib = leaf.AddPoint({0, rise - 0.02f, reach * 0.62f}), tip = leaf.AddPoint({0, rise - 0.05f, reach * 1.1f});
-    const int edge = leaf.AddPoint({0.1f, rise, reach * 0.55f}), stalk = leaf.AddPoint({0.016f, rise - 0.1f, reach * 0.3f});
+    const int rib = leaf.AddPoint({0, rise - 0.02f, reach * 0.62f}),
+              tip = leaf.AddPoint({0, rise - 0.05f, reach * 1.1f});
+    const int edge = leaf.AddPoint({0.1f, rise, reach * 0.55f}),
+              stalk = leaf.AddPoint({0.016f, rise - 0.1f, reach * 0.3f});
     leaf.AddFace(root, neck, stalk);
     leaf.AddFace(neck, rib, edge);
     leaf.AddFace(rib, tip, edge);
@@ -90,8 +92,9 @@ Shape MountainView(Vec2 size, Tint sky, Tint peaks) {
     return Polygon(outline).Move({0, 0, layer * 0.003f}).Paint(tint);
   };
   Shape view = Card({1, 1}, {}, sky);
-  view += flat({{-0.5f, -0.5f}, {-0.5f, -0.15f}, {-0.15f, 0.25f}, {0.1f, -0.08f}, {0.28f, 0.08f}, {0.5f, -0.18f},
-                {0.5f, -0.5f}}, 1, peaks);
+  view += flat(
+      {{-0.5f, -0.5f}, {-0.5f, -0.15f}, {-0.15f, 0.25f}, {0.1f, -0.08f}, {0.28f, 0.08f}, {0.5f, -0.18f}, {0.5f, -0.5f}},
+      1, peaks);
   view += flat({{-0.15f, 0.25f}, {-0.04f, 0.105f}, {-0.12f, 0.12f}, {-0.18f, 0.06f}, {-0.27f, 0.113f}}, 2,
                Tint(kWhite, 0, sky.glow));
   view += flat({{-0.5f, -0.5f}, {-0.5f, -0.33f}, {-0.1f, -0.36f}, {0.25f, -0.22f}, {0.5f, -0.28f}, {0.5f, -0.5f}}, 2,

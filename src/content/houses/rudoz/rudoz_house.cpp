@@ -26,16 +26,16 @@ void RegisterProps() {
 }  // namespace
 
 HousePlan RudozHouse() {
-  return {
-      .street = {Rgb(0xFFE0A8), Rgb(0xC9694E), kCream, kCobalt, Flooring::Tiles, Rgb(0xD9D2C6), Rgb(0xC8C2BC), FurnishOwnStreet},
-      .home = {Rgb(0xFFE0A8), kCobalt, kCream, kOak, Flooring::Planks, Rgb(0xE3AC6E), Rgb(0xD0935A), FurnishHome},
-      .office = {kCream, kCoral, kCream, kWalnut, Flooring::Checks, Rgb(0xF1E8D8), Rgb(0xC9D4DC), FurnishOffice},
-      .gym = {Rgb(0xE4EEF2), kCobalt, kCream, kCoral, Flooring::Tiles, Rgb(0x8794AE), Rgb(0x7A86A2), FurnishOwnGym},
-      .roof = Rgb(0x4A6FA5),
-      .sky = Rgb(0x6FB7F2),
-      .haze = Rgb(0xD5ECF7),
-      .ridges = Rgb(0x6F9CCF),
-      .registerProps = RegisterProps};
+  return {.street = {Rgb(0xFFE0A8), Rgb(0xC9694E), kCream, kCobalt, Flooring::Tiles, Rgb(0xD9D2C6), Rgb(0xC8C2BC),
+                     FurnishOwnStreet},
+          .home = {Rgb(0xFFE0A8), kCobalt, kCream, kOak, Flooring::Planks, Rgb(0xE3AC6E), Rgb(0xD0935A), FurnishHome},
+          .office = {kCream, kCoral, kCream, kWalnut, Flooring::Checks, Rgb(0xF1E8D8), Rgb(0xC9D4DC), FurnishOffice},
+          .gym = {Rgb(0xE4EEF2), kCobalt, kCream, kCoral, Flooring::Tiles, Rgb(0x8794AE), Rgb(0x7A86A2), FurnishOwnGym},
+          .roof = Rgb(0x4A6FA5),
+          .sky = Rgb(0x6FB7F2),
+          .haze = Rgb(0xD5ECF7),
+          .ridges = Rgb(0x6F9CCF),
+          .registerProps = RegisterProps};
 }
 
 }  // namespace content

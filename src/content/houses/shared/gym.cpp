@@ -42,14 +42,16 @@ Shape Treadmill(const GymLook& look) {
   Shape console = Box({0.74f, 0.24f, 0.08f}, 0.03f).Paint(look.frame) + Box({0.36f, 0.14f, 0.1f}).Paint(Glow(kTeal));
   return side.MirrorX() + Block({0.6f, 0.15f, 1.44f}, {0, 0, -0.02f}, kSlate) +
          Block({0.56f, 0.005f, 0.03f}, {0, 0.15f, -0.65f}, kSlate.Shaded(1.9f)).Row(7, {0, 0, 0.19f}) +
-         Block({0.76f, 0.24f, 0.24f}, {0, 0, 0.68f}, look.frame, 0.06f) + console.Turn({45, 0, 0}).Move({0, 1.02f, 0.62f});
+         Block({0.76f, 0.24f, 0.24f}, {0, 0, 0.68f}, look.frame, 0.06f) +
+         console.Turn({45, 0, 0}).Move({0, 1.02f, 0.62f});
 }
 
 Prop ExerciseCycle(const GymLook& look) {
   const Vec3 axle(0, 0.36f, 0.08f), hub(0, 0.34f, 0.52f);
   Shape frame = Roller(0.045f, 0.6f, kSlate, 6).Move({0, 0.045f, -0.38f}).Row(2, {0, 0, 1.04f});
   frame += Strut({0, 0.06f, -0.38f}, axle, look.frame, 0.055f) + Strut(axle, {0, 0.68f, -0.17f}, look.frame, 0.05f);
-  frame += Strut(axle, {0, 0.8f, 0.42f}, look.frame, 0.055f) + Strut({0, 0.66f, -0.16f}, {0, 0.8f, -0.24f}, kSteel, 0.025f);
+  frame +=
+      Strut(axle, {0, 0.8f, 0.42f}, look.frame, 0.055f) + Strut({0, 0.66f, -0.16f}, {0, 0.8f, -0.24f}, kSteel, 0.025f);
   frame += Strut({0.07f, 0.06f, 0.66f}, {0.05f, 0.8f, 0.42f}, look.frame, 0.028f).MirrorX();
   frame += Strut({0, 0.78f, 0.42f}, {0, 1.06f, 0.36f}, kSteel, 0.028f);
   frame += Tube({{0, 1.06f, 0.36f}, {0.27f, 1.06f, 0.36f}, {0.27f, 1.15f, 0.52f}}, {0.024f}, 5).Paint(kSlate).MirrorX();
@@ -67,12 +69,14 @@ Prop LegPress(const GymLook& look) {
   Shape side = Strut({0.33f, 0.04f, -0.55f}, {0.33f, 0.04f, 1.1f}, look.frame, 0.04f);
   side += Strut({0.33f, 0.04f, 1.1f}, {0.33f, 0.8f, 1.1f}, look.frame, 0.04f);
   side += Strut({0.33f, 0.36f, 0.16f}, {0.33f, 0.8f, 1.1f}, kSteel, 0.025f);
-  side += Strut({0.33f, 0.04f, 0.16f}, {0.33f, 0.36f, 0.16f}, look.frame) + Strut({0.33f, 0.04f, -0.55f}, {0.1f, 0.6f, -0.42f}, look.frame);
+  side += Strut({0.33f, 0.04f, 0.16f}, {0.33f, 0.36f, 0.16f}, look.frame) +
+          Strut({0.33f, 0.04f, -0.55f}, {0.1f, 0.6f, -0.42f}, look.frame);
   side += Strut({0.33f, 0.36f, 0.16f}, {0.35f, 0.48f, -0.08f}, kSlate, 0.022f);
   Shape frame = side.MirrorX() + Block({0.46f, 0.1f, 0.4f}, {0, 0.28f, 0}, look.pads, 0.04f);
   frame += Block({0.6f, 0.26f, 0.14f}, {0, 0.02f, 0}, look.frame);
   frame += Block({0.46f, 0.85f, 0.1f}, {}, look.pads, 0.04f).Turn({-42, 0, 0}).Move({0, 0.34f, -0.12f});
-  Shape sled = Block({0.7f, 0.05f, 0.52f}, {0, -0.05f, 0}, kSlate, 0.02f) + Block({0.2f, 0.2f, 0.2f}, {0, -0.25f, 0}, look.frame);
+  Shape sled = Block({0.7f, 0.05f, 0.52f}, {0, -0.05f, 0}, kSlate, 0.02f) +
+               Block({0.2f, 0.2f, 0.2f}, {0, -0.25f, 0}, look.frame);
   sled += Barbell(0.62f, 0.22f, look.weights).Move({0, -0.26f, 0});
   return Prop().Part("PressFrame", frame).Part("Sled", sled, {0, 0.75f, 0.52f}, {-115, 0, 0});
 }
@@ -88,7 +92,8 @@ Prop Trampoline(const GymLook& look) {
 
 Prop BenchPress(const GymLook& look) {
   Shape rack = Strut({0.48f, 0, -0.64f}, {0.48f, 1.08f, -0.64f}, look.frame, 0.04f);
-  rack += Block({0.06f, 0.04f, 0.16f}, {0.48f, 0.94f, -0.58f}, kSlate) + Block({0.09f, 0.06f, 0.5f}, {0.48f, 0, -0.64f}, kSlate);
+  rack += Block({0.06f, 0.04f, 0.16f}, {0.48f, 0.94f, -0.58f}, kSlate) +
+          Block({0.09f, 0.06f, 0.5f}, {0.48f, 0, -0.64f}, kSlate);
   Shape frame = rack.MirrorX() + Roller(0.035f, 0.96f, look.frame, 5).Move({0, 0.26f, -0.64f});
   frame += Block({0.36f, 0.1f, 1.12f}, {0, kSeatHeight - 0.1f, -0.38f}, look.pads, 0.04f);
   frame += Strut({0.18f, 0, 0.1f}, {0, 0.3f, 0.05f}, look.frame).MirrorX();

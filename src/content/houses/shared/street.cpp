@@ -59,7 +59,8 @@ Shape PottedTree() {
 
 Shape Lantern() {
   return Lathe({{0.06f, 0}, {0.1f, 0.22f}}, 4).Move({0, 0, 0.14f}).Paint(kLamplight) +
-         Cone(0.15f, 0.1f, 4).Move({0, 0.22f, 0.14f}).Paint(kSlate) + Block({0.1f, 0.04f, 0.2f}, {0, -0.04f, 0.1f}, kSlate);
+         Cone(0.15f, 0.1f, 4).Move({0, 0.22f, 0.14f}).Paint(kSlate) +
+         Block({0.1f, 0.04f, 0.2f}, {0, -0.04f, 0.1f}, kSlate);
 }
 
 void AddDoor(Room& room, const char* name, const Prop& model, const char* clip, Place place) {
@@ -73,7 +74,8 @@ void AddStorage(Room& room, Color accent) {
   Shape frame = Frame({1.7f, 2}, kCream, Rgb(0x3A3050)).Move({0, 1, 0});
   frame += Block({1.9f, 0.24f, 0.24f}, {0, 2, 0.1f}, kSlate, 0.05f);
   frame += Bicycle(kSunny).Scale({0.95f, 0.95f, 0.15f}).Move({0, 0.1f, 0.06f});
-  Shape spanner = Box({0.62f, 0.08f, 0.04f}) + Torus(0.08f, 0.035f, 6, 3).Turn({90, 0, 0}).Move({0.36f, 0, 0}).MirrorX();
+  Shape spanner =
+      Box({0.62f, 0.08f, 0.04f}) + Torus(0.08f, 0.035f, 6, 3).Turn({90, 0, 0}).Move({0.36f, 0, 0}).MirrorX();
   room.Put(frame + spanner.Turn({0, 0, 12}).Move({0, 2.55f, 0.04f}).Paint(kSteel), place);
   Shape shutter = Block({1.7f, 0.17f, 0.04f}, {0, -2, 0}, accent).Row(10, {0, 0.2f, 0});
   shutter += Card({1.7f, 2}, {0, -1, 0}, accent.Shaded(0.7f)) + Block({0.3f, 0.05f, 0.05f}, {0, -1.72f, 0.03f}, kCream);

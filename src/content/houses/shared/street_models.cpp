@@ -20,8 +20,8 @@ Prop OnWheels(Shape body, float radius, float track, float wheelbase) {
 Shape Cabin(Vec3 foot, Vec2 radii, float height, Color roof) {
   const Vec3 top = foot + Vec3(0, height, -0.05f);
   const Vec2 upper = radii - Vec2(0.07f, 0.16f);
-  Shape cabin = Loft({Ring(foot, radii, 8, 0.9f), Ring(top, upper, 8, 0.9f), Ring(top + kUp * 0.07f, upper + 0.02f, 8, 0.9f),
-                      Ring(top + kUp * 0.13f, upper - 0.1f, 8, 0.9f)});
+  Shape cabin = Loft({Ring(foot, radii, 8, 0.9f), Ring(top, upper, 8, 0.9f),
+                      Ring(top + kUp * 0.07f, upper + 0.02f, 8, 0.9f), Ring(top + kUp * 0.13f, upper - 0.1f, 8, 0.9f)});
   return cabin.Paint(roof).Paint(kGlass, [](const Facet& facet) { return facet.ring == 0 && facet.side % 2; });
 }
 
@@ -47,10 +47,12 @@ Prop Van(Color paint) {
 }
 
 Prop BubbleCar(Color paint) {
-  Shape body = Block({1, 0.48f, 1.6f}, {0, 0.16f, 0}, paint, 0.17f) + Cabin({0, 0.6f, -0.1f}, {0.46f, 0.54f}, 0.34f, paint);
+  Shape body =
+      Block({1, 0.48f, 1.6f}, {0, 0.16f, 0}, paint, 0.17f) + Cabin({0, 0.6f, -0.1f}, {0.46f, 0.54f}, 0.34f, paint);
   body += Block({0.96f, 0.09f, 0.1f}, {0, 0.2f, 0.8f}, kSteel, 0.03f).MirrorZ() + Lights(0.27f, 0.44f, 0.79f);
   body += Rod({0.3f, 0.6f, -0.68f}, {0.3f, 1.45f, -0.72f}, 0.01f, 3).Paint(kSlate);
-  body += Polygon({{0, 0}, {0, 0.2f}, {0.3f, 0.1f}}).TwoSided().Turn({0, 90, 0}).Move({0.3f, 1.25f, -0.72f}).Paint(kCoral);
+  body +=
+      Polygon({{0, 0}, {0, 0.2f}, {0.3f, 0.1f}}).TwoSided().Turn({0, 90, 0}).Move({0.3f, 1.25f, -0.72f}).Paint(kCoral);
   return OnWheels(std::move(body), 0.21f, 0.44f, 0.98f);
 }
 
@@ -72,7 +74,8 @@ Prop Dog(Color coat) {
 
   Prop dog;
   dog.Part("Pup", std::move(body)).Child("Pup", "Muzzle", std::move(head), {0, 0.44f, 0.09f});
-  dog.Child("Muzzle", "EarR", ear, {0.13f, 0.2f, 0}, {0, 0, 25}).Child("Muzzle", "EarL", ear, {-0.13f, 0.2f, 0}, {0, 0, -25});
+  dog.Child("Muzzle", "EarR", ear, {0.13f, 0.2f, 0}, {0, 0, 25})
+      .Child("Muzzle", "EarL", ear, {-0.13f, 0.2f, 0}, {0, 0, -25});
   return dog.Child("Pup", "Wag", Tube({{}, {0, 0.08f, -0.12f}, {0, 0.24f, -0.15f}}, {0.04f, 0.035f, 0}, 5).Paint(coat),
                    {0, 0.08f, -0.16f});
 }

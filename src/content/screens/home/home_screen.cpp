@@ -1,5 +1,6 @@
 #include "content/screens/home/home_screen.h"
 
+#include "content/houses/houses.h"
 #include "content/screens/home/home_parts.h"
 #include "engine/scene/scenes.h"
 #include "game/player/global_data_manager.h"
@@ -28,7 +29,7 @@ void AddMenus(Node& screen, HomeScene& home) {
 
 void BuildHomeScene(Node& root) {
   HomeScene& home = root.AddChild("HomeScene").Add<HomeScene>();
-  home.obj_Home = root.AddChild("House");
+  home.obj_Home = AddHouse(root, GlobalDataManager::eCharacterName());
 
   Node& screen = AddScreen(root, "HomeScreen");
   AddHomeHud(screen, home);

@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "game/common/effect_mgr.h"
+#include "game/home/home_scene.h"
 #include "game/player/global_data_manager.h"
 #include "game/services/sound_mgr.h"
 
@@ -15,7 +16,9 @@ void SteerCarStartState::OnEnter(Animator& animator, const StateInfo&) {
   EffectMgr::GetInstance().FireEffect(EffectMgr::HOME_SCENE_CAR_START_02, &animator.GetNode());
 }
 
-void StreetDoorOpen::OnEnter(Animator&, const StateInfo&) {}
+void StreetDoorOpen::OnEnter(Animator&, const StateInfo&) {
+  if (HomeScene* home = HomeScene::Instance()) home->Progress_PlayDogNpcOpenDoor();
+}
 
 void HomeSceneDronObj::PlayPropellerEff() {
   if (!propellerEff || !landingDustEff) return;
