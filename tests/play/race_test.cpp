@@ -64,6 +64,24 @@ TEST_F(Racing, APauseFreezesTheClockAndTheField) {
   EXPECT_NEAR(Stats()["race"]["clock_ms"].get<int>() - before["clock_ms"].get<int>(), 1000, 200);
 }
 
+TEST_F(Racing, TheKeysDoWhatTheButtonsDo) {
+  const auto rideWith = [this](const std::string& press) {
+    StartRace(1);
+    Do("wait 3\n" + press + "\nwait 1");
+    return Stats()["race"]["position"];
+  };
+  const Json straight = rideWith("");
+  for (const auto& [key, button] : {std::pair<std::string, std::string>{"left", "leftTouchBtn"},
+                                    {"right", "rightTouchBtn"},
+                                    {"down", "brakeTouchBtn"},
+                                    {"shift", "boosterTouchBtn"}}) {
+    const Json byKey = rideWith("key " + key + " hold");
+    const Json byTouch = rideWith("hold " + button);
+    const auto apart = [](const Json& a, const Json& b) { return Distance({a[0], a[1], a[2]}, {b[0], b[1], b[2]}); };
+    EXPECT_LT(apart(byKey, byTouch) * 2, apart(byKey, straight)) << key;
+  }
+}
+
 TEST_F(Racing, NoMashingPauseOrRestartLeavesARaceThatCannotEnd) {
   const std::string kButtons[] = {"leftTouchBtn", "rightTouchBtn", "brakeTouchBtn", "jumpTouchBtn", "boosterTouchBtn"};
   StartRace(3);
