@@ -1,0 +1,8 @@
+// The templates of what a race holds but never shows: the hidden runners and the ghost marker.
+#pragma once
+
+namespace content {
+
+void RegisterDormantRaceTemplates();
+
+}  // namespace content
