@@ -4,6 +4,7 @@
 #include "content/effects/effects.h"
 #include "content/houses/houses.h"
 #include "content/models/rider_model.h"
+#include "content/race/dormant/dormant_templates.h"
 #include "content/race/rider_templates.h"
 #include "content/screens/frontend/frontend.h"
 #include "content/screens/home/home_screen.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
   content::RegisterHouses();
   content::RegisterRaceScene();
   content::RegisterRiderTemplates();
+  content::RegisterDormantRaceTemplates();
   content::RegisterCourses();
   content::RegisterFrontEnd();
   content::RegisterHome();

@@ -40,19 +40,6 @@ BikeParts AddRacer(Node& node, const BikeFrame& frame, int bodyId, StateMachine 
   return parts;
 }
 
-// Reaches a little below the tyres, so that it notices a reset plane that the wheels stand on.
-Node& AddCourseSensors(Node& racer, const char* name) {
-  Node& sensors = racer.AddChild(name);
-  sensors.layer = race_layer::kPlayerBody;
-  SetLayersMeet(race_layer::kPlayerBody, race_layer::kPlayerBody, false);
-  SetLayersMeet(race_layer::kPlayerBody, race_layer::kPlayer, false);
-  sensors.Add<CapsuleCollider>(0.7f, 2.0f, Vec3(0, 0.55f, 0), Collider::Axis::Z).SetTrigger();
-  sensors.Add<RankMakerCenser>();
-  sensors.Add<RespawnCenser>();
-  sensors.Add<ResetSensor>();
-  return sensors;
-}
-
 AudioSource& AddRidingSound(Node& rider, const char* clip) {
   auto& source = rider.AddChild(clip).Add<AudioSource>();
   source.clip = clip;
@@ -101,6 +88,19 @@ void BuildRival(Node& node, int bodyId) {
 }
 
 }  // namespace
+
+// Reaches a little below the tyres, so that it notices a reset plane that the wheels stand on.
+Node& AddCourseSensors(Node& racer, const char* name) {
+  Node& sensors = racer.AddChild(name);
+  sensors.layer = race_layer::kPlayerBody;
+  SetLayersMeet(race_layer::kPlayerBody, race_layer::kPlayerBody, false);
+  SetLayersMeet(race_layer::kPlayerBody, race_layer::kPlayer, false);
+  sensors.Add<CapsuleCollider>(0.7f, 2.0f, Vec3(0, 0.55f, 0), Collider::Axis::Z).SetTrigger();
+  sensors.Add<RankMakerCenser>();
+  sensors.Add<RespawnCenser>();
+  sensors.Add<ResetSensor>();
+  return sensors;
+}
 
 void RegisterRiderTemplates() {
   const std::pair<std::string, int> riders[] = {{"Rudoz", TYPE_KEY::CHARACTER_RUDOZ},

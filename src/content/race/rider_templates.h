@@ -2,7 +2,12 @@
 // They come undressed.
 #pragma once
 
+#include "engine/scene/node.h"
+
 namespace content {
+
+// A child that notices rank markers, save points and reset planes.
+Node& AddCourseSensors(Node& racer, const char* name);
 
 void RegisterRiderTemplates();
 

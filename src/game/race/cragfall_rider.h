@@ -22,8 +22,8 @@ constexpr int Get_PlayerIndex(PlayerNum num) { return static_cast<int>(num) - 1;
 class CragfallRider : public Component {
  public:
   static CragfallRider* Instance() { return InstanceSlot<CragfallRider>().Get(); }
-  // The template of a rider's bike; any other body gets that of Rudoz.
-  static std::string Get_RiderTemplate(int bodyID);
+  // The template of a rider on the bike or on foot; any other body gets that of Rudoz.
+  static std::string Get_RiderTemplate(int bodyID, RideMode mode);
   // What a computer rider's landed trick adds to its gauge.
   static float Get_SkillBoostEnergy(int skillID);
 
@@ -67,6 +67,8 @@ class CragfallRider : public Component {
 
   RIDING_GAME_MODE gameMode = RIDING_GAME_MODE::NONE;
   RaceClock sw;
+  // Raised by every exit.
+  Signal<> onLeave;
   std::vector<std::unique_ptr<PlayerRaceData>> playerDataList;
   std::map<PlayerNum, Handle<Rival>> dicOpponetControl;
   // The human racers of the set-up.

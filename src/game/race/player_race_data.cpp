@@ -1,6 +1,11 @@
 #include "game/race/player_race_data.h"
 
+#include "game/player/item_db.h"
+#include "game/player/race_setup.h"
+#include "game/race/camera/camera_rig.h"
+#include "game/race/camera/flexible_cam.h"
 #include "game/race/cragfall_rider.h"
+#include "game/race/hud/player_ui.h"
 #include "game/race/hud/play_ui_manager.h"
 #include "game/tables/ids.h"
 
@@ -19,7 +24,20 @@ PlayerRaceData::PlayerRaceData(PlayerNum num, int riderID) : characterID(riderID
   if (race && race->Check_GameMode(RIDING_GAME_MODE::MULTY_GAME)) Init_AllSkillObtain();
 }
 
-void PlayerRaceData::Init_InGameStat(const InGameStatData& stat) { riderPlayer->Init_LvPerInGameStat(stat); }
+void PlayerRaceData::Init_InGameStat(const InGameStatData& stat) {
+  riderPlayer->Init_LvPerInGameStat(stat);
+  runnerPlayer->Init_LvPerInGameStat(stat);
+}
+
+void PlayerRaceData::Set_PlayerMode(RideMode mode) {
+  if (raceFinish) return;
+  riderState = mode;
+  const bool onFoot = mode == RideMode::CarryBike;
+  riderPlayer->GetNode().SetActive(!onFoot);
+  runnerPlayer->GetNode().SetActive(onFoot);
+  if (CamBasePos* rig = CameraMgr::Instance()->GetCamBasePos(playerNum)) rig->SetTarget(mode);
+  PlayUIManager::Instance()->Get_PlayerUI(0)->Progress_RunnerUI(onFoot);
+}
 
 void PlayerRaceData::Init_AllSkillObtain() {
   if (skillManager) return;
@@ -43,7 +61,7 @@ void PlayerRaceData::Progress_UsePassiveItem(int itemKey) {
 
 void PlayerRaceData::Progress_RaceEnd() {
   raceFinish = true;
-  if (riderPlayer) riderPlayer->Progress_GoalIn();
+  if (Get_Racer()) Get_Racer()->Progress_GoalIn();
 }
 
 void PlayerRaceData::Progress_GoalIn() {
@@ -54,7 +72,20 @@ void PlayerRaceData::Progress_GoalIn() {
   screen.Set_HighSpeedEffect(playerNum, false);
 }
 
+bool PlayerRaceData::Progress_ArrivalAmongRivals() {
+  const RIDING_GAME_MODE mode = CragfallRider::Instance()->gameMode;
+  if (mode != RIDING_GAME_MODE::PVE_4PLAYER && mode != RIDING_GAME_MODE::WORLD_GRAND_PRIX) return false;
+  if (flexibleCam) flexibleCam->PlayArrivalCamera();
+  if (mode == RIDING_GAME_MODE::PVE_4PLAYER) {
+    const GameStruct& setup = GameStruct::Instance();
+    ItemDB::Get_CharacterDB()->chapterDataContainer.Set_StageClear(setup.chapterIndex, setup.stageIndex,
+                                                                   Get_StarCountByResultRank());
+  }
+  return true;
+}
+
 void PlayerRaceData::Progress_DestroyObj() {
+  if (runnerPlayer) runnerPlayer->GetNode().Destroy();
   if (riderPlayer) riderPlayer->GetNode().Destroy();
 }
 

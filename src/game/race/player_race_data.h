@@ -23,20 +23,27 @@ class PlayerRaceData : public Tracked {
   bool Check_RaceFinish() const { return raceFinish; }
   // Null once the race has been left.
   PlayerBike* GetRider() const { return riderPlayer.Get(); }
+  PlayerBike* GetRunner() const { return runnerPlayer.Get(); }
+  // Whichever of the two is out on the course.
+  PlayerBike* Get_Racer() const { return Check_RiderState(RideMode::RideBike) ? GetRider() : GetRunner(); }
+  // Switches between bike and foot. No race of this game does.
+  void Set_PlayerMode(RideMode mode);
   int Get_StarCountByResultRank() const;
-  float Get_BoosterGauge() const { return riderPlayer ? riderPlayer->Get_ClampBooster01() : 0; }
+  float Get_BoosterGauge() const { return Get_Racer() ? Get_Racer()->Get_ClampBooster01() : 0; }
   float Get_HPGauge() const { return riderPlayer ? riderPlayer->Get_ClampHp01() : 0; }
 
   void Progress_UseActiveItem(int itemKey);
   void Progress_UsePassiveItem(int itemKey);
 
-  void Progress_Win() { riderPlayer->Progress_Win(); }
-  void Progress_Defeat() { riderPlayer->Progress_Defeat(); }
+  void Progress_Win() { Get_Racer()->Progress_Win(); }
+  void Progress_Defeat() { Get_Racer()->Progress_Defeat(); }
   void Set_Winner(bool won) { won ? Progress_Win() : Progress_Defeat(); }
   // Makes the bike arrive where it is.
   void Progress_RaceEnd();
   // The bike calls this when it arrives.
   void Progress_GoalIn();
+  // In a map or boss race, plays the arrival shot and records a stage's stars. False in the other modes.
+  bool Progress_ArrivalAmongRivals();
   void Progress_DestroyObj();
 
   int characterID;
@@ -44,6 +51,8 @@ class PlayerRaceData : public Tracked {
   RideMode riderState = RideMode::RideBike;
   ResultRank resultRank = ResultRank::Rank_Playing;
   Handle<PlayerBike> riderPlayer;
+  // Hidden; see game/dormant/race/.
+  Handle<PlayerBike> runnerPlayer;
   Handle<FlexibleCam> flexibleCam;
   // Only in a race between players.
   std::optional<SkillManager> skillManager;

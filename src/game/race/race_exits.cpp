@@ -9,6 +9,7 @@
 namespace game {
 
 void CragfallRider::DestroyPlayerObject() {
+  onLeave.Emit();
   for (const auto& record : playerDataList) record->Progress_DestroyObj();
 }
 

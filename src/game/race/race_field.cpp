@@ -49,9 +49,10 @@ std::vector<int> DrawRivals(RIDING_GAME_MODE mode) {
 
 }  // namespace
 
-std::string CragfallRider::Get_RiderTemplate(int bodyID) {
-  if (bodyID == TYPE_KEY::CHARACTER_MARIE) return "Prefabs/Rider/Rider_Marie";
-  return bodyID == TYPE_KEY::CHARACTER_DEVITO ? "Prefabs/Rider/Rider_Devito" : "Prefabs/Rider/Rider_Rudoz";
+std::string CragfallRider::Get_RiderTemplate(int bodyID, RideMode mode) {
+  const std::string stem = mode == RideMode::RideBike ? "Prefabs/Rider/Rider_" : "Prefabs/Rider/Runner_";
+  if (bodyID == TYPE_KEY::CHARACTER_MARIE) return stem + "Marie";
+  return stem + (bodyID == TYPE_KEY::CHARACTER_DEVITO ? "Devito" : "Rudoz");
 }
 
 void CragfallRider::Init() {
@@ -103,8 +104,11 @@ void CragfallRider::Init_CreateRider() {
 
 void CragfallRider::Init_RiderPlayer(PlayerRaceData& record, int clothIndex, int standByPose) {
   const MultyRacingClothData* outfit = Tables().GetMultyRacingClothData(clothIndex);
-  Node* node = Instantiate(Get_RiderTemplate(outfit ? outfit->iBodyID : record.characterID));
-  if (!node) return;
+  const int body = outfit ? outfit->iBodyID : record.characterID;
+  Node* runner = Instantiate(Get_RiderTemplate(body, RideMode::CarryBike));
+  Node* node = Instantiate(Get_RiderTemplate(body, RideMode::RideBike));
+  if (!runner || !node) return;
+  record.runnerPlayer = runner->Get<PlayerBike>();
   PlayerBike& bike = *node->Get<PlayerBike>();
   record.riderPlayer = bike;
   bike.onTrickLanded.Connect(record, [&record](int) { ++record.tricksLanded; });
@@ -113,6 +117,7 @@ void CragfallRider::Init_RiderPlayer(PlayerRaceData& record, int clothIndex, int
   const bool isTutorial = Check_GameMode(RIDING_GAME_MODE::TUTORIAL);
   const Node& start = isTutorial ? course.GetStartPosition(kTutorialStartSlot) : course.GetRandomStartPosition();
   bike.Init_PlayerParts(start, record.playerNum, standByPose, record.characterID);
+  record.runnerPlayer->Init_PlayerParts(start, record.playerNum, standByPose, record.characterID);
 
   if (CamBasePos* rig = CameraMgr::Instance()->GetCamBasePos(record.playerNum)) {
     record.flexibleCam = rig->ownFlexibleCam;

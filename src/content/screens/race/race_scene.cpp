@@ -4,6 +4,7 @@
 #include "content/theme/theme.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
+#include "game/dormant/race/ghost_recorder.h"
 #include "game/race/cragfall_rider.h"
 #include "game/race/hud/hud_widgets.h"
 #include "game/race/hud/play_ui_manager.h"
@@ -67,7 +68,9 @@ void AddFades(Node& screen, PlayUIManager& manager) {
 }
 
 void BuildRaceScene(Node& root) {
-  root.AddChild("CragfallRider").Add<CragfallRider>();
+  Node& controller = root.AddChild("CragfallRider");
+  controller.Add<CragfallRider>();
+  controller.Add<GhostSaveObjMgr>();
   AddRaceCameras(root);
 
   AudioSource& music = root.AddChild("AudioBGM").Add<AudioSource>();

@@ -47,6 +47,14 @@ void Progress_Dress(Node& rider, const MultyRacingClothData& outfit) {
 
 }  // namespace
 
+void Progress_DressPlayer(Node& rider, int multyModeClothIdx) {
+  if (const MultyRacingClothData* outfit = Tables().GetMultyRacingClothData(multyModeClothIdx)) {
+    return Progress_Dress(rider, *outfit);
+  }
+  AssemblyCharacter::Progress_WearEquip(rider, *ItemDB::Get_CharacterDB());
+  AssemblyCharacter::Progress_BikeEquip(rider, *ItemDB::Get_CharacterDB());
+}
+
 void RiderControll::OnCreate() {
   effectController = GetNode().Get<RaceEffectController>();
   myAnimator = GetNode().GetInTree<Animator>();
@@ -61,16 +69,12 @@ void RiderControll::Init_PlayerParts(const Node& start, PlayerNum num, int stanb
   playerData = CragfallRider::Instance()->GetPlayerData(num);
   iStanbyAniIdx = stanbyAniIdx;
   bike.Set_Place(start.Position(), start.Rotation());
-  if (const MultyRacingClothData* outfit = Tables().GetMultyRacingClothData(multyModeClothIdx)) {
-    return Progress_Dress(GetNode(), *outfit);
-  }
-  AssemblyCharacter::Progress_WearEquip(GetNode(), *ItemDB::Get_CharacterDB());
-  AssemblyCharacter::Progress_BikeEquip(GetNode(), *ItemDB::Get_CharacterDB());
+  Progress_DressPlayer(GetNode(), multyModeClothIdx);
 }
 
 void RiderControll::Init_LvPerInGameStat(const InGameStatData& stat) {
   switch (CragfallRider::Instance()->gameMode) {
-    case RIDING_GAME_MODE::MULTY_GAME: curLvPerInGameStat = {43.6f, 211.6f, 16, 3.51096f, 6.72f, 1.86f}; break;
+    case RIDING_GAME_MODE::MULTY_GAME: curLvPerInGameStat = kMultyGameStats; break;
     case RIDING_GAME_MODE::TUTORIAL: curLvPerInGameStat = {40, 230, 10, 4, 4, 1}; break;
     default: curLvPerInGameStat = stat;
   }

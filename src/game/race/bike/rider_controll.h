@@ -22,6 +22,12 @@ class PlayerRaceData;
 class RaceEffectController;
 class RiderCrashSensor;
 
+// In a race between players all have the same stats.
+inline const InGameStatData kMultyGameStats{43.6f, 211.6f, 16, 3.51096f, 6.72f, 1.86f};
+
+// In that outfit of the races between players, or without one in the current rider's own gear.
+void Progress_DressPlayer(Node& rider, int multyModeClothIdx);
+
 class RiderControll : public PlayerBike, public ContactListener {
  public:
   explicit RiderControll(const BikeParts& parts) : bike(parts) {}

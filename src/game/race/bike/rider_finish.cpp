@@ -1,7 +1,5 @@
 // How the player's bike is put back on the course, and how its race ends.
 #include "engine/animation/animator.h"
-#include "game/player/item_db.h"
-#include "game/player/race_setup.h"
 #include "game/race/bike/rider_controll.h"
 #include "game/race/camera/camera_rig.h"
 #include "game/race/camera/flexible_cam.h"
@@ -89,15 +87,10 @@ void RiderControll::Progress_Win() { Progress_RaceOver(true); }
 void RiderControll::Progress_Defeat() { Progress_RaceOver(false); }
 
 void RiderControll::Progress_RaceOver(bool won) {
+  if (playerData->Progress_ArrivalAmongRivals() || !won) return;
   const RIDING_GAME_MODE mode = CragfallRider::Instance()->gameMode;
-  const bool hasRivals = mode == RIDING_GAME_MODE::PVE_4PLAYER || mode == RIDING_GAME_MODE::WORLD_GRAND_PRIX;
-  if (flexibleCam && (hasRivals || (won && mode == RIDING_GAME_MODE::TUTORIAL))) flexibleCam->PlayArrivalCamera();
-  if (mode == RIDING_GAME_MODE::PVE_4PLAYER) {
-    const GameStruct& setup = GameStruct::Instance();
-    ItemDB::Get_CharacterDB()->chapterDataContainer.Set_StageClear(setup.chapterIndex, setup.stageIndex,
-                                                                   playerData->Get_StarCountByResultRank());
-  }
-  if (won && mode == RIDING_GAME_MODE::SLARUM_MODE_GAME) Progress_ModeSuccess();
+  if (flexibleCam && mode == RIDING_GAME_MODE::TUTORIAL) flexibleCam->PlayArrivalCamera();
+  if (mode == RIDING_GAME_MODE::SLARUM_MODE_GAME) Progress_ModeSuccess();
 }
 
 void RiderControll::GoalInCeremonyAnimation() {

@@ -18,11 +18,11 @@ constexpr float kAimAhead = 2;
 
 void CamBasePos::InitCamBasePos(PlayerNum num) {
   playerData = CragfallRider::Instance()->GetPlayerData(num);
-  playerData->riderPlayer->flexibleCam = ownFlexibleCam;
+  playerData->riderPlayer->flexibleCam = playerData->runnerPlayer->flexibleCam = ownFlexibleCam;
 }
 
-void CamBasePos::SetTarget(RideMode) {
-  targetObject = playerData->riderPlayer->GetNode();
+void CamBasePos::SetTarget(RideMode mode) {
+  targetObject = (mode == RideMode::RideBike ? playerData->riderPlayer : playerData->runnerPlayer)->GetNode();
   Progress_CutToTarget();
 }
 

@@ -43,7 +43,7 @@ Image PaintTrail(const std::vector<Vec2>& line, glm::ivec2 size, Color trail, Co
 Node* FindRacer(PlayerNum num) {
   const CragfallRider& race = *CragfallRider::Instance();
   if (const PlayerRaceData* human = race.GetPlayerData(num); human && human->riderPlayer) {
-    return &human->riderPlayer->GetNode();
+    return &human->Get_Racer()->GetNode();
   }
   const auto rival = race.dicOpponetControl.find(num);
   return rival == race.dicOpponetControl.end() ? nullptr : &rival->second->GetNode();

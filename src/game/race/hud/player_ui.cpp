@@ -57,7 +57,7 @@ void PlayerUI::Refresh_RetireWarning() {
   RestartTweens(retireLabel->GetNode());
 }
 
-PlayerBike* PlayerUI::Get_Rider() const { return player ? player->GetRider() : nullptr; }
+PlayerBike* PlayerUI::Get_Rider() const { return player ? player->Get_Racer() : nullptr; }
 
 PlayerBike* PlayerUI::SetInputSkillCode(int key) const {
   ItemDB::Get_CharacterDB()->skillManager.Progress_InputSkillKey(key);

@@ -50,6 +50,7 @@ class PlayerUI : public Component {
   void Set_JumpButtonAble(bool able) { Set_ButtonAble(*jumpTouchBtn, able); }
   void Set_BoosterButtonAble(bool able) { Set_ButtonAble(*boosterTouchBtn, able); }
   void Set_BrakeButtonAbel(bool able) { Set_ButtonAble(*brakeTouchBtn, able); }
+  void Progress_RunnerUI(bool onFoot) { Set_BrakeButtonAbel(!onFoot); }
   // Ends the jump button's slide-in at once.
   void Set_TutoJumpButtonActive();
 
