@@ -5,19 +5,19 @@
 
 emitter speed_lines  shape streak face motion rate 45 life 0.22 0.3 size 0.025 0.045 stretch 0.1 alpha 0 0.8 0.6 0 local
                      at 0 1 2.6 turn 90 0 0 ring 0.9 1.9 velocity 0 -22 0
-emitter wheel_dust   shape puff per_metre 1.1 life 0.25 0.4 size 0.25 0.42 grow 0.3 0.9 1 0.8 alpha 0.75 0.55 0
+emitter wheel_dust   shape puff per_metre 1.5 life 0.3 0.45 size 0.22 0.42 grow 0.3 0.9 1.1 1.2 alpha 0.6 0.4 0
                      angle -30 30
-                     at 0 0.1 -0.75 velocity 0 0.9 0 scatter 0.7 0.4 0.5 inherit 0.78 front 0.15 color #F0DDBB #F8ECD4
+                     at 0 0.1 -0.75 velocity 0 0.9 0 scatter 1 0.5 0.8 inherit 0.78 front 0.15 color #F0DDBB #F8ECD4
 
-effect FX_highspeed_ride_01
-  use wheel_dust
-  use speed_lines
+# Every racer has one, and stops it in the air.
+effect racer_dust use wheel_dust
+
+effect FX_highspeed_ride_01 use speed_lines
 effect FX_highspeed_ride_02 use speed_lines rate 22 ring 0.7 1.2
 
 effect FX_booster01
-  use wheel_dust per_metre 0.9
   use speed_lines rate 40 color #BFF2FF #FFFFFF
-  use shockwave face forward at 0 0.8 0 size 3.2 life 0.35 velocity 0 0 -4 color #7FE4FF
+  use shockwave face forward at 0 0.8 0 size 2.8 life 0.3 front 1.2 color #7FE4FF
   use flash burst 0 rate 25 life 0.1 size 1.1 1.4 alpha 0.5 at 0 0.5 -1.05 front 0 color #FF9A2A
   use cloud rate 90 life 0.16 0.26 size 0.36 0.5 grow 0.6 1 0.7 0.15 alpha 1 1 0.8 angle 0 360 at 0 0.5 -1 local
     velocity 0 0.5 -8 scatter 0.9 0.9 1 drag 0 front 0 glow 0.15 shift #FFD83A #FF8A1E #FF3D2E
@@ -112,7 +112,7 @@ effect FX_critical_001_bike_smoke
   use sparks burst 5 every 0.45 at 0 0.45 0 velocity 0 2.5 0 scatter 2 1 2 local
 
 effect FX_cha_respawn01
-  use flash at 0 0.9 0 size 3.2 life 0.45 color #8FE9FF
+  use flash at 0 0.9 0 size 3.2 life 0.45 front -0.6 color #8FE9FF
   use shockwave face ground at 0 0.08 0 size 3.6 life 0.6 color #5FDCFF
   use hoop face ground every 0.16 for 0.5 life 0.6 size 2 grow 1.1 1 0.6 at 0 0.1 0 velocity 0 3.4 0 color #BFF6FF
   use rays burst 0 rate 45 for 0.6 life 0.4 ring 0.6 0.9 outward 0 velocity 0 6 0 drag 1 size 0.04 0.07 front 0
@@ -143,9 +143,10 @@ effect FX_TrafficCount_GO
 
 # On the start gate: a fountain at either side of the trail.
 effect start_fountain
-  use flash at 4 0.4 0 size 2.4 life 0.4
-  use sparks rate 110 for 1.6 life 0.6 1 size 0.08 0.13 at 4 0.2 0 velocity -0.8 11 0 scatter 1.4 2.5 1.4
-  use confetti burst 45 size 0.18 0.28 at 4 0.5 0 velocity -4.5 11 3 scatter 3.5 3 3.5
+  use flash at 6.2 0.4 0 size 2.4 life 0.4
+  use sparks rate 110 for 1.6 life 0.6 1 size 0.05 0.08 stretch 0.02 at 6.2 0.2 0 velocity -1.2 11 0
+    scatter 2 3 2
+  use confetti burst 45 size 0.18 0.28 at 6.2 0.5 0 velocity -7 11 3 scatter 3.5 3 3.5
 effect FX_start_spark01
   use start_fountain
   use start_fountain mirror

@@ -1,22 +1,24 @@
 # Effects of the tricks in the air. Each trick has a colour of its own, and the later ones have more layers.
 
+# What lies around the rider is pushed back with `front`, so that it never hides the trick.
+
 # Around the whole rider, from the bike's origin.
 effect trick_flourish
-  use shockwave at 0 1 0 size 3.4 front -0.6
-  use rays at 0 1 0 ball 0.8 front -0.3
-  use twinkles rate 22 at 0 1 0 ball 0.7 1.3 inherit 0.88
+  use shockwave at 0 1 0 size 4.2 life 0.3 front -1.4
+  use rays at 0 1 0 ball 0.8 front -1
+  use twinkles rate 22 at 0 1 0 ball 1 1.6 front -1 local
 effect trick_swirl
-  use hoop shape arc every 0.2 life 0.42 size 2.9 grow 0.75 1 1.05 alpha 0 0.95 0.7 0 at 0 0.95 0 angle 0 360 spin 900
+  use hoop shape arc every 0.2 life 0.42 size 3.3 front -0.8 grow 0.75 1 1.05 alpha 0 0.95 0.7 0 at 0 0.95 0 angle 0 360 spin 900
     glow 0.15
 effect trick_stars
-  use stars burst 8 rate 10 at 0 1 0 ball 0.6 outward 2 3.5 drag 2 local
+  use stars burst 8 rate 10 at 0 1 0 ball 0.8 outward 2 3.5 drag 2 front -1.2 local
 # On a bone.
 effect trick_trail
-  use ribbon inherit 0.72
-  use twinkles rate 16 size 0.16 0.3 ball 0.1 scatter 0.5 inherit 0.8
+  use ribbon size 0.13 life 0.3 inherit 0.8
+  use twinkles rate 10 size 0.14 0.24 ball 0.1 scatter 0.5 inherit 0.8
 effect trick_aura
-  use flash burst 0 rate 9 life 0.35 size 2.2 alpha 0 0.55 0 front -0.5
-  use twinkles rate 18 ball 0.5 0.9 outward 1.2 local
+  use flash burst 0 rate 9 life 0.35 size 2.2 alpha 0 0.55 0 front -1.2
+  use twinkles rate 18 ball 0.7 1 outward 1.2 front -1 local
 
 effect FX_jump_air_skill_03 use trick_flourish at 0 0.4 0 color #5FDCFF #BFF6FF
 effect FX_jump_air_skill_03_01
@@ -51,35 +53,35 @@ effect FX_jump_air_skill_06
   use trick_swirl face ground color #3CF0B4
   use trick_stars color #3CF0B4 #FFFFFF
 
-effect FX_jump_air_skill_08_C01
+effect FX_jump_air_skill_07_C01
   use trick_flourish color #6FB4FF #FFFFFF
   use speed_lines rate 60 ring 0.8 1.4 color #BFE0FF
   use cloud rate 14 size 0.4 0.7 life 0.4 at 0 1 1.5 turn 90 0 0 ring 1.1 1.6 velocity 0 -9 0 drag 0 local
-effect FX_jump_air_skill_08_C02 use trick_aura color #8FC8FF
-effect FX_jump_air_skill_08_L use trick_trail color #4F9DFF
-effect FX_jump_air_skill_08_R use trick_trail color #FFFFFF
+effect FX_jump_air_skill_07_C02 use trick_aura color #8FC8FF
+effect FX_jump_air_skill_07_L use trick_trail color #4F9DFF
+effect FX_jump_air_skill_07_R use trick_trail color #FFFFFF
 
-effect FX_jump_air_skill_09_C01
+effect FX_jump_air_skill_08_C01
   use trick_flourish color #B97AFF #E6D0FF
   use trick_swirl face ground at 0 0.5 0 color #B97AFF
   use trick_swirl face ground at 0 1.4 0 size 2.2 color #FF8AE0
-effect FX_jump_air_skill_09_C02 use trick_aura color #C99AFF
-effect FX_jump_air_skill_09_L use trick_trail color #B97AFF
-effect FX_jump_air_skill_09_R use trick_trail color #FF8AE0
+effect FX_jump_air_skill_08_C02 use trick_aura color #C99AFF
+effect FX_jump_air_skill_08_L use trick_trail color #B97AFF
+effect FX_jump_air_skill_08_R use trick_trail color #FF8AE0
 
-effect FX_jump_air_skill_07_C01
+effect FX_jump_air_skill_09_C01
   use trick_flourish color #FF5A3A #FFC83A
   use trick_swirl color #FF5A3A #FFC83A
   use sparks rate 50 at 0 1 0 ball 0.8 outward 4 6 gravity 2 local
-effect FX_jump_air_skill_07_C02 use trick_aura color #FF9A3A
-effect FX_jump_air_skill_07_L use trick_trail color #FF5A3A
-effect FX_jump_air_skill_07_R use trick_trail color #FFC83A
+effect FX_jump_air_skill_09_C02 use trick_aura color #FF9A3A
+effect FX_jump_air_skill_09_L use trick_trail color #FF5A3A
+effect FX_jump_air_skill_09_R use trick_trail color #FFC83A
 
 effect FX_jump_air_skill_10_C01
   use trick_flourish color #FFD83A #FFFFFF
   use trick_swirl every 0.13 color #FF4F8B #FFD83A #CCFF00 #34C8FF
   use trick_stars
 effect FX_jump_air_skill_10_C02 use trick_aura color #FFE680
-effect FX_jump_air_skill_10_C03 use confetti burst 24 rate 40 life 0.7 1 ball 0.4 outward 3 5 gravity 2 local
+effect FX_jump_air_skill_10_C03 use confetti burst 24 rate 40 life 0.7 1 ball 0.7 outward 3 5 front -1 local
 effect FX_jump_air_skill_10_L use trick_trail shift #FF4F8B #FFD83A #CCFF00 #34C8FF color #FFFFFF
 effect FX_jump_air_skill_10_R use trick_trail shift #34C8FF #CCFF00 #FFD83A #FF4F8B color #FFFFFF

@@ -8,6 +8,7 @@
 #include "engine/racing/progress_tracker.h"
 #include "engine/racing/spline_mover.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/templates.h"
 #include "game/common/assembly_character.h"
 #include "game/race/ai/circuit_choice.h"
@@ -32,7 +33,9 @@ BikeParts AddRacer(Node& node, const BikeFrame& frame, int bodyId, StateMachine 
   const BikeParts parts(frame, box);
 
   node.Add<BikeBones>(parts, AddRider(node, bodyId, Mount::Bike, std::move(machine)));
-  node.Add<RiderPosture>();
+  ParticleSystem& dust = node.AddChild("WheelDust").Add<ParticleSystem>("racer_dust");
+  dust.playOnShow = false;
+  node.Add<RiderPosture>().wheelDust = dust;
   node.Add<BlobShadow>(Vec2(0.8f, 2)).groundLayers = kDefaultRayLayers;
   node.Add<RaceEffectController>();
   node.Add<RacerStatistics>();

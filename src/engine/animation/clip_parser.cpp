@@ -131,6 +131,9 @@ class ClipParser {
     if (word.starts_with('@') || word.starts_with('~')) {
       Block* pose = FindPose(word.substr(1), file);
       if (!pose) line.Fail(fmt::format("unknown pose \"{}\"", word.substr(1)));
+      if (pose->file != file && poseBlocks.count(word.substr(1)) > 1) {
+        line.Fail(fmt::format("several other files have a pose \"{}\"", word.substr(1)));
+      }
       for (const Setting& setting : ReadPose(*pose)) settings.push_back(word[0] == '~' ? setting.OtherSide() : setting);
       return;
     }

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/catalog.h"
 #include "engine/scene/node.h"
 
@@ -122,6 +123,10 @@ void ParticleSystem::OnLateUpdate() {
   const Vec3 position = GetNode().Position();
   // The first frame only learns where the node is, so that an opening burst can inherit its speed.
   const std::optional<Vec3> before = std::exchange(lastPosition, position);
+  // On a bone, particles inherit the speed of the whole figure, so that a trail draws the arc of a swinging foot.
+  const Animator* figure = GetNode().GetInParents<Animator>();
+  const Vec3 carrier = figure ? figure->GetNode().Position() : position;
+  const Vec3 carried = carrier - std::exchange(lastCarrierPosition, carrier);
   if (!before) return;
   const bool jumped = Distance(position, *before) > kLongestStep * GetNode().WorldScale().y;
   const Vec3 travel = jumped ? Vec3(0) : position - *before;
@@ -131,12 +136,12 @@ void ParticleSystem::OnLateUpdate() {
   for (Stream& stream : streams) {
     if (jumped && stream.emitter->facing == Facing::Trail) stream.particles.clear();
     Advance(stream, GetNode(), step);
-    if (emitting) moreToCome |= Emit(stream, travel, step);
+    if (emitting) moreToCome |= Emit(stream, travel, jumped ? Vec3(0) : carried, step);
   }
   emitting = moreToCome;
 }
 
-bool ParticleSystem::Emit(Stream& stream, Vec3 travel, float step) {
+bool ParticleSystem::Emit(Stream& stream, Vec3 travel, Vec3 carried, float step) {
   const Emitter& emitter = *stream.emitter;
   const float elapsed = time - emitter.delay;
   if (elapsed <= 0) return true;
@@ -148,7 +153,7 @@ bool ParticleSystem::Emit(Stream& stream, Vec3 travel, float step) {
     const Mat4 place = emitter.local ? EmitterPlace(emitter) : GetNode().WorldMatrix() * EmitterPlace(emitter);
     Particle& particle = stream.particles.emplace_back(NewParticle(emitter, place, around, random));
     if (!emitter.local) {
-      particle.velocity += travel * (emitter.inherit / step);
+      particle.velocity += carried * (emitter.inherit / step);
       particle.position -= travel * shareOfStepAgo;
     }
     particle.age = step * shareOfStepAgo;

@@ -54,13 +54,14 @@ class ParticleSystem : public Listed<ParticleSystem> {
 
  private:
   // Returns whether the emitter has more to give.
-  bool Emit(Stream& stream, Vec3 travel, float step);
+  bool Emit(Stream& stream, Vec3 travel, Vec3 carried, float step);
 
   std::shared_ptr<const Effect> effect;
   std::vector<Stream> streams;
   bool emitting = false;
   float time = 0;
   std::optional<Vec3> lastPosition;
+  Vec3 lastCarrierPosition{0};
 };
 
 // Where the emitter sits in its node's space.

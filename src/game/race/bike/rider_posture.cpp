@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kHardCornering = 13;
 constexpr float kLeanFrequency = 13;
 constexpr float kLeanDamping = 0.8f;
 constexpr float kLongestBump = 0.22f;
-constexpr float kWalkingPace = 3;
+constexpr float kWalkingPace = 3, kDustyPace = 7;
 // Turns of the crank against the clip's own, from a standstill to kFastPace.
 constexpr float kSlowCadence = 0.8f, kFastCadence = 1.45f;
 constexpr float kFastPace = 24;
@@ -43,6 +44,9 @@ void RiderPosture::OnUpdate() {
   animator->SetFloat("Lean", std::abs(lean));
   animator->SetFloat("Cadence", Lerp(kSlowCadence, kFastCadence, pace / kFastPace));
   Refresh_Bones();
+
+  const bool dusty = grounded && pace > kDustyPace;
+  if (wheelDust && std::exchange(raisesDust, dusty) != dusty) dusty ? wheelDust->Play() : wheelDust->Stop();
 }
 
 // On dirt the bike is laid over further than its rider, who keeps the eyes level and looks through the bend.

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class ParticleSystem;
 class Rigidbody;
 }  // namespace engine
 
@@ -21,6 +22,9 @@ class RiderPosture : public Component {
   // In degrees; above 0 to the right.
   float Get_Lean() const { return lean; }
 
+  // Raised while the tyres roll fast. Optional.
+  Handle<ParticleSystem> wheelDust;
+
  private:
   void Refresh_Bones();
 
@@ -29,6 +33,7 @@ class RiderPosture : public Component {
   float lean = 0;
   float leanRate = 0;
   float secondsAloft = 0;
+  bool raisesDust = false;
 };
 
 }  // namespace game

@@ -105,6 +105,7 @@ void JumpEndState::Exit(RiderControll& rider) {
 }
 
 void RudozSkillState::Enter(RiderControll& rider) {
+  rider.myAnimator->Pose();
   for (const TrickEffect& effect : kTrickEffects) {
     if (effect.skill != skill) continue;
     Node* anchor = effect.anchor ? (rider.*effect.anchor).Get() : &rider.GetNode();
@@ -113,6 +114,12 @@ void RudozSkillState::Enter(RiderControll& rider) {
   for (const auto& [soundSkill, sound] : kTrickSounds) {
     if (soundSkill == skill) SoundMgr::Play(sound);
   }
+}
+
+void RudozSkillState::Update(RiderControll& rider, const StateInfo&) {
+  // Trails follow the bones, which would otherwise stand still in the frames that are not drawn.
+  rider.myAnimator->Pose();
+  rider.Progress_SkillFail();
 }
 
 void RudozSkillState::Exit(RiderControll&) {

@@ -51,7 +51,7 @@ class RudozSkillState : public RiderState {
 
  private:
   void Enter(RiderControll& rider) override;
-  void Update(RiderControll& rider, const StateInfo&) override { rider.Progress_SkillFail(); }
+  void Update(RiderControll& rider, const StateInfo&) override;
   void Exit(RiderControll& rider) override;
 
   int skill;
