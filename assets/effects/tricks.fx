@@ -14,7 +14,7 @@ effect trick_stars
   use stars burst 8 rate 10 at 0 1 0 ball 0.8 outward 2 3.5 drag 2 front -1.2 local
 # On a bone.
 effect trick_trail
-  use ribbon size 0.13 life 0.3 inherit 0.8
+  use ribbon size 0.2 life 0.35 inherit 0.94
   use twinkles rate 10 size 0.14 0.24 ball 0.1 scatter 0.5 inherit 0.8
 effect trick_aura
   use flash burst 0 rate 9 life 0.35 size 2.2 alpha 0 0.55 0 front -1.2
@@ -56,7 +56,7 @@ effect FX_jump_air_skill_06
 effect FX_jump_air_skill_07_C01
   use trick_flourish color #6FB4FF #FFFFFF
   use speed_lines rate 60 ring 0.8 1.4 color #BFE0FF
-  use cloud rate 14 size 0.4 0.7 life 0.4 at 0 1 1.5 turn 90 0 0 ring 1.1 1.6 velocity 0 -9 0 drag 0 local
+  use cloud rate 14 size 0.4 0.7 life 0.4 at 0 1 1.5 turn 90 0 0 ring 1.7 2.2 velocity 0 -9 0 drag 0 local
 effect FX_jump_air_skill_07_C02 use trick_aura color #8FC8FF
 effect FX_jump_air_skill_07_L use trick_trail color #4F9DFF
 effect FX_jump_air_skill_07_R use trick_trail color #FFFFFF
