@@ -6,6 +6,7 @@
 #include "content/models/rider_model.h"
 #include "content/race/dormant/dormant_templates.h"
 #include "content/race/rider_templates.h"
+#include "content/screens/dormant/task_schedule.h"
 #include "content/screens/frontend/frontend.h"
 #include "content/screens/home/home_screen.h"
 #include "content/screens/race/race_scene.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
   content::RegisterRaceScene();
   content::RegisterRiderTemplates();
   content::RegisterDormantRaceTemplates();
+  content::RegisterTaskSchedule();
   content::RegisterCourses();
   content::RegisterFrontEnd();
   content::RegisterHome();

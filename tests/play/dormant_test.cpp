@@ -1,0 +1,100 @@
+// The pieces that no flow of the game uses, tried in the real scenes.
+#include "engine/animation/animator.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "game/dormant/race/ghost_recorder.h"
+#include "game/dormant/race/runner_controll.h"
+#include "game/dormant/race/spare_components.h"
+#include "game/race/camera/camera_rig.h"
+#include "game/race/course/course_map_info.h"
+#include "game/race/course/markers.h"
+#include "game/race/cragfall_rider.h"
+#include "support/play_fixture.h"
+
+namespace playtest {
+namespace {
+
+class OnFoot : public PlayTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Do("wait 3\nrace map 0 0\nuntil stat race.riding == true");
+    player = CragfallRider::Instance()->GetPlayerData(0);
+    runner = player->GetRunner()->GetNode().Get<RunnerControll>();
+  }
+
+  PlayerRaceData* player = nullptr;
+  Handle<RunnerControll> runner;
+};
+
+TEST_F(OnFoot, ARacerSwitchesToFootAndBack) {
+  Node &onFoot = runner->GetNode(), &bike = player->GetRider()->GetNode();
+  const CamBasePos& rig = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1);
+  EXPECT_FALSE(onFoot.IsActiveSelf());
+  Do("ride novice until stat race.clock_ms > 12000");
+
+  player->Set_PlayerMode(RideMode::CarryBike);
+  EXPECT_FALSE(bike.IsActiveSelf());
+  EXPECT_EQ(rig.Get_Target(), &onFoot);
+  const Vec3 savePoint = player->GetRider()->respawnObj->Position();
+  EXPECT_EQ(onFoot.Position(), savePoint);
+  EXPECT_GT(player->Get_BoosterGauge(), 0);
+  EXPECT_ANY_THROW(Do("expect reachable brakeTouchBtn"));
+
+  const float heading = onFoot.Euler().y;
+  Do("wait 1\nhold rightTouchBtn\nwait 0.25\nrelease rightTouchBtn");
+  EXPECT_GT(Distance(onFoot.Position(), savePoint), 5);
+  EXPECT_NEAR(DeltaAngle(heading, onFoot.Euler().y), 15, 3);
+
+  // A second tap in the air adds nothing.
+  const float height = onFoot.Position().y;
+  Do("tap jumpTouchBtn\ntap jumpTouchBtn\nwait 0.3");
+  EXPECT_NEAR(onFoot.Position().y - height, 1, 0.5);
+  EXPECT_FALSE(runner->Check_IsGround());
+  Do("wait 1.3");
+  EXPECT_TRUE(runner->myAnimator->IsIn("Run"));
+
+  player->Set_PlayerMode(RideMode::RideBike);
+  EXPECT_FALSE(onFoot.IsActiveSelf());
+  EXPECT_EQ(rig.Get_Target(), &bike);
+  Do("expect reachable brakeTouchBtn\nride expert\nexpect stat race.finished == true");
+}
+
+TEST_F(OnFoot, ARunnerCrossesTheLineAndTheExitClearsGhostMarkers) {
+  Node& marker = *Instantiate(kGhostMarkerTemplate);
+  marker.KeepAcrossScenes();
+  const Handle<Node> kept = marker;
+  CragfallRider::Instance()->GetNode().Get<GhostSaveObjMgr>()->SaveGhostColliderData(marker);
+
+  player->Set_PlayerMode(RideMode::CarryBike);
+  EXPECT_LT(Distance(runner->GetNode().Position(), player->GetRider()->GetNode().Position()), 1);
+  const std::vector<Vec3>& trail = CourseMapInfo::Instance()->centerLine;
+  const Vec3 nearGoal = trail[trail.size() - 3];
+  runner->GetNode().SetLocalPose(nearGoal + kUp, LookRotation(ProjectOnPlane(trail.back() - nearGoal, kUp)));
+  Do("tap boosterTouchBtn\nuntil stat race.finished == true");
+  EXPECT_TRUE(runner->Check_IsBoost());
+  EXPECT_EQ(player->resultRank, ResultRank::Rank_1ST);
+  Do("until reachable Button_GoHome\ntap Button_GoHome\nwait 8");
+  EXPECT_FALSE(runner);
+  EXPECT_FALSE(kept);
+}
+
+TEST_F(OnFoot, TheRunnerAnimatorNotesASavePointAhead) {
+  player->Set_PlayerMode(RideMode::CarryBike);
+  Node& probe = CreateNode("Probe");
+  probe.SetPosition({0, 900, 0});
+  RunnerAni& ani = runner->GetNode().Add<RunnerAni>();
+  ani.playerObj = runner->GetNode();
+  ani.eventPoint = probe;
+  Node& ahead = probe.AddChild("save_point_ahead", {0, 0, 1.2f});
+  ahead.Add<BoxCollider>().SetTrigger();
+  Do("wait 0.1");
+  EXPECT_NE(runner->respawnObj.Get(), &ahead);
+  ahead.Add<GizmoObject>();
+  Do("wait 0.1");
+  EXPECT_EQ(runner->respawnObj.Get(), &ahead);
+}
+
+}  // namespace
+}  // namespace playtest
