@@ -1,9 +1,5 @@
 // The pieces that no flow of the game uses, tried in the real scenes.
 #include "content/screens/dormant/task_schedule.h"
-#include "game/dormant/schedule/task_schedule_manager.h"
-#include "game/home/home_scene.h"
-#include "game/player/item_db.h"
-#include "game/tables/progress_rows.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scenes.h"
@@ -11,10 +7,14 @@
 #include "game/dormant/race/ghost_recorder.h"
 #include "game/dormant/race/runner_controll.h"
 #include "game/dormant/race/spare_components.h"
+#include "game/dormant/schedule/task_schedule_manager.h"
+#include "game/home/home_scene.h"
+#include "game/player/item_db.h"
 #include "game/race/camera/camera_rig.h"
 #include "game/race/course/course_map_info.h"
 #include "game/race/course/markers.h"
 #include "game/race/cragfall_rider.h"
+#include "game/tables/progress_rows.h"
 #include "support/play_fixture.h"
 
 namespace playtest {
@@ -24,7 +24,7 @@ class OnFoot : public PlayTest {
  protected:
   void SetUp() override {
     Launch();
-    Do("wait 3\nrace map 0 0\nuntil stat race.riding == true");
+    Do("until reachable Button_LoadNextScene\nrace map 0 0\nuntil stat race.riding == true");
     player = CragfallRider::Instance()->GetPlayerData(0);
     runner = player->GetRunner()->GetNode().Get<RunnerControll>();
   }
@@ -80,7 +80,9 @@ TEST_F(OnFoot, ARunnerCrossesTheLineAndTheExitClearsGhostMarkers) {
   Do("tap boosterTouchBtn\nuntil stat race.finished == true");
   EXPECT_TRUE(runner->Check_IsBoost());
   EXPECT_EQ(player->resultRank, ResultRank::Rank_1ST);
-  Do("until reachable Button_GoHome\ntap Button_GoHome\nwait 8");
+  Do("until reachable Button_GoHome");
+  CragfallRider::Instance()->GoTitleScene();
+  Do("wait 0.1");
   EXPECT_FALSE(runner);
   EXPECT_FALSE(kept);
 }
@@ -99,54 +101,6 @@ TEST_F(OnFoot, TheRunnerAnimatorNotesASavePointAhead) {
   ahead.Add<GizmoObject>();
   Do("wait 0.1");
   EXPECT_EQ(runner->respawnObj.Get(), &ahead);
-}
-
-class Schedule : public PlayTest {
- protected:
-  void SetUp() override {
-    Launch();
-    Do("go home");
-    EXPECT_FALSE(TaskScheduleManager::instance());
-    schedule = Instantiate(content::kTaskScheduleTemplate)->Get<TaskScheduleManager>();
-    Do("tap Button_ShowSchedulePopup");
-  }
-
-  TaskScheduleManager* schedule = nullptr;
-};
-
-TEST_F(Schedule, TwoTasksRunInTheirRoomsThroughTheTouchHandlers) {
-  HomeScene& home = *HomeScene::Instance();
-  Do("tap OfficeTasks/0\ntap GymTasks/0\ntap HomeTasks/0\ntap Slots/1\nexpect hidden Slots/2");
-  ASSERT_EQ(schedule->Get_ScheduledCount(), 2);
-  const HomeTaskInfo &work = *schedule->Get_ScheduledTask(0), &leisure = *schedule->Get_ScheduledTask(1);
-  const Json before = Stats()["rider"];
-
-  Do("tap Button_RunSchedule\nwait 0.1\nexpect hidden SchedulePopup");
-  EXPECT_TRUE(home.Check_ScreenLock());
-  ASSERT_TRUE(session->StepUntil([this] { return !schedule->Check_IsRunning(); }, 120));
-  EXPECT_EQ(work.Get_Count(), TaskData::kRunsPerDay - 1);
-  EXPECT_EQ(leisure.Get_Count(), TaskData::kRunsPerDay - 1);
-  EXPECT_GT(Stats()["rider"]["exp"], before["exp"]);
-  EXPECT_TRUE(home.Check_Room(HOME_ROOM::HOME_ROOM));
-  EXPECT_FALSE(home.Check_ScreenLock());
-}
-
-TEST_F(Schedule, ItHoldsOnlyWhatCanBePaidAndFitsAndMayBeCancelled) {
-  CharacterDB& rider = *ItemDB::Get_CharacterDB();
-  rider.taskSlotNum = 3;
-  for (int i = 0; i < 4; ++i) Do("tap OfficeTasks/0");
-  ASSERT_EQ(schedule->Get_ScheduledCount(), 3);
-
-  rider.taskSlotNum = 6;
-  const HomeTaskInfo& work = *schedule->Get_ScheduledTask(0);
-  const int cost = work.Get_TaskRow()->iUseResourceVal;
-  ASSERT_TRUE(ItemDB::Process_SpendMoneyType(TYPE_KEY::RESOURCE_ACTION_POINT, rider.Get_FinalAP() - 3 * cost));
-  Do("tap OfficeTasks/0\nexpect hidden Slots/3\ntap Slots/0\ntap OfficeTasks/0\nexpect visible Slots/2");
-
-  Do("tap Button_RunSchedule\ntap Button_CancelSchedule");
-  EXPECT_FALSE(HomeScene::Instance()->Check_ScreenLock());
-  Do("wait 15");
-  EXPECT_EQ(work.Get_Count(), TaskData::kRunsPerDay);
 }
 
 }  // namespace

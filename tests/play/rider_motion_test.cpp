@@ -15,7 +15,7 @@ class RiderMotion : public PlayTest {
   void StartRace() {
     session.reset();
     Launch();
-    Do("wait 3\nrace map 0 0\nuntil stat race.riding == true");
+    Do("until reachable Button_LoadNextScene\nrace map 0 0\nuntil stat race.riding == true");
     rider = CragfallRider::Instance()->GetPlayerData(0)->GetRider()->GetNode().Get<RiderControll>();
   }
   std::string State() const { return std::string(rider->myAnimator->State().name); }
@@ -25,13 +25,14 @@ class RiderMotion : public PlayTest {
   }
   // In degrees; above 0 to the right.
   float Lean() const { return Degrees(std::asin(Dot(Bone("Frame").Up(), rider->GetNode().Right()))); }
-  // Learns the trick and enters its keys.
+  // Puts the trick in the place of the one that every rider owns, and enters it.
   void Enter(int skillID) {
     SkillManager& book = ItemDB::Get_CharacterDB()->skillManager;
     book.dicSkillInputInfo = {};
-    book.AddSkillInput(1, {.iItemID = skillID,
-                           .skill = skillID,
-                           .strAniTriggerName = fmt::format("RudozSkill{:02}Trigger", skillID - RudozSkill::SKILL_NONE)});
+    book.AddSkillInput(1,
+                       {.iItemID = RudozSkill::SKILL_01,
+                        .skill = skillID,
+                        .strAniTriggerName = fmt::format("RudozSkill{:02}Trigger", skillID - RudozSkill::SKILL_NONE)});
     Do("wait 0.45\ntap leftTouchBtn");
   }
 
@@ -58,7 +59,8 @@ TEST_F(RiderMotion, TheButtonsShowAndHandsAndFeetStayOnTheBike) {
     Do("wait 0.45");
     EXPECT_EQ(State(), state);
     EXPECT_GE(Lean() * side, 18 * std::abs(side));
-    for (const auto& [limb, hold] : {std::pair("HandL", "GripL"), {"HandR", "GripR"},
+    for (const auto& [limb, hold] : {std::pair("HandL", "GripL"),
+                                     {"HandR", "GripR"},
                                      side > 0 ? std::pair("FootL", "StepL") : std::pair("FootR", "StepR")}) {
       EXPECT_LT(Distance(Bone(limb).Position(), Bone(hold).Position()), 0.05) << limb;
     }

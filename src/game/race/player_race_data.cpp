@@ -5,8 +5,8 @@
 #include "game/race/camera/camera_rig.h"
 #include "game/race/camera/flexible_cam.h"
 #include "game/race/cragfall_rider.h"
-#include "game/race/hud/player_ui.h"
 #include "game/race/hud/play_ui_manager.h"
+#include "game/race/hud/player_ui.h"
 #include "game/tables/ids.h"
 
 namespace game {

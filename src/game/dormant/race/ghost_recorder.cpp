@@ -32,9 +32,9 @@ void GhostStore::SaveGhostColliderData(Node& marker) {
   const Vec3 at = marker.Position();
   const Quat turn = marker.Rotation();
   dicGhoatSaveColliderObjList[iCurDicGhostDataIdx].ghostSaveObjList.emplace_back(marker);
-  dicGhostSaveData[iCurDicGhostDataIdx].ghostInfoSaveList.push_back(
-      {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w, gizmo->inputKey, gizmo->bIsJump, gizmo->bIsCrash,
-       gizmo->bIsBooster, gizmo->fBoosterTime});
+  dicGhostSaveData[iCurDicGhostDataIdx].ghostInfoSaveList.push_back({at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w,
+                                                                     gizmo->inputKey, gizmo->bIsJump, gizmo->bIsCrash,
+                                                                     gizmo->bIsBooster, gizmo->fBoosterTime});
 }
 
 void GhostStore::ClearGhostData() {
