@@ -85,6 +85,7 @@ class RaceFixture : public Account {
       for (int i = 0; i < 4; ++i) course.startPositions[i].startPosition = root.AddChild("Slot", kRight * (2.0f * i));
     });
     RegisterTemplate("Prefabs/Rider/Rider_Rudoz", [](Node& node) { node.Add<PuppetBike>(); });
+    RegisterTemplate("Prefabs/Rider/Runner_Rudoz", [](Node& node) { node.Add<PuppetBike>(); });
     for (std::string body : {"Rudoz", "Devito", "Marie"}) {
       RegisterTemplate("Prefabs/AI/AI_" + body, [](Node& node) { node.Add<PuppetRival>(); });
     }
