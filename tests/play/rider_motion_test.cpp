@@ -71,9 +71,8 @@ TEST_F(RiderMotion, EveryTrickFitsIntoTheFirstRampsFlight) {
   for (int skill = RudozSkill::SKILL_01; skill <= RudozSkill::SKILL_10; ++skill) {
     SCOPED_TRACE(skill);
     StartRace();
-    // With an empty book the bot jumps and enters nothing.
-    ItemDB::Get_CharacterDB()->skillManager.dicSkillInputInfo = {};
-    Do("ride expert until stat race.airborne == true");
+    Do("ride expert until stat race.speed > 30\nride expert until stat race.airborne == true");
+    ASSERT_EQ(State(), "JumpStart");
     Enter(skill);
     std::set<std::string> seen;
     session->StepUntil([&] { return seen.insert(State()), State() == "Coast"; }, 5);
