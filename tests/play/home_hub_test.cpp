@@ -1,0 +1,126 @@
+// The hub itself: turning the house, its clocks, its popups and the ways out.
+#include "game/home/portrait.h"
+#include "game/player/global_data_manager.h"
+#include "game/services/ads_helper.h"
+#include "support/home_fixture.h"
+
+namespace playtest {
+namespace {
+
+using HomeHub = HomeTest;
+
+TEST_F(HomeHub, SwipesAndArrowsTurnTheHouseThroughItsFourRooms) {
+  Enter();
+  using enum HOME_ROOM;
+  for (const auto& [room, yaw, button] : {std::tuple{OFFICE_ROOM, 0, "dailytask"},
+                                          {GYM_ROOM, 90, "lbex"},
+                                          {HOME_ROOM, 180, "movie"},
+                                          {STREET_ROOM, 270, "Button_Race"}}) {
+    // The second swipe comes while the house still turns.
+    Do("swipe left\nswipe left");
+    AwaitIdle();
+    session->Step();
+    EXPECT_EQ(Home().e_IsRoom, room);
+    EXPECT_NEAR(DeltaAngle(Home().obj_Home->LocalEuler().y, yaw), 0, 0.01f);
+    EXPECT_TRUE(ReachableSpot(button));
+    EXPECT_EQ(IsVisible("Button_Race"), room == STREET_ROOM);
+    EXPECT_EQ(Home().gymLabelPopup->IsActiveSelf(), room == GYM_ROOM);
+  }
+  Do("tap Button_RoomLeft");
+  EXPECT_EQ(Home().e_IsRoom, HOME_ROOM);
+  Do("tap Button_RoomRight");
+  EXPECT_EQ(Home().e_IsRoom, STREET_ROOM);
+}
+
+TEST_F(HomeHub, TheLengthOfASwipeScalesWithTheScreen) {
+  Launch({.run = {.screenSize = {2560, 1440}}, .returning = true});
+  Do("go home");
+  const Vec2 from{1280, 500};
+  for (const auto& [way, turns] : {std::pair{Vec2(158, 0), false}, {Vec2(0, 400), false}, {Vec2(162, 0), true}}) {
+    session->Drag(from, from + way, false);
+    EXPECT_EQ(Home().isHouseSpinning, turns) << way.x;
+  }
+}
+
+TEST_F(HomeHub, EnergyComesBackEverySixMinutesAlsoWhileTheGameIsClosed) {
+  Enter();
+  LeaveEnergy(7);
+  Do("wait 2.5\nexpect text \"7/20\"\nexpect text \"05:5\"");
+  Do("clock +350s\nwait 2\nexpect text \"7/20\"\nwait 6\nexpect text \"8/20\"");
+  Do("relaunch\nclock +20m\ngo home\nexpect text \"11/20\"\nuntil text \"03:\" within 2");
+  Do("clock -1h\nwait 2\nexpect text \"11/20\"");
+  Do("clock +5h\nwait 2\nexpect text \"20/20\"\nexpect hidden EnergyTimer");
+}
+
+TEST_F(HomeHub, ANewLevelIsCelebratedAndFillsTheSlotKeptForItsTask) {
+  Enter();
+  ReachLevel(2);
+  TurnTo(HOME_ROOM::HOME_ROOM);
+  Do("expect hidden rc\nexpect text \"Needs level 3\"");
+  const Vec2 second = *ReachableSpot("console");
+  for (const char* task : {"movie", "console"}) TapControl(*session, task);
+  Do("until visible LevelWindow within 60\ntap next_step\nuntil text \"+ 3\" within 1\ntap Button_Close");
+  Do("until text \"Lv.03\" within 2");
+  EXPECT_FALSE(ShowsText("Needs level 3"));
+  EXPECT_EQ(*ReachableSpot("console"), second);
+  EXPECT_LT(ReachableSpot("rc")->x, second.x);
+  EXPECT_NEAR(Home().portrait->expSlider->Value(), 20.0f / Tables().Get_LevelUpInfoData(4)->iLevelUpExp, 1e-4f);
+}
+
+TEST_F(HomeHub, EveryFifthWorkoutShowsItsStatPoint) {
+  Enter();
+  ReachLevel(kAllTasksLevel);
+  TurnTo(HOME_ROOM::GYM_ROOM);
+  const HomeTaskInfo* workout = TasksOf(HOME_ROOM::GYM_ROOM)[0];
+  for (int done = 1; done <= 10; ++done) {
+    Tap(workout);
+    AwaitIdle();
+    EXPECT_EQ(IsVisible("StatUp"), done % 5 == 0) << done;
+    const auto isLit = [](const auto& pip) { return pip->SpriteName() == "Icon_Gym_Fill"; };
+    EXPECT_EQ(std::ranges::count_if(workout->myBt->gymCounts, isLit), done % 5);
+    Do("clock +1d\nwait 3");
+  }
+}
+
+TEST_F(HomeHub, HelpStopsAtItsEndsHoldsOffSwipesAndYieldsToTheBackKey) {
+  Enter();
+  Do("tap Button_Help\ntap Prev\nexpect visible Page0\nexpect text \"Space\"");
+  Do("tap Next\ntap Next\ntap Next\nexpect visible Page2\nexpect hidden Page0\nswipe left");
+  EXPECT_FALSE(Home().isHouseSpinning);
+  Do("back\nwait 2\nexpect hidden HelpPopup\nexpect scene HomeScene\nback\nuntil scene SelectScene within 3");
+}
+
+TEST_F(HomeHub, AFreeBoxIsOfferedTenMinutesAfterTheLast) {
+  Enter();
+  Do("expect visible OnShow\nrelaunch\ngo home");
+  ItemDB::userData().LastRandomboxTime = Now();
+  Home().InitRandomBoxSlot();
+  Do("clock +598s\nwait 0.5\nexpect hidden OnShow\nexpect text \"00:00:01\"\nwait 2\nexpect visible OnShow");
+  const DateTime shown = ItemDB::userData().LastRandomboxTime;
+  Do("clock +20m\nwait 1");
+  EXPECT_EQ(ItemDB::userData().LastRandomboxTime, shown) << "no second box while one waits";
+}
+
+TEST_F(HomeHub, PendingGemsAreCreditedOnce) {
+  Enter();
+  const int gems = Rider().Get_FinalCash();
+  ItemDB::userData().PlusZemCount = 30;
+  Do("back\ngo home\nrelaunch\ngo home");
+  EXPECT_EQ(Rider().Get_FinalCash(), gems + 30);
+}
+
+TEST_F(HomeHub, ARaceThatIsWonByVideoWaitsForTheTaskAndStartsFromTheStreet) {
+  Enter();
+  TurnTo(HOME_ROOM::OFFICE_ROOM);
+  const int gold = Rider().Get_FinalGold();
+  Do("tap dailytask\nwait 2");
+  AdsHelper::OnRewarded().Emit(AdReward::FreeRace);
+  ASSERT_TRUE(session->StepUntil([] { return !Home().HomeCharacter; }, kLongestTask));
+  EXPECT_TRUE(Home().Check_Room(HOME_ROOM::STREET_ROOM));
+  EXPECT_GT(Rider().Get_FinalGold(), gold);
+  Do("expect visible BlockPanel\nuntil scene NowLoadingScene within 2");
+  EXPECT_EQ(GlobalDataManager::GetInstance().miniMapName, "World_10");
+}
+
+}  // namespace
+}  // namespace playtest
