@@ -1,6 +1,7 @@
 // A fixture for whole-game tests that start in the home.
 #pragma once
 
+#include "engine/core/text.h"
 #include "game/home/home_scene.h"
 #include "game/home/riders/character_base.h"
 #include "game/home/tasks/home_menu_bt.h"

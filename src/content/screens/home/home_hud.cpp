@@ -119,7 +119,7 @@ void AddFreeBoxSlot(Node& bottomLeft, HomeScene& home) {
     home.RandomBoxGemGage.push_back(AddImage(pip, {0, 0, 26}, "Icon_Gym_Fill").GetNode());
   }
   AddImage(slot, {150, -32, 48}, "Gem", kMuted.WithAlpha(0.6f));
-  AddImage(slot, {kBox.x, 0, 104}, TableManager::Get_BoxSprite(0), kInk.WithAlpha(0.8f));
+  AddImage(slot, {kBox.x, 0, 104}, TableManager::Get_BoxSprite(0), kMuted.WithAlpha(0.4f));
 
   home.RandomBoxOpenImg = AddGroup(slot, "OnShow", kBox);
   AddShine(*home.RandomBoxOpenImg, {0, 0, 220});
