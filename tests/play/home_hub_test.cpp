@@ -1,7 +1,9 @@
 // The hub itself: turning the house, its clocks, its popups and the ways out.
+#include "engine/ui/inspect.h"
 #include "game/home/portrait.h"
 #include "game/player/global_data_manager.h"
 #include "game/services/ads_helper.h"
+#include "game/services/delegate_event.h"
 #include "support/home_fixture.h"
 
 namespace playtest {
@@ -120,6 +122,29 @@ TEST_F(HomeHub, ARaceThatIsWonByVideoWaitsForTheTaskAndStartsFromTheStreet) {
   EXPECT_GT(Rider().Get_FinalGold(), gold);
   Do("expect visible BlockPanel\nuntil scene NowLoadingScene within 2");
   EXPECT_EQ(GlobalDataManager::GetInstance().miniMapName, "World_10");
+}
+
+TEST_F(HomeHub, ItsTextsFitInEveryLanguage) {
+  Enter();
+  const auto expectFit = [this] {
+    Do("wait 0.6");
+    for (int index = kLanguageCount; index > 0; --index) {
+      DelegateEvent::Refresh_LocalText(ItemDB::userData().language = static_cast<ELANGUAGE>(index));
+      for (const VisibleItem& item : VisibleItems()) EXPECT_FALSE(item.clipped) << item.text;
+    }
+  };
+  for (const char* step : {"wait 0", "tap Button_Help", "tap Next", "tap Next", "back"}) {
+    Do(step);
+    expectFit();
+  }
+  TurnTo(HOME_ROOM::GYM_ROOM);
+  expectFit();
+  ItemDB::Progress_ObtainMoneyType(TYPE_KEY::RESOURCE_EXP, Tables().Get_LevelUpInfoData(20)->iTotalExp, false);
+  LeaveEnergy(0);
+  for (const char* step : {"wait 0", "tap next_step", "back\ntap lbex"}) {
+    Do(step);
+    expectFit();
+  }
 }
 
 }  // namespace

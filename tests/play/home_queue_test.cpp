@@ -29,7 +29,7 @@ class HomeQueue : public HomeTest {
     return started;
   }
 
-  void WatchVideo() { Do("tap Button_ADShow\nwait 6\ntap Button_CloseAd\nuntil hidden TaskRefillPopup"); }
+  void WatchVideo() { Do("tap Button_ADShow\nuntil hidden TaskRefillPopup"); }
   static std::string PlaceOf(const HomeTaskInfo* task) {
     return task->myBt->reservationLabel->IsShown() ? task->myBt->reservationLabel->Text() : "";
   }
@@ -157,7 +157,8 @@ class RestlessPlayer : public HomeTest, public testing::WithParamInterface<int> 
     auto items = VisibleItems();
     std::erase_if(items, [](const VisibleItem& item) {
       const auto* button = item.node->Get<HomeMenuBT>();
-      return !item.tappable || !(button ? button->buttonTaskInfo->taskInfo != nullptr : kHandlers.contains(item.handler));
+      return !item.tappable ||
+             !(button ? button->buttonTaskInfo->taskInfo != nullptr : kHandlers.contains(item.handler));
     });
     if (!items.empty()) session->Tap(session->random.Pick(items).rect.Center());
   }

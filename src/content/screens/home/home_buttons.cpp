@@ -128,8 +128,8 @@ void RefreshLockedSlots(Node& slots, const std::vector<Handle<HomeMenuBT>>& butt
     const HomeTaskInfo& task = *button->buttonTaskInfo;
     if (task.Check_TaskLevel()) continue;
     Node& face = AddFace(slots.AddChild("Locked", button->GetNode().LocalPosition()));
-    Sprite& card = AddBox(face, {0, -36, kTaskCard.x, kTaskCard.y - 72}, kInk.WithAlpha(0.6f));
-    AddImage(card, {0, 24, 92}, task.sIcon, kMuted.WithAlpha(0.4f));
+    Sprite& card = AddBox(face, {0, -36, kTaskCard.x, kTaskCard.y - 72}, kPlate);
+    AddImage(card, {0, 24, 92}, task.sIcon, kMuted.WithAlpha(0.55f));
     AddImage(card, {44, 2, 44}, "Lock");
     AddText(card, {0, -52, 166, 52}, {kTextNeedsLevel, task.iAbleLevel}, kCaption.Scaled(0.86f));
   }

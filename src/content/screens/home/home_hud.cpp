@@ -54,23 +54,9 @@ void AddSmallButtons(Node& topRight, HomeScene& home) {
 // The place of the daily quests' panel, which drops down from this bar.
 void AddQuestBar(Node& topLeft) {
   Node& slot = AddGroup(topLeft, "QuestSlot", {kMargin + 190, -224});
-  Sprite& bar = AddSlantedBox(slot, {0, 0, 368, 60}, kGlass, 12);
+  Sprite& bar = AddSlantedBox(slot, {0, 0, 368, 60}, kPlate, 12);
   AddImage(bar, {-148, 0, 40}, "icon:clipboard-check", kAmber);
   AddText(bar, {-116, 0, 280}, kTextDailyQuests, kCaption.In(kWhite).Left());
-}
-
-void ShowRoom(HOME_ROOM room, Sprite& icon, TextLabel& name) {
-  const RoomLook look = LookOf(room);
-  icon.SetSprite(look.icon);
-  icon.color = look.color;
-  name.Set_TextKey(look.name);
-}
-
-void AddRoomTitle(Node& topLeft, HomeScene& home) {
-  Sprite& plate = Named("RoomTitle", AddSlantedBox(topLeft, {752, kCounterY, 330, 68}, kGlass, 14));
-  Sprite& icon = AddImage(plate, {-120, 0, 48}, "");
-  TextLabel& name = AddText(plate, {24, 0, 220}, "", kHeading);
-  home.onRoomShown.Connect(plate, [&icon, &name](HOME_ROOM room) { ShowRoom(room, icon, name); });
 }
 
 // Names the room that lies on its side.
@@ -78,18 +64,22 @@ void AddRoomArrow(HomeScene& home, PSKEY_LIST turn, Handler onClick) {
   const bool isLeft = turn == PSKEY_LIST::PSKEY_L1;
   const float side = isLeft ? -1 : 1;
   Node& place = AddEdge(*home.swipeArrow, isLeft ? edge::kLeft : edge::kRight);
-  Button& button = AddTapArea(place, {-side * 104, -110, 150, 170}, std::move(onClick));
+  Button& button = AddTapArea(place, {-side * 88, -70, 176, 150}, std::move(onClick));
   button.key = isLeft ? Key::Left : Key::Right;
-  AddImage(button, {0, 18, 108}, "Disc", kGlass);
-  AddImage(button, {0, 18, 108}, "RingThin", kWhite.WithAlpha(0.5f));
-  Sprite& icon = AddImage(button, {0, 18, 58}, "");
-  Node& arrow = AddImage(button, {0, 0, 44}, isLeft ? "ArrowLeft" : "ArrowRight").GetNode();
-  arrow.Add<PositionTween>(Vec3(side * 72, 18, 0), Vec3(side * 82, 18, 0), 0.7f)
+  // A tab that reaches past the screen's edge.
+  AddBox(button, {side * 30, 0, 220, 128}, kPlate, 28);
+  Sprite& icon = AddImage(button, {-side * 18, 18, 60}, "");
+  TextLabel& name = AddText(button, {-side * 18, -34, 112, 40}, "", kCaption.In(kWhite));
+  Node& arrow = AddImage(button, {0, 0, 40}, isLeft ? "ArrowLeft" : "ArrowRight").GetNode();
+  arrow.Add<PositionTween>(kRight * (side * 54), kRight * (side * 64), 0.7f)
       .Easing(Ease::InOutSine)
       .Loop(Looping::PingPong);
-  TextLabel& name = AddText(button, {0, -58, 180}, "", kCaption.In(kWhite).Outlined());
-  home.onRoomShown.Connect(
-      button, [&icon, &name, turn](HOME_ROOM room) { ShowRoom(HomeScene::Get_NeighbourRoom(room, turn), icon, name); });
+  home.onRoomShown.Connect(button, [&icon, &name, turn](HOME_ROOM room) {
+    const RoomLook next = LookOf(HomeScene::Get_NeighbourRoom(room, turn));
+    icon.SetSprite(next.icon);
+    icon.color = next.color;
+    name.Set_TextKey(next.name);
+  });
   home.roomArrows.push_back(button);
 }
 
@@ -102,7 +92,7 @@ void AddRoomArrows(Node& screen, HomeScene& home) {
 }
 
 void AddGymLabel(Node& bottomRight, HomeScene& home) {
-  Sprite& label = Hidden(Named("GymLabel", AddSlantedBox(bottomRight, {-kMargin - 270, 312, 530, 48}, kGlass, 10)));
+  Sprite& label = Hidden(Named("GymLabel", AddSlantedBox(bottomRight, {-kMargin - 270, 312, 530, 48}, kPlate, 10)));
   AddImage(label, {-232, 0, 24}, "Icon_Gym_Fill");
   AddText(label, {16, 0, 460}, kTextGymRule, kCaption.In(kWhite).Scaled(0.9f));
   PopIn(label);
@@ -110,7 +100,7 @@ void AddGymLabel(Node& bottomRight, HomeScene& home) {
 }
 
 void AddFreeBoxSlot(Node& bottomLeft, HomeScene& home) {
-  Sprite& slot = Named("FreeBox", AddBox(bottomLeft, {kMargin + 200, kMargin + 68, 400, 136}, kGlass, 24));
+  Sprite& slot = Named("FreeBox", AddBox(bottomLeft, {kMargin + 200, kMargin + 68, 400, 136}, kPlate, 24));
   constexpr Spot kBox{-124, 6, 136, 136};
   AddText(slot, {-44, 38, 226}, kTextFreeBox, kCaption.In(kWhite).Left());
   home.RandomBoxSlotTimeLbl = AddText(slot, {-44, 2}, "", kCaption.Left());
@@ -152,12 +142,12 @@ Node& AddMarker(NodeRef parent, Spot spot, std::string_view icon, Handle<WidgetT
 }  // namespace
 
 void AddPortraitPlate(NodeRef parent, RiderPortrait& portrait) {
-  Sprite& plate = AddSlantedBox(parent, {52, 14, 400, 112}, kInk.WithAlpha(0.82f), 16);
+  Sprite& plate = AddSlantedBox(parent, {52, 14, 400, 112}, kPlate, 16);
   portrait.characterName = AddText(plate, {-132, 22, 240}, "", kHeading.Left());
   portrait.playerBadge = AddImage(plate, {156, 14, 72}, "");
   portrait.lvLabel = AddText(plate, {-136, -28, 104}, "", kNumber.Scaled(0.8f).In(kAmber).Left());
   portrait.expSlider = AddGauge(plate, {42, -28, 150, 22}, kGreen);
-  portrait.expSlider->GetNode().Get<Sprite>()->color = kCard;
+  portrait.expSlider->GetNode().Get<Sprite>()->color = kSteel;
 
   AddShadow(parent, {-176, 0, 136, 136}, 16);
   Sprite& frame = AddBox(parent, {-176, 0, 148, 148}, kWhite, 26);
@@ -172,7 +162,6 @@ void AddHomeHud(Node& screen, HomeScene& home) {
   AddRoomArrows(screen, home);
   Node &topLeft = AddEdge(screen, edge::kTopLeft), &topRight = AddEdge(screen, edge::kTopRight);
   AddPortrait(topLeft, home);
-  AddRoomTitle(topLeft, home);
   AddQuestBar(topLeft);
   AddCounters(topRight, home);
   AddSmallButtons(topRight, home);

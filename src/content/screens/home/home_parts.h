@@ -10,6 +10,9 @@ class RiderPortrait;
 
 namespace content {
 
+// Denser than the theme's glass, which turns muddy over the house's warm colours.
+inline constexpr Color kPlate = theme::kWell.WithAlpha(0.9f);
+
 struct RoomLook {
   int name;
   const char* icon;

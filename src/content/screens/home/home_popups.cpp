@@ -103,7 +103,7 @@ void AddLevelUpPopup(Node& screen, HomeScene& home) {
   AddShine(followUp, {-130, 70, 400}, kPink);
   AddImage(followUp, {-130, 70, 220}, "TrickPoint");
   popup.skillPoint = AddText(followUp, {10, 70, 340}, "", kHero.Left());
-  AddText(followUp, {0, -126, 720, 100}, kTextSpendOnTricks);
+  AddText(followUp, {0, -126, 600, 110}, kTextSpendOnTricks);
   AddButton(followUp, {0, -262}, kTextOk, HANDLER(popup, Button_Close));
 
   popup.window = {tutorial, normal, followUp};
