@@ -11,6 +11,7 @@
 #include "content/screens/home/home_screen.h"
 #include "content/screens/race/race_scene.h"
 #include "content/screens/services.h"
+#include "content/screens/trophies.h"
 #include "content/theme/theme.h"
 
 namespace app {
@@ -26,6 +27,7 @@ void RegisterContent() {
   content::RegisterDormantRaceTemplates();
   content::RegisterTaskSchedule();
   content::RegisterCourses();
+  content::RegisterTrophies();
   content::RegisterFrontEnd();
   content::RegisterHome();
 }

@@ -6,9 +6,6 @@
 
 namespace game {
 
-// Every race is this scene with a course on top.
-inline constexpr char kBaseRaceScene[] = "Divodovor";
-
 class HeldLoad {
  public:
   explicit HeldLoad(std::string scene) : load(LoadSceneAsync(std::move(scene))) { load->allowActivation = false; }

@@ -2,6 +2,7 @@
 
 #include "game/frontend/held_load.h"
 #include "game/player/race_setup.h"
+#include "game/race/cragfall_rider.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
+#include "game/race/cragfall_rider.h"
 #include "game/services/ads_helper.h"
 #include "game/services/delegate_event.h"
 #include "game/services/input_manager.h"
@@ -87,7 +88,9 @@ void TitleScene::Init_MobileSceneLoad() {
   if (ItemDB::Check_TutorialFinished_Race()) {
     LoadScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_SELECT_SCENE));
   } else {
-    async->ActivateUnder(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_TUTORIAL_SCENE));
+    std::string& course = GlobalDataManager::GetInstance().miniMapName;
+    course = KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_TUTORIAL_SCENE);
+    async->ActivateUnder(course);
   }
 }
 

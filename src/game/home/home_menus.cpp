@@ -1,6 +1,7 @@
 // The hub's doors into the menus. An empty one belongs to a menu that is not built yet: it does nothing and locks
 // nothing.
 #include "game/home/home_scene.h"
+#include "game/home/popups/race_ready_popup.h"
 #include "game/home/tasks/home_menu_bt.h"
 #include "game/player/global_data_manager.h"
 
@@ -8,11 +9,14 @@ namespace game {
 
 // The race set-up.
 
-void HomeScene::Progress_ShowRaceMapSelectPopup(HomeMenuBT*) {}
+void HomeScene::Progress_ShowRaceMapSelectPopup(HomeMenuBT*) { raceReadyPopup->Show_MapSelectPopup(); }
 
-void HomeScene::Progress_PopupJustRace() {}
+void HomeScene::Progress_PopupJustRace() { raceReadyPopup->Show_FreeModePopup(); }
 
-void HomeScene::Progress_ShowGrandPrixPopup() { GlobalDataManager::GetInstance().iEnemyCharIdx = 0; }
+void HomeScene::Progress_ShowGrandPrixPopup() {
+  raceReadyPopup->Show_WorldGrandPrixPopup();
+  GlobalDataManager::GetInstance().iEnemyCharIdx = 0;
+}
 
 void HomeScene::Progress_ShowRaceMapSelectPopup() {
   const HomeTaskInfo* race = playerInfo->Get_HomeTaskInfo(HOME_BT_TYPE::STREET_RACE);

@@ -14,7 +14,7 @@ using namespace game::TYPE_KEY;
 // The riders stay where they are, facing +x, while copies of one stretch of trail slide by. Each has a ramp whose lip
 // is at its x = 0.
 constexpr float kStretch = 60, kSpeed = 10, kSlopeDegrees = 7;
-constexpr float kRampLength = 4, kRampHeight = 0.75f, kFlightLength = 12, kFlightRise = 1.15f;
+constexpr float kRampLength = 4, kRampHeight = 0.75f, kFlightLength = 12, kFlightRise = 0.85f;
 constexpr float kWheelRadius = 0.36f;
 
 float GroundHeight(float x, float z) {
@@ -147,10 +147,10 @@ void AddDescent(Node& parent, const VistaMood& mood, float start, float pace, st
 
 void AddTitleShot(Node& parent) {
   AddDescent(parent, kSunset, -12, 1,
-             {{CHARACTER_RUDOZ, Tier::Club, "Ember", {1.2f, -0.7f}, "show_pedal", "show_no_hander"},
-              {CHARACTER_MARIE, Tier::Club, "Blossom", {-1.9f, 0.9f}, "show_pedal", "show_whip"},
-              {CHARACTER_DEVITO, Tier::Club, "Moss", {-4.4f, -0.6f}, "show_pedal", "show_tuck"}});
-  AddCanvasCamera(parent, {4.2f, 1.3f, -6.6f}, {-0.9f, 1.75f, 0}, 40);
+             {{CHARACTER_RUDOZ, Tier::Club, "Ember", {1.5f, -0.5f}, "show_pedal", "show_no_hander"},
+              {CHARACTER_MARIE, Tier::Club, "Blossom", {-1.2f, 1.0f}, "show_pedal", "show_whip"},
+              {CHARACTER_DEVITO, Tier::Club, "Moss", {-3.3f, -0.5f}, "show_pedal", "show_tuck"}});
+  AddCanvasCamera(parent, {4.6f, 1.2f, -6.4f}, {-1.9f, 1.85f, 0}, 40);
 }
 
 void AddBigAirShot(Node& parent) {

@@ -55,6 +55,7 @@ void RegisterFrontEnd() {
   RegisterScene(KeyEnum::GetKeyValue(KEY_TITLE_SCENE), BuildTitleScene);
   RegisterScene(KeyEnum::GetKeyValue(KEY_SELECT_SCENE), BuildSelectScene);
   RegisterScene(KeyEnum::GetKeyValue(KEY_LOADING_SCENE), BuildLoadingScene);
+  RegisterScene(KeyEnum::GetKeyValue(KEY_WORLD_GRAND_PRIX_VSSCENE), BuildVersusScene);
 }
 
 }  // namespace content

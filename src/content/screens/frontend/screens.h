@@ -10,6 +10,7 @@ void BuildIntroScene(Node& root);
 void BuildTitleScene(Node& root);
 void BuildSelectScene(Node& root);
 void BuildLoadingScene(Node& root);
+void BuildVersusScene(Node& root);
 
 // Returns the dialog's node, which is hidden.
 Node& AddQuitDialog(Node& screen, Handler onQuit, Handler onCancel);

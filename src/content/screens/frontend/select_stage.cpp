@@ -14,7 +14,7 @@ namespace {
 using namespace game;
 using namespace game::Vorlane;
 
-constexpr float kCameraDistance = 7.2f, kCameraDegrees = 30, kPodiumHeight = 0.2f;
+constexpr float kCameraDistance = 6.8f, kCameraDegrees = 30, kPodiumHeight = 0.2f;
 constexpr Color kTimber = Rgb(0xC98F58), kDarkTimber = Rgb(0x7A4E32);
 constexpr const char* kClipNames[] = {"rudoz", "marie", "devito"};
 
@@ -92,9 +92,12 @@ class OwnGear : public Component {
 }  // namespace
 
 void AddSelectStage(Node& parent, CharacterSelect& select, const std::array<Color, 3>& riderColors) {
-  AddVista(parent, kMorning);
+  // From higher up, and with the sun out of the way of the heading.
+  Node& country = parent.AddChild("Vista", {0, -45, 0});
+  country.SetLocalEuler({0, -32, 0});
+  AddVista(country, kMorning);
   parent.AddChild("Lookout").Add<MeshRenderer>(Lookout(kMorning, riderColors).ToMesh());
-  AddCanvasCamera(parent, {0, 1.35f, -kCameraDistance}, {0, 0.98f, 0}, kCameraDegrees).GetNode().Add<CameraPicking>();
+  AddCanvasCamera(parent, {0, 1.35f, -kCameraDistance}, {0, 0.93f, 0}, kCameraDegrees).GetNode().Add<CameraPicking>();
 
   const float metresPerUnit = kCameraDistance * std::tan(Radians(kCameraDegrees / 2)) / (kCanvasSize.y / 2);
   for (int index = 0; index < std::ssize(kSelectOrder); ++index) {
@@ -111,8 +114,8 @@ void AddSelectStage(Node& parent, CharacterSelect& select, const std::array<Colo
     select.selectAnimatorList[index].selectAnimators = {AddRider(figure, rider, Mount::Foot, machine),
                                                         AddPodium(spot, riderColors[index])};
 
-    Node& bike = spot.AddChild("Bike", {-0.3f, 0, -1.5f});
-    bike.SetLocalEuler({0, -58, 4});
+    Node& bike = spot.AddChild("Bike", {-0.5f, 0, -1.4f});
+    bike.SetLocalEuler({0, -32, 4});
     AddRider(bike, rider, Mount::Bike);
     bike.Add<OwnGear>(rider, Mount::Bike);
     bike.Add<BlobShadow>(Vec2(0.6f, 2));

@@ -2,6 +2,7 @@
 
 #include "content/houses/houses.h"
 #include "content/screens/home/home_parts.h"
+#include "content/screens/race_setup/race_setup.h"
 #include "engine/scene/scenes.h"
 #include "game/player/global_data_manager.h"
 #include "game/tables/home_keys.h"
@@ -14,6 +15,7 @@ using namespace theme;
 // Popups of equal order cover those added before them.
 void AddMenus(Node& screen, HomeScene& home) {
   // The race set-up and the boss ladder.
+  AddRaceSetup(screen, home);
 
   // Reward boxes and tricks.
 

@@ -1,0 +1,56 @@
+#include "game/frontend/versus_scene.h"
+
+#include "engine/animation/animator.h"
+#include "game/common/assembly_character.h"
+#include "game/frontend/held_load.h"
+#include "game/home/ladder/boss_manager.h"
+#include "game/player/global_data_manager.h"
+#include "game/player/item_db.h"
+#include "game/player/race_setup.h"
+#include "game/race/cragfall_rider.h"
+#include "game/tables/table_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kFaceOffSeconds = 3;
+
+}  // namespace
+
+void LoadingAssembly::PlayerAssemBle() {
+  const CharacterDB& rider = *ItemDB::Get_CharacterDB();
+  addFigure(GetNode(), rider.bodyID);
+  AssemblyCharacter::Progress_HelmetLessWearEquip(GetNode(), rider);
+}
+
+void LoadingAssembly::AIAssemBle(int bossId) {
+  addFigure(GetNode(), Tables().GetAIData(bossId)->iBodyID).SetBool(TableManager::Get_BossAnimKey(bossId), true);
+  AssemblyCharacter::Progress_BossEquip(GetNode(), bossId);
+}
+
+void WorldGrandPrixVSScene::OnStart() {
+  const NextSceneInfo* next = NextSceneInfo::Find();
+  const WorldGrandPrixBossData* boss = Tables().GetWorldGrandPrixBossData(GlobalDataManager::GetInstance().iEnemyCharIdx);
+  if (!next || !boss) return;
+  GameStruct& race = GameStruct::Instance();
+  race.wantedPlayerCount = 1;
+  race.AddStartPlayer(PlayerNum::Player_Num1, 0);
+  race.mode = RIDING_GAME_MODE::WORLD_GRAND_PRIX;
+
+  aiModel->AIAssemBle(boss->iBossID);
+  bossLabel->Set_TextKey(GlobalDataManager::Get_BossNameKey(boss->iBossID));
+  leagueLabel->Set_TextKey(Get_LeagueTextKey(*boss));
+  playerModel->PlayerAssemBle();
+  playerLabel->Set_TextKey(GlobalDataManager::eCharacterName());
+  FadeIn(fadeInDuration);
+  StartRoutine(Progress_LoadDivodovor(next->Get_WorldMapName()));
+}
+
+Routine WorldGrandPrixVSScene::Progress_LoadDivodovor(std::string course) {
+  co_yield Seconds(kFaceOffSeconds);
+  const HeldLoad race(kBaseRaceScene);
+  while (!race.IsReady()) co_yield NextFrame();
+  race.ActivateUnder(course);
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The face-off before a boss race: three seconds of the two riders, and then the boss's course.
+#pragma once
+
+#include <functional>
+
+#include "game/common/base_scene.h"
+#include "game/common/text_label.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+// Makes its node one of the two figures.
+class LoadingAssembly : public Component {
+ public:
+  // Gives a node the skeleton of that body and its animator.
+  std::function<Animator&(Node&, int bodyId)> addFigure;
+
+  void PlayerAssemBle();
+  void AIAssemBle(int bossId);
+};
+
+class WorldGrandPrixVSScene : public BaseScene {
+ public:
+  Handle<TextLabel> bossLabel, playerLabel, leagueLabel;
+  Handle<LoadingAssembly> aiModel, playerModel;
+
+  // Without a NextSceneInfo record it does nothing.
+  void OnStart() override;
+
+ private:
+  Routine Progress_LoadDivodovor(std::string course);
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// One boss on the ladder: a dressed figure that is only a silhouette until the rider may challenge it.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/ui/label.h"
+
+namespace game {
+
+struct WorldGrandPrixBossData;
+
+// Shares its node with the figure's skeleton and Animator.
+class BossCharacterAssembly : public Component {
+ public:
+  // On the screen, with the figure.
+  Handle<Node> clearObj, lvCapObj;
+  Handle<Label> lvCapLabel;
+
+  void Init_BossData(int bossId);
+  void Refresh_Info();
+  void Refresh_Active();
+  // A silhouette never shows off.
+  void Progress_Animator(bool selected);
+
+  bool Check_BossIsCleared() const;
+  bool Check_ChanllengeEnoughLv() const;
+  // Also asks of the champion that the runner-up has been beaten.
+  bool Check_IsRevealed() const;
+  const WorldGrandPrixBossData& Get_WorldBossData() const { return *bossData; }
+
+ private:
+  const WorldGrandPrixBossData* bossData = nullptr;
+  // Of the figure's parts, in their order.
+  std::vector<Material> ownMaterials;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// The world grand prix: a row of bosses under a camera of its own, one of them in focus with its league, strength and
+// price. Starting a race pays that price.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/sprite.h"
+#include "game/common/text_label.h"
+
+namespace game {
+
+class BossCharacterAssembly;
+class GageStatInfo;
+struct WorldGrandPrixBossData;
+
+// The text id of the league that a boss rides in, such as "Pro II".
+int Get_LeagueTextKey(const WorldGrandPrixBossData& boss);
+
+class WorldGrandPrixBossManager : public Component {
+ public:
+  static constexpr int kRepeatCost = 2000;
+
+  // The boss ids, from the first rung to the champion.
+  std::vector<int> bossKeys;
+  // Builds a rung below `bossRoot`, `x` metres along the row, with a bare figure of that body.
+  std::function<BossCharacterAssembly&(int rung, int bodyId, float x)> bossTemplate;
+  Handle<Node> bossCamera;
+  // Sprite names, by map index.
+  std::vector<std::string> mapTextures;
+
+  Handle<Sprite> trophySprite, bossBadgeSprite, bossMapTexture, rewardSprite;
+  Handle<TextLabel> leagueLabel, bossNameLabel;
+  Handle<Label> rungLabel, bossTotalStat;
+  std::vector<Handle<GageStatInfo>> gages;
+  std::vector<Handle<Label>> bossStat;
+  Handle<Node> prevButton, nextButton;
+  Handle<Label> currentCostGold, costDifferenceLabel;
+  // Covers the start button, and says why.
+  Handle<Node> buttonDisablePanel;
+  Handle<TextLabel> refusalLabel;
+
+  // Opens on the highest boss that has been beaten.
+  void Refresh_Start();
+  int TargetBoss() const { return targetBossIndex; }
+  void Progress_RaceStart();
+
+  void Button_NextBoss() { Button_BossFocus(targetBossIndex + 1); }
+  void Button_PrevBoss() { Button_BossFocus(targetBossIndex - 1); }
+  void Button_BossFocus(int rung);
+
+ private:
+  void Init_BossCreate();
+  void Set_TargetBoss(int rung);
+  void Refresh_BossCameraPosition(float seconds);
+  void Refresh_ButtonInfo();
+  void Refresh_BossInfo();
+
+  BossCharacterAssembly& Get_Target() const;
+  int Get_Cost() const;
+  bool Check_CanChallenge() const;
+
+  std::vector<Handle<BossCharacterAssembly>> characters;
+  int targetBossIndex = 0;
+  Handle<Task> cameraMove;
+};
+
+}  // namespace game
