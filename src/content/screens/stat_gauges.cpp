@@ -21,9 +21,7 @@ Bar& AddLayer(Bar& below, Color color) {
 
 }  // namespace
 
-std::string StatIcon(int stat) {
-  return Defines::StrSpriteName::Get_SpriteNamToType(stat);
-}
+std::string StatIcon(int stat) { return Defines::StrSpriteName::Get_SpriteNamToType(stat); }
 
 GageStatInfo& AddStatGauge(NodeRef parent, Spot spot, int stat) {
   constexpr float kIcon = 52, kIndent = kIcon + 14, kValueWidth = 80;
@@ -55,7 +53,8 @@ std::vector<Handle<GageStatInfo>> AddStatGauges(NodeRef parent, Spot spot, int c
 
 void AddStatLegend(NodeRef parent, Spot spot) {
   Grid& row = AddGrid(parent, {spot.x, spot.y, spot.width / 3, 30});
-  for (const auto& [text, color] : {std::pair(kTextRider, kRiderLayer), {kTextClothes, kWearLayer}, {kTextBike, kBikeLayer}}) {
+  for (const auto& [text, color] :
+       {std::pair(kTextRider, kRiderLayer), {kTextClothes, kWearLayer}, {kTextBike, kBikeLayer}}) {
     AddPriceTag(row, {0, 0, spot.width / 3}, "icon:checkbox-blank", text, kCaption.Scaled(0.85f)).icon.color = color;
   }
 }

@@ -25,7 +25,8 @@ Shape Stars(int league, float size) {
 }
 
 Shape Crown(float width) {
-  const Outline outline{{-0.4f, 0}, {-0.55f, 0.6f}, {-0.22f, 0.34f}, {0, 0.75f}, {0.22f, 0.34f}, {0.55f, 0.6f}, {0.4f, 0}};
+  const Outline outline{{-0.4f, 0},     {-0.55f, 0.6f}, {-0.22f, 0.34f}, {0, 0.75f},
+                        {0.22f, 0.34f}, {0.55f, 0.6f},  {0.4f, 0}};
   return Extrude(outline, 0.2f).Scale(width).Paint(kGold);
 }
 
@@ -37,8 +38,17 @@ Shape Wings(Color metal, int feathers) {
 Shape Trophy(int league) {
   const int rank = ClassOf(league);
   const Color metal = std::array{kBronze, kSilver, kGold, kGold}[rank];
-  Shape cup = Lathe({{0.24f, 0.3f}, {0.08f, 0.38f}, {0.06f, 0.52f}, {0.24f, 0.64f}, {0.34f, 0.85f}, {0.36f, 1.12f}, {0.41f, 1.18f}, {0.3f, 1.17f}}, 12);
-  if (rank < 2) cup += Tube(Curved({{0.33f, 1.04f, 0}, {0.56f, 1.04f, 0}, {0.53f, 0.8f, 0}, {0.24f, 0.66f, 0}}), {0.04f}).MirrorX();
+  Shape cup = Lathe({{0.24f, 0.3f},
+                     {0.08f, 0.38f},
+                     {0.06f, 0.52f},
+                     {0.24f, 0.64f},
+                     {0.34f, 0.85f},
+                     {0.36f, 1.12f},
+                     {0.41f, 1.18f},
+                     {0.3f, 1.17f}},
+                    12);
+  if (rank < 2)
+    cup += Tube(Curved({{0.33f, 1.04f, 0}, {0.56f, 1.04f, 0}, {0.53f, 0.8f, 0}, {0.24f, 0.66f, 0}}), {0.04f}).MirrorX();
   cup.Paint(metal).PaintRings(4, 4, LeagueColor(league));
   if (rank >= 2) cup += Wings(metal, rank + 1).Move({0, 0.85f, 0});
   if (rank == 3) cup += Crown(0.5f).Move({0, 1.17f, 0});
@@ -74,7 +84,8 @@ void RegisterTrophies() {
   for (int league = 1; league <= kLeagues; ++league) {
     RegisterPrize(fmt::format("Icon_{}_Trophy", league), [league] { return Trophy(league); });
     for (const auto& place : {std::pair("Gold", kGold), {"Silver", kSilver}, {"Bronze", kBronze}}) {
-      RegisterPrize(fmt::format("Icon_{}_{}", league, place.first), [league, place] { return Badge(league, place.second); });
+      RegisterPrize(fmt::format("Icon_{}_{}", league, place.first),
+                    [league, place] { return Badge(league, place.second); });
     }
   }
 }

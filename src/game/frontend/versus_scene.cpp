@@ -30,7 +30,8 @@ void LoadingAssembly::AIAssemBle(int bossId) {
 
 void WorldGrandPrixVSScene::OnStart() {
   const NextSceneInfo* next = NextSceneInfo::Find();
-  const WorldGrandPrixBossData* boss = Tables().GetWorldGrandPrixBossData(GlobalDataManager::GetInstance().iEnemyCharIdx);
+  const WorldGrandPrixBossData* boss =
+      Tables().GetWorldGrandPrixBossData(GlobalDataManager::GetInstance().iEnemyCharIdx);
   if (!next || !boss) return;
   GameStruct& race = GameStruct::Instance();
   race.wantedPlayerCount = 1;

@@ -147,10 +147,10 @@ void AddDescent(Node& parent, const VistaMood& mood, float start, float pace, st
 
 void AddTitleShot(Node& parent) {
   AddDescent(parent, kSunset, -12, 1,
-             {{CHARACTER_RUDOZ, Tier::Club, "Ember", {1.5f, -0.5f}, "show_pedal", "show_no_hander"},
-              {CHARACTER_MARIE, Tier::Club, "Blossom", {-1.2f, 1.0f}, "show_pedal", "show_whip"},
-              {CHARACTER_DEVITO, Tier::Club, "Moss", {-3.3f, -0.5f}, "show_pedal", "show_tuck"}});
-  AddCanvasCamera(parent, {4.6f, 1.2f, -6.4f}, {-1.9f, 1.85f, 0}, 40);
+             {{CHARACTER_RUDOZ, Tier::Club, "Ember", {1.7f, -0.3f}, "show_pedal", "show_no_hander"},
+              {CHARACTER_MARIE, Tier::Club, "Blossom", {-0.9f, 1.2f}, "show_pedal", "show_whip"},
+              {CHARACTER_DEVITO, Tier::Club, "Moss", {-2.6f, -0.3f}, "show_pedal", "show_tuck"}});
+  AddCanvasCamera(parent, {4.6f, 1.2f, -6.4f}, {-1.8f, 2.0f, 0}, 40);
 }
 
 void AddBigAirShot(Node& parent) {

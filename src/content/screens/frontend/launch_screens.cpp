@@ -33,7 +33,7 @@ void BuildTitleScene(Node& root) {
 
   Node& screen = AddScreen(root, "Screen");
   AddEdgeShade(screen, edge::kBottom, 300, 0.75f);
-  Node& logo = AddImage(screen, {-470, 322, 900}, "CragfallLogo").GetNode();
+  Node& logo = AddImage(screen, {-490, 335, 860}, "CragfallLogo").GetNode();
   logo.Add<ScaleTween>(Vec3(1.5f), Vec3(1), 0.5f).Easing(Ease::OutBack).PlayOnEveryShow();
 
   Node& bottom = AddEdge(screen, edge::kBottom);

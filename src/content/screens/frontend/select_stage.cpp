@@ -14,7 +14,7 @@ namespace {
 using namespace game;
 using namespace game::Vorlane;
 
-constexpr float kCameraDistance = 6.8f, kCameraDegrees = 30, kPodiumHeight = 0.2f;
+constexpr float kCameraDistance = 7.2f, kCameraDegrees = 30, kPodiumHeight = 0.2f;
 constexpr Color kTimber = Rgb(0xC98F58), kDarkTimber = Rgb(0x7A4E32);
 constexpr const char* kClipNames[] = {"rudoz", "marie", "devito"};
 
@@ -93,11 +93,11 @@ class OwnGear : public Component {
 
 void AddSelectStage(Node& parent, CharacterSelect& select, const std::array<Color, 3>& riderColors) {
   // From higher up, and with the sun out of the way of the heading.
-  Node& country = parent.AddChild("Vista", {0, -45, 0});
-  country.SetLocalEuler({0, -32, 0});
+  Node& country = parent.AddChild("Vista", {0, -75, 0});
+  country.SetLocalEuler({0, -14, 0});
   AddVista(country, kMorning);
   parent.AddChild("Lookout").Add<MeshRenderer>(Lookout(kMorning, riderColors).ToMesh());
-  AddCanvasCamera(parent, {0, 1.35f, -kCameraDistance}, {0, 0.93f, 0}, kCameraDegrees).GetNode().Add<CameraPicking>();
+  AddCanvasCamera(parent, {0, 1.35f, -kCameraDistance}, {0, 0.98f, 0}, kCameraDegrees).GetNode().Add<CameraPicking>();
 
   const float metresPerUnit = kCameraDistance * std::tan(Radians(kCameraDegrees / 2)) / (kCanvasSize.y / 2);
   for (int index = 0; index < std::ssize(kSelectOrder); ++index) {

@@ -31,7 +31,8 @@ void AddCorner(Node& parent, float side, Color glow, Color depth) {
       corner.color = Lerp(glow, depth, Distance(corner.position, heart) / 3.2f).Shaded(ray % 2 ? 1 : 0.88f);
     }
   }
-  parent.AddChild("Corner").Add<MeshRenderer>(std::move(wall), Material{.unlit = true, .twoSided = true}).castsShadow = false;
+  parent.AddChild("Corner").Add<MeshRenderer>(std::move(wall), Material{.unlit = true, .twoSided = true}).castsShadow =
+      false;
 }
 
 LoadingAssembly& AddContender(Node& parent, const char* name, float side) {
@@ -51,7 +52,8 @@ std::pair<TextLabel&, TextLabel&> AddNamePlate(Node& screen, float side, Color c
   AddSlantedBox(plate, {0, 0, 760, 136}, color, 14);
   AddSlantedBox(plate, {0, 0, 728, 138}, kInk, 2);
   SlideIn(plate, {side * 700, 0}, 0.2f);
-  return {AddText(plate, {0, 0, 660}, "", kTitle.Scaled(1.45f)), LabelOf(AddTag(plate, {0, 88, 380, 58}, caption, color))};
+  return {AddText(plate, {0, 0, 660}, "", kTitle.Scaled(1.45f)),
+          LabelOf(AddTag(plate, {0, 88, 380, 58}, caption, color))};
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ Shape Clouds(const VistaMood& mood) {
 }
 
 void AddSun(Node& parent, Color color) {
-  Node& sun = parent.AddChild("Sun", OnCircle(-14, 1400, 190));
+  Node& sun = parent.AddChild("Sun", OnCircle(-34, 1400, 235));
   sun.LookAt(Vec3(0));
   for (const Vec2& radiusAndAlpha : {Vec2(250, 0.1f), Vec2(170, 0.18f), Vec2(105, 1)}) {
     const Material glow{

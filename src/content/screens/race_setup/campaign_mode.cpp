@@ -15,7 +15,7 @@ void AddChapterView(Node& mode, MapSelectPopup& map) {
   map.picture = view.picture;
   Sprite& lock = AddBox(view.node, {0, 0, kModeWidth, kViewHeight}, kInk.WithAlpha(0.6f), 0);
   AddImage(lock, {0, 30, 130}, "Lock");
-  AddText(lock, {-40, -100, 760, 100}, kTextHowToUnlock, kStrong.Outlined());
+  AddText(lock, {0, -100, 800, 100}, kTextHowToUnlock, kStrong.Outlined());
   map.chapterLock = Named("ChapterLock", lock).GetNode();
   AddViewShade(view, 170);
   AddViewShade(view, -110);
@@ -24,7 +24,7 @@ void AddChapterView(Node& mode, MapSelectPopup& map) {
   map.starCountLabel = AddPriceTag(view.node, {616, 180, 240}, "Star", "", kHeading.Outlined().Right()).amount;
   AddPriceTag(view.node, {-616, -196, 220}, "icon:timer", kTextBest, kNumber.Outlined().Left());
   map.bestRecordeLabel = AddText(view.node, {-420, -196, 300}, "", kNumber.In(kAmber).Outlined().Left());
-  map.minimapTexture = AddImage(AddBox(view.node, {440, -128, 190, 190}, kGlass), {0, 0, 174}, "");
+  map.minimapTexture = AddImage(AddBox(view.node, {550, -144, 164, 164}, kGlass), {0, 0, 150}, "");
   map.prevButton = AddIconButton(view.node, {-584, 0}, "ArrowLeft", HANDLER(map, Button_PrevChapter));
   map.nextButton = AddIconButton(view.node, {584, 0}, "ArrowRight", HANDLER(map, Button_NextChapter));
 }

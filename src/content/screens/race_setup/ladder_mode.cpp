@@ -62,7 +62,8 @@ Camera& AddRowCamera(Node& row) {
   return camera;
 }
 
-BossCharacterAssembly& AddRung(WorldGrandPrixBossManager& ladder, Node& row, Node& marks, int rung, int bodyId, float x) {
+BossCharacterAssembly& AddRung(WorldGrandPrixBossManager& ladder, Node& row, Node& marks, int rung, int bodyId,
+                               float x) {
   const WorldGrandPrixBossData& data = *Tables().GetWorldGrandPrixBossData(ladder.bossKeys[rung]);
   Node& stand = row.AddChild("Rung", kRight * x);
   AddBossPlinth(stand, LeagueColor(data.Get_League() + 1), kCard);
@@ -101,13 +102,13 @@ void AddRow(Node& mode, RaceReadyPopup& setUp, WorldGrandPrixBossManager& ladder
     return AddRung(ladder, row, marks, rung, bodyId, x);
   };
 
-  ladder.trophySprite = AddImage(view.node, {-584, 258, 104}, "");
-  ladder.leagueLabel = AddText(view.node, {-520, 276, 380}, "", kHeading.Scaled(1.15f).Outlined().Left());
-  ladder.rungLabel = AddText(view.node, {-520, 232, 200}, "", kNumber.Scaled(0.8f).Outlined().Left());
+  ladder.trophySprite = AddImage(view.node, {-580, 250, 104}, "");
+  ladder.leagueLabel = AddText(view.node, {-516, 268, 380}, "", kHeading.Scaled(1.15f).Outlined().Left());
+  ladder.rungLabel = AddText(view.node, {-516, 224, 200}, "", kNumber.Scaled(0.8f).Outlined().Left());
   AddIconButton(view.node, {590, 262, 76}, "icon:help", HANDLER(setUp, OpenInfoPopup));
   ladder.prevButton = AddIconButton(view.node, {-584, -10}, "ArrowLeft", HANDLER(ladder, Button_PrevBoss)).GetNode();
   ladder.nextButton = AddIconButton(view.node, {584, -10}, "ArrowRight", HANDLER(ladder, Button_NextBoss)).GetNode();
-  setUp.worldGrandPrixPopup->fistTuto = AddFirstHint(view.node, {-405, -130, 450, 300}, kTextRules);
+  setUp.worldGrandPrixPopup->fistTuto = AddFirstHint(view.node, {-390, -170, 490, 240}, kTextRules);
 }
 
 void AddBossCard(Node& mode, WorldGrandPrixBossManager& ladder) {
@@ -160,7 +161,8 @@ void AddLadderMode(Node& frame, RaceReadyPopup& setUp) {
   setUp.worldGrandPrixPopup = mode.Add<PopupWorldGrandPrix>();
   setUp.worldGrandPrixPopup->bossManager = ladder;
   for (int boss = kFirstRungBossId; boss >= kChampionBossId; --boss) ladder.bossKeys.push_back(boss);
-  for (int map = 0; map < kBossCourses; ++map) ladder.mapTextures.push_back(CoursePictureSprite(fmt::format("World_{}", map)));
+  for (int map = 0; map < kBossCourses; ++map)
+    ladder.mapTextures.push_back(CoursePictureSprite(fmt::format("World_{}", map)));
 
   AddRow(mode, setUp, ladder);
   AddBossCard(mode, ladder);

@@ -1,5 +1,5 @@
-// The three modes of the race set-up, and the pieces that they share. Each mode fills the left of the frame and the card
-// above the start button.
+// The three modes of the race set-up, and the pieces that they share. Each mode fills the left of the frame and the
+// card above the start button.
 #pragma once
 
 #include "content/theme/theme.h"

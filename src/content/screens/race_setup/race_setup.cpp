@@ -14,9 +14,7 @@ class StartCaption : public Component {
  public:
   explicit StartCaption(Button& button) : button(button) {}
 
-  void OnLateUpdate() override {
-    GetNode().SetLocalScale(Vec3(Lerp(1, button->pressedScale, button->PressDepth())));
-  }
+  void OnLateUpdate() override { GetNode().SetLocalScale(Vec3(Lerp(1, button->pressedScale, button->PressDepth()))); }
 
  private:
   Handle<Button> button;
@@ -58,7 +56,9 @@ void AddViewShade(const CourseView& view, float height) {
 }
 
 Node& AddStartCaption(Node& mode, const RaceReadyPopup& setUp) {
-  return AddGroup(mode, "StartCaption", {kStartSpot.x, kStartSpot.y + 4}).Add<StartCaption>(*setUp.startButton).GetNode();
+  return AddGroup(mode, "StartCaption", {kStartSpot.x, kStartSpot.y + 4})
+      .Add<StartCaption>(*setUp.startButton)
+      .GetNode();
 }
 
 Node& AddStartCover(Node& mode, const Words& reason) {
@@ -73,9 +73,8 @@ Node& AddStartCover(Node& mode, const Words& reason) {
 Node& AddFirstHint(NodeRef parent, Spot spot, int textId) {
   Button& hint = Named("FirstHint", AddCardButton(parent, spot, {}, kSlate));
   hint.onClick.Connect(hint, [&hint] { hint.GetNode().SetActive(false); });
-  AddImage(hint, {56 - spot.width / 2, 0, 64}, "icon:information", kSky);
-  AddText(hint, {104 - spot.width / 2, 0, spot.width - 190, spot.height - 16}, textId, kBody.Scaled(0.9f).Left());
-  AddImage(hint, {spot.width / 2 - 44, 0, 32}, "Close", kMuted);
+  AddText(hint, {28 - spot.width / 2, 0, spot.width - 84, spot.height - 24}, textId, kBody.Scaled(0.9f).Left());
+  AddImage(hint, {spot.width / 2 - 32, spot.height / 2 - 32, 28}, "Close", kMuted);
   PopIn(hint, 0.3f);
   return hint.GetNode();
 }

@@ -87,7 +87,8 @@ int WorldGrandPrixBossManager::Get_Cost() const {
 }
 
 bool WorldGrandPrixBossManager::Check_CanChallenge() const {
-  return Get_Target().Check_ChanllengeEnoughLv() && ItemDB::Check_EnoughMoneyType(TYPE_KEY::RESOURCE_GOLD, Get_Cost()) &&
+  return Get_Target().Check_ChanllengeEnoughLv() &&
+         ItemDB::Check_EnoughMoneyType(TYPE_KEY::RESOURCE_GOLD, Get_Cost()) &&
          ItemDB::Get_CharacterDB()->Check_BossClear(bossKeys[targetBossIndex] + 1);
 }
 
@@ -100,7 +101,9 @@ void WorldGrandPrixBossManager::Refresh_ButtonInfo() {
   buttonDisablePanel->SetActive(!Check_CanChallenge());
 
   const bool isNext = ItemDB::Get_CharacterDB()->Check_BossClear(boss.iBossID + 1);
-  const int refusal = !Get_Target().Check_ChanllengeEnoughLv() ? kTextNeedsLevel : isNext ? kTextNoGold : kTextBeatPrevious;
+  const int refusal = !Get_Target().Check_ChanllengeEnoughLv() ? kTextNeedsLevel
+                      : isNext                                 ? kTextNoGold
+                                                               : kTextBeatPrevious;
   refusalLabel->Set_TextFormat(refusal, boss.iBossLvCap);
 }
 
@@ -119,9 +122,10 @@ void WorldGrandPrixBossManager::Refresh_BossInfo() {
   bossBadgeSprite->SetSprite(boss.Get_TropyBadgeName());
   const bool isRepeat = Get_Target().Check_BossIsCleared();
   // The champion's first defeat is paid in an outfit instead of a box.
-  rewardSprite->SetSprite(boss.iBossID == kChampionBossId && !isRepeat
-                              ? "Icon_Outfit_Crown_Gilded"
-                              : TableManager::Get_BoxSprite((isRepeat ? boss.repeatReward : boss.clearReward).iRewardIdx));
+  rewardSprite->SetSprite(
+      boss.iBossID == kChampionBossId && !isRepeat
+          ? "Icon_Outfit_Crown_Gilded"
+          : TableManager::Get_BoxSprite((isRepeat ? boss.repeatReward : boss.clearReward).iRewardIdx));
 }
 
 void WorldGrandPrixBossManager::Progress_RaceStart() {
