@@ -103,5 +103,53 @@ TEST_F(OnFoot, TheRunnerAnimatorNotesASavePointAhead) {
   EXPECT_EQ(runner->respawnObj.Get(), &ahead);
 }
 
+class Schedule : public PlayTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Do("go home");
+    EXPECT_FALSE(TaskScheduleManager::instance());
+    schedule = Instantiate(content::kTaskScheduleTemplate)->Get<TaskScheduleManager>();
+    Do("tap Button_ShowSchedulePopup");
+  }
+
+  TaskScheduleManager* schedule = nullptr;
+};
+
+TEST_F(Schedule, TwoTasksRunInTheirRoomsThroughTheTouchHandlers) {
+  HomeScene& home = *HomeScene::Instance();
+  Do("tap OfficeTasks/0\ntap OfficeTasks/0\ntap HomeTasks/0\ntap Slots/1\nexpect hidden Slots/2");
+  ASSERT_EQ(schedule->Get_ScheduledCount(), 2);
+  const HomeTaskInfo &work = *schedule->Get_ScheduledTask(0), &leisure = *schedule->Get_ScheduledTask(1);
+  const Json before = Stats()["rider"];
+
+  Do("tap Button_RunSchedule\nwait 0.1\nexpect hidden SchedulePopup");
+  EXPECT_TRUE(home.Check_ScreenLock());
+  ASSERT_TRUE(session->StepUntil([this] { return !schedule->Check_IsRunning(); }, 120));
+  EXPECT_EQ(work.Get_Count(), TaskData::kRunsPerDay - 1);
+  EXPECT_EQ(leisure.Get_Count(), TaskData::kRunsPerDay - 1);
+  EXPECT_GT(Stats()["rider"]["exp"], before["exp"]);
+  EXPECT_TRUE(home.Check_Room(HOME_ROOM::HOME_ROOM));
+  EXPECT_FALSE(home.Check_ScreenLock());
+}
+
+TEST_F(Schedule, ItHoldsOnlyWhatCanBePaidAndFitsAndMayBeCancelled) {
+  CharacterDB& rider = *ItemDB::Get_CharacterDB();
+  rider.taskSlotNum = 3;
+  for (int i = 0; i < 4; ++i) Do("tap OfficeTasks/0");
+  ASSERT_EQ(schedule->Get_ScheduledCount(), 3);
+
+  rider.taskSlotNum = 6;
+  const HomeTaskInfo& work = *schedule->Get_ScheduledTask(0);
+  const int cost = work.Get_TaskRow()->iUseResourceVal;
+  ASSERT_TRUE(ItemDB::Process_SpendMoneyType(TYPE_KEY::RESOURCE_ACTION_POINT, rider.Get_FinalAP() - 3 * cost));
+  Do("tap OfficeTasks/0\nexpect hidden Slots/3\ntap Slots/0\ntap OfficeTasks/0\nexpect visible Slots/2");
+
+  Do("tap Button_RunSchedule\ntap Button_CancelSchedule");
+  EXPECT_FALSE(HomeScene::Instance()->Check_ScreenLock());
+  Do("wait 15");
+  EXPECT_EQ(work.Get_Count(), TaskData::kRunsPerDay);
+}
+
 }  // namespace
 }  // namespace playtest

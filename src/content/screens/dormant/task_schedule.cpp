@@ -37,7 +37,7 @@ TaskScheduleUI::Buttons AddRow(const Popup& popup, const char* name, int text, f
 void BuildTaskSchedule(Node& root) {
   TaskScheduleManager& manager = root.Add<TaskScheduleManager>();
   Node& screen = AddScreen(root, "ScheduleScreen");
-  AddIconButton(screen, {-100, 330, 96}, "icon:schedule", HANDLER(manager, Button_ShowSchedulePopup));
+  AddIconButton(screen, {-100, 330, 96}, "icon:calendar-clock", HANDLER(manager, Button_ShowSchedulePopup));
   manager.cancelButton =
       Hidden(AddButton(screen, {0, -420}, kTextCancel, HANDLER(manager, Button_CancelSchedule), kSecondary)).GetNode();
 
