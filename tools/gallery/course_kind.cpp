@@ -58,6 +58,12 @@ void DrawCourse(const std::string& name, const Options& options, Sheet& sheet) {
             renderer.Photograph(camera, options.cell.x, options.cell.x * 9 / 16));
 }
 
+void DrawPostcard(const std::string& name, const Options& options, Sheet& sheet) {
+  Image picture = PhotographCourse(ReadCoursePlan(name));
+  while (picture.width >= 2 * options.cell.x) picture = picture.Halved();
+  sheet.Add(name, std::move(picture));
+}
+
 std::vector<std::string> PropNames() {
   std::vector<std::string> names;
   for (const PropKind* kind : AllPropKinds()) names.emplace_back(kind->name);
@@ -74,6 +80,7 @@ void DrawProp(const std::string& name, const Options& options, Sheet& sheet) {
 
 const KindEntry kCourse({"course", "a course from the saddle (--times in seconds of riding) and from above",
                          CourseNames, DrawCourse});
+const KindEntry kPostcard({"postcard", "the picture of a course that the screens show", CourseNames, DrawPostcard});
 const KindEntry kProp({"prop", "a prop of the courses", PropNames, DrawProp});
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace content {
 namespace {
 
-constexpr float kSquareSize = 140;
+constexpr float kSquareSize = 160;
 constexpr float kUndergrowthDistance = 170;
 constexpr float kStretchLength = 40;
 constexpr float kFineDistance = 62, kCoarseDistance = 210;

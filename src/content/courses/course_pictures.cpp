@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kPictureWidth = 960, kPictureHeight = 540;
 constexpr int kOutlineSize = 256;
-constexpr float kPostcardLens = 42;
+constexpr float kPostcardLens = 46;
 
 Image LoadPicture(const std::string& course) {
   const auto bytes = ReadWholeFile(BakedPath("courses/" + course + ".png"));
@@ -48,7 +48,9 @@ Image PhotographCourse(const CoursePlan& plan) {
   Node& set = CreateNode("Postcard");
   BuildCourse(set, plan);
   Node& eye = set.AddChild("Eye", plan.trail.Point(card.station, card.lateral) + kUp * card.height);
-  eye.SetRotation(plan.trail.LevelFacing(card.station) * FromEuler({card.pitch, card.turn, 0}));
+  // Between the subject and the trail, so that both are in the picture.
+const Vec3 target = plan.trail.Point(card.subject.x, card.subject.y * 0.6f);
+eye.SetRotation(LookRotation(ProjectOnPlane(target - eye.Position(), kUp)) * FromEuler({card.pitch, card.turn, 0}));
   Camera& camera = eye.Add<Camera>();
   camera.fieldOfView = kPostcardLens;
   camera.nearClip = 1;

@@ -93,7 +93,7 @@ class PlanReader {
     sketch.Begin(position - AngleAxis(heading, kUp) * kForward * kLeadIn, heading);
     LayOnce(kLeadIn + kStartApron, 0, [](TrailStyle& style) { style.slope = 0, style.width = kStartWidth; });
     pieceStart = plan.start = kLeadIn;
-    plan.postcard.station = plan.start;
+    plan.postcard.subject.x = plan.start;
     for (const int side : {-1, 1}) plan.crowds.push_back({plan.start + 12, side, 9});
   }
 
@@ -229,7 +229,9 @@ class PlanReader {
     } else if (word == "trigger") {
       plan.triggers.push_back({line->Word(), ReadStation()});
     } else if (word == "postcard") {
-      Postcard& card = plan.postcard = {ReadStation()};
+      if (plan.placed.empty()) line->Fail("a postcard shows the prop that was placed last, and there is none");
+const Placed& subject = plan.placed.back();
+Postcard& card = plan.postcard = {.station = subject.station - line->Number(), .subject = {subject.station, subject.lateral}};
       ReadOptions({{"side", &card.lateral}, {"up", &card.height}, {"turn", &card.turn}, {"pitch", &card.pitch}});
     } else {
       return false;

@@ -1,17 +1,20 @@
 #include "content/courses/horizon.h"
 
+#include <utility>
+
 #include "content/courses/noise.h"
 #include "content/courses/props/props.h"
 #include "content/courses/trail.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 
 namespace content {
 namespace {
 
 // All of it lies beyond the fog and within a camera's reach.
-constexpr float kNearestRidge = 1100, kRidgeGap = 190, kCloudDistance = 1680, kSkyDistance = 1880;
+constexpr float kFarPropDistance = 1150, kNearestRidge = 1100, kRidgeGap = 190, kCloudDistance = 1680, kSkyDistance = 1880;
 constexpr int kSectors = 8, kColumns = 168;
 // Ridges rise out of the haze at this many degrees below the horizon.
 constexpr float kHazeLevel = -7;
@@ -40,15 +43,20 @@ class SkyPainter {
  public:
   SkyPainter(const Look& look, int seed) : look(look), random(seed) {}
 
-  std::array<MeshData, kSectors> Paint() {
+  std::array<MeshData, kSectors> sectors;
+MeshData curtains;
+
+void Paint() {
     for (std::size_t i = 0; i < look.ridges.size(); ++i) AddRidge(look.ridges[i], kNearestRidge + i * kRidgeGap);
     for (int i = 0; i < look.clouds; ++i) AddCloud((i + random.Value()) * 360 / look.clouds);
     for (int i = 0; i < look.stars; ++i) {
-      AddDisc({random.Range(0.f, 360.f), 2 + 40 * random.Value() * random.Value(), random.Range(0.04f, 0.09f)}, kChalk,
+      AddDisc({random.Range(0.f, 360.f), 2 + 40 * random.Value() * random.Value(), random.Range(0.07f, 0.15f)}, kChalk,
               3);
     }
     if (look.disc.z > 0) AddDisc(look.disc, look.discColor, 28);
-    return std::move(sectors);
+    for (const FarProp& prop : look.farProps) AddFarProp(prop);
+if (look.aurora.a > 0) AddAurora();
+
   }
 
  private:
@@ -96,7 +104,7 @@ class SkyPainter {
   }
 
   void AddCloud(float heading) {
-    const float size = random.Range(38.f, 80.f);
+    const float size = random.Range(50.f, 115.f);
     Shape cloud;
     for (const Vec2& puff : {Vec2(0, 1), Vec2(-1.05f, 0.62f), Vec2(1.1f, 0.72f), Vec2(2, 0.4f)}) {
       cloud += Lathe({{1, 0}, {0.92f, 0.36f}, {0.52f, 0.72f}, {0, 0.82f}}, 7, Ends::Open)
@@ -109,13 +117,47 @@ class SkyPainter {
       vertex.color = Lerp(Lerp(look.lighting.horizon, look.lighting.zenith, 0.12f), look.cloud,
                           0.5f + 0.35f * vertex.normal.y + 0.6f * vertex.position.y / size);
     }
-    const float height = 2 + 17 * random.Value() * random.Value();
+    const float height = 3 + 20 * random.Value() * random.Value();
     SectorAt(heading).Append(
         mesh, Compose(InSky(heading, height, kCloudDistance), FromEuler({0, heading, 0}) * FromEuler({-height, 0, 0}),
                       {random.Chance(0.5f) ? 1.25f : -1.1f, 0.8f, 0.5f}));
   }
 
-  void AddDisc(Vec3 disc, Color color, int sides) {
+  // Lit here, as the horizon takes no light.
+void AddFarProp(const FarProp& prop) {
+  const Shape shape = FindPropKind(prop.prop)->make(random, true);
+  const float height = shape.GetBounds().max.y, foot = InSky(0, kHazeLevel, kFarPropDistance).y;
+  const float scale = (InSky(0, prop.height, kFarPropDistance).y - foot) / height;
+  MeshData mesh = shape.ToMesh();
+  const Lighting& light = look.lighting;
+  for (Vertex& vertex : mesh.vertices) {
+    const Color tone = Lerp(light.shadowTone, light.litTone, 0.3f + Dot(vertex.normal, light.sunDirection));
+    const float haze = std::max(0.22f * (1 - vertex.glow), SmoothStep(0.4f * height, 0, vertex.position.y));
+    vertex.color = Lerp(vertex.color * look.palette[std::exchange(vertex.slot, 0)] * Lerp(tone, kWhite, vertex.glow), light.horizon, haze);
+  }
+  SectorAt(prop.heading).Append(mesh, Compose(InSky(prop.heading, kHazeLevel, kFarPropDistance), FromEuler({0, prop.heading, 0}), Vec3(scale, scale, scale * 0.3f)));
+}
+
+// Curtains that are brightest at their hem and fade upwards into the night.
+void AddAurora() {
+  for (int curtain = 0; curtain < 2; ++curtain) {
+    const auto corner = [&](float heading, int level) {
+      const float hem = 9 + 9 * curtain + 4 * std::sin(Radians(heading * (3 + curtain)) + curtain) + 1.5f * std::sin(Radians(heading * 11));
+      const float height = hem + std::array{-1.2f, 0.0f, 9.0f}[level];
+      const Vec3 position = InSky(heading, height, kCloudDistance - 200 * curtain);
+      const float strength = level == 1 ? 0.6f + 0.35f * SmoothNoise({Repeat(heading, 360) / 4, curtain}) : 0;
+      return Vertex{.position = position, .color = look.aurora.WithAlpha(strength)};
+    };
+    for (float heading = 0; heading < 360; heading += 4) {
+      for (int level = 0; level < 2; ++level) {
+        for (const int index : {0, 1, 2, 0, 2, 3}) curtains.indices.push_back(curtains.vertices.size() + index);
+        curtains.vertices.insert(curtains.vertices.end(), {corner(heading, level), corner(heading, level + 1), corner(heading + 4, level + 1), corner(heading + 4, level)});
+      }
+    }
+  }
+}
+
+void AddDisc(Vec3 disc, Color color, int sides) {
     const Quat towards = FromEuler({-disc.y, disc.x, 0});
     const MeshData mesh = Polygon(Oval(Vec2(Radians(disc.z) * kSkyDistance), sides)).Flip().Paint(color).ToMesh();
     SectorAt(disc.x).Append(mesh, Compose(towards * kForward * kSkyDistance, towards));
@@ -123,7 +165,7 @@ class SkyPainter {
 
   const Look& look;
   Random random;
-  std::array<MeshData, kSectors> sectors;
+  
 };
 
 }  // namespace
@@ -134,7 +176,13 @@ void Horizon::OnLateUpdate() {
 
 Horizon& AddHorizon(Node& parent, const Look& look, int seed) {
   Node& node = parent.AddChild("Horizon");
-  for (MeshData& sector : SkyPainter(look, seed).Paint()) {
+  SkyPainter painter(look, seed);
+painter.Paint();
+if (!painter.curtains.indices.empty()) {
+node.AddChild("Aurora").Add<MeshRenderer>(std::move(painter.curtains), Material{.blend = Blend::Additive, .unlit = true, .fog = 0});
+}
+if (!look.weather.empty()) node.AddChild("Weather").Add<ParticleSystem>(look.weather);
+for (MeshData& sector : painter.sectors) {
     node.AddChild("Sector").Add<MeshRenderer>(std::move(sector), Material{.unlit = true, .fog = 0}).castsShadow = false;
   }
   return node.Add<Horizon>();

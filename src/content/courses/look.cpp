@@ -88,7 +88,13 @@ bool Look::Read(DataLine& line) {
   } else if (line.Accept("clouds")) {
     clouds = line.Integer();
     cloud = line.HexColor();
-  } else if (line.Accept("stars")) {
+  } else if (line.Accept("aurora")) {
+aurora = line.HexColor();
+} else if (line.Accept("far")) {
+farProps.push_back({ReadPropName(line), line.Number(), ReadWithin(line, 1, 40)});
+} else if (line.Accept("weather")) {
+weather = line.Word();
+} else if (line.Accept("stars")) {
     stars = line.Integer();
   } else if (line.Accept("disc")) {
     disc = line.Vector();

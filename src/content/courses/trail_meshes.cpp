@@ -29,7 +29,8 @@ class TrailPainter {
         PaintPaving(mesh, row);
       else
         PaintBoards(mesh, row, style.surface == Surface::Steps);
-      if (!style.raised) PaintVerges(mesh, row);
+      if (style.surface == Surface::Dirt) StrewGrit(mesh, row);
+if (!style.raised) PaintVerges(mesh, row);
       if (row % 2) continue;
       PaintCoarse(batches.Coarse(station), station, style);
       PaintCoarse(batches.Distant(station), station, style);
@@ -86,7 +87,7 @@ class TrailPainter {
 
   void PaintDirt(MeshData& mesh, int row) const {
     for (int strip = 0; strip < kStrips; ++strip) {
-      const float speckle = 1 + 0.022f * CellNoise(row, strip + 40);
+      const float speckle = 1 + 0.03f * CellNoise(row, strip + 40);
       const Color near = DirtColor(row, strip).Shaded(speckle), far = DirtColor(row + 1, strip).Shaded(speckle);
       AddPatch(
           mesh,
@@ -95,7 +96,20 @@ class TrailPainter {
     }
   }
 
-  void PaintRoad(MeshData& mesh, int row) const {
+  // Grit, which shows the speed where the trail fills the picture.
+void StrewGrit(MeshData& mesh, int row) const {
+  for (int i = 0; i < 5; ++i) {
+    const float station = (row + 0.5f + 0.4f * CellNoise(row, i + 100)) * kRowSpacing;
+    const float lateral = 0.92f * CellNoise(row, i + 110) * trail.HalfWidth(station);
+    const float size = 0.1f + 0.05f * CellNoise(row, i + 120);
+    const Vec3 left = trail.Point(station, lateral - size), right = trail.Point(station + size * CellNoise(row, i), lateral + size);
+    Vertex grain{.color = i % 2 ? look.trailWorn : look.trail.Shaded(1.16f)};
+    shade.LightAt(left).ApplyTo(grain);
+    mesh.AddTriangle(left, trail.Point(station + 2 * size, lateral + size / 3) + kUp * (size / 2), right, grain);
+  }
+}
+
+void PaintRoad(MeshData& mesh, int row) const {
     constexpr std::array kLanes{-1.0f, -0.93f, -0.89f, -0.6f, -0.3f, -0.02f, 0.02f, 0.3f, 0.6f, 0.89f, 0.93f, 1.0f};
     for (int lane = 0; lane + 1 < std::ssize(kLanes); ++lane) {
       const bool isLine = lane == 1 || lane == 9 || (lane == 5 && row % 4 < 2);

@@ -31,6 +31,7 @@ std::span<const PropKind> RockProps();
 std::span<const PropKind> TracksideProps();
 std::span<const PropKind> BuildingProps();
 std::span<const PropKind> LandmarkProps();
+std::span<const PropKind> WonderProps();
 
 inline constexpr Tint kLeaf{kWhite, kLeafSlot}, kCap{kWhite, kCapSlot}, kWood{kWhite, kWoodSlot},
     kStone{kWhite, kStoneSlot}, kBloom{kWhite, kBloomSlot}, kWall{kWhite, kWallSlot}, kRoof{kWhite, kRoofSlot};
