@@ -3,6 +3,7 @@
 
 #include "content/courses/course.h"
 #include "content/courses/course_pictures.h"
+#include "content/effects/effects.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -14,6 +15,7 @@ namespace {
 void Load(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
     Run run;
+ RegisterEffects();
     BuildCourse(CreateNode(name), ReadCoursePlan(name));
     run.Step();
   }
@@ -22,6 +24,7 @@ void Load(benchmark::State& state, const std::string& name) {
 void Draw(benchmark::State& state, const std::string& name) {
   Window window({.offscreen = true});
   Run run({.screenSize = {1280, 720}});
+ RegisterEffects();
   const CoursePlan plan = ReadCoursePlan(name);
   BuildCourse(CreateNode(name), plan);
   Camera& camera = CreateNode("Eye").Add<Camera>();

@@ -10,7 +10,7 @@ namespace content {
 namespace {
 
 // Each may build on those before it.
-constexpr const char* kFiles[] = {"effects/common.fx", "effects/race.fx", "effects/tricks.fx", "effects/home.fx"};
+constexpr const char* kFiles[] = {"effects/common.fx", "effects/race.fx", "effects/tricks.fx", "effects/home.fx", "effects/weather.fx"};
 
 }  // namespace
 
