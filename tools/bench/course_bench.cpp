@@ -15,7 +15,7 @@ namespace {
 void Load(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
     Run run;
- RegisterEffects();
+    RegisterEffects();
     BuildCourse(CreateNode(name), ReadCoursePlan(name));
     run.Step();
   }
@@ -24,7 +24,7 @@ void Load(benchmark::State& state, const std::string& name) {
 void Draw(benchmark::State& state, const std::string& name) {
   Window window({.offscreen = true});
   Run run({.screenSize = {1280, 720}});
- RegisterEffects();
+  RegisterEffects();
   const CoursePlan plan = ReadCoursePlan(name);
   BuildCourse(CreateNode(name), plan);
   Camera& camera = CreateNode("Eye").Add<Camera>();

@@ -34,7 +34,7 @@ void DrawCourse(const std::string& name, const Options& options, Sheet& sheet) {
   };
 
   std::vector<float> stations;
-  for (const float time : options.times) stations.push_back(plan.start + time * kRidingSpeed);
+  for (const float time : options.times) stations.push_back(std::min(plan.start + time * kRidingSpeed, plan.goal));
   for (int i = 0; options.times.empty() && i < kUsualStops; ++i)
     stations.push_back(Mix(plan.start, plan.goal - 20, i / (kUsualStops - 1.0f)));
 

@@ -34,6 +34,7 @@ NextSceneInfo& ReadHandOver(DataLine& words) {
   } else if (words.Accept("free")) {
     setUp.mode = RIDING_GAME_MODE::FREE_MODE;
     next.SetNextScene(NextSceneInfo::NextScene_FreeMode);
+    if (!words.AtEnd()) next.nextSceneName = words.Word();
   } else {
     words.Fail("expected map, boss or free");
   }

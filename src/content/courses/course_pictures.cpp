@@ -49,8 +49,8 @@ Image PhotographCourse(const CoursePlan& plan) {
   BuildCourse(set, plan);
   Node& eye = set.AddChild("Eye", plan.trail.Point(card.station, card.lateral) + kUp * card.height);
   // Between the subject and the trail, so that both are in the picture.
-const Vec3 target = plan.trail.Point(card.subject.x, card.subject.y * 0.6f);
-eye.SetRotation(LookRotation(ProjectOnPlane(target - eye.Position(), kUp)) * FromEuler({card.pitch, card.turn, 0}));
+  const Vec3 target = plan.trail.Point(card.subject.x, card.subject.y * 0.6f);
+  eye.SetRotation(LookRotation(ProjectOnPlane(target - eye.Position(), kUp)) * FromEuler({card.pitch, card.turn, 0}));
   Camera& camera = eye.Add<Camera>();
   camera.fieldOfView = kPostcardLens;
   camera.nearClip = 1;

@@ -230,8 +230,9 @@ class PlanReader {
       plan.triggers.push_back({line->Word(), ReadStation()});
     } else if (word == "postcard") {
       if (plan.placed.empty()) line->Fail("a postcard shows the prop that was placed last, and there is none");
-const Placed& subject = plan.placed.back();
-Postcard& card = plan.postcard = {.station = subject.station - line->Number(), .subject = {subject.station, subject.lateral}};
+      const Placed& subject = plan.placed.back();
+      Postcard& card =
+          plan.postcard = {.station = subject.station - line->Number(), .subject = {subject.station, subject.lateral}};
       ReadOptions({{"side", &card.lateral}, {"up", &card.height}, {"turn", &card.turn}, {"pitch", &card.pitch}});
     } else {
       return false;

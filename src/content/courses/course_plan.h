@@ -70,10 +70,10 @@ struct NamedTrigger {
 // Where the course's picture is taken from.
 struct Postcard {
   float station = 0, lateral = 0, height = 7;
-// The station and lateral of what it shows. The view is kept free of trees.
-Vec2 subject{0};
-// Degrees from looking there.
-float turn = 0, pitch = 3;
+  // The station and lateral of what it shows. The view is kept free of trees.
+  Vec2 subject{0};
+  // Degrees from looking there.
+  float turn = 0, pitch = 3;
 };
 
 struct CoursePlan {

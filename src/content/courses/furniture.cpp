@@ -28,7 +28,7 @@ class Fitter {
         if (style.raised)
           AddBridgeSide(station, side);
         else if (WantsTape(station, side))
-          AddTape(station, side);
+          AddTape(station, [&](float along) { return side * (trail.HalfWidth(along) + 1.15f); });
       }
     }
     for (const Ramp& ramp : plan.ramps) AddRamp(ramp);
@@ -57,9 +57,10 @@ class Fitter {
     return trail.RowAt(station).style.sides[side > 0] < -8;
   }
 
-  void AddTape(float station, float side) {
+  template <class Lateral>
+  void AddTape(float station, Lateral lateralAt) {
     const auto at = [&](float along, float height) {
-      return trail.GroundPoint(along, side * (trail.HalfWidth(along) + 1.15f)) + kUp * height;
+      return trail.GroundPoint(along, lateralAt(along)) + kUp * height;
     };
     MeshData mesh = Rod(at(station, -0.3f), at(station, 1.05f), 0.055f, 3, Ends::Open).Paint(kChalk).ToMesh();
     const Vec3 first = at(station, 0.9f), middle = at(station + kSpan / 2, 0.8f), last = at(station + kSpan, 0.9f),
@@ -133,6 +134,8 @@ class Fitter {
       mesh.AddQuad(at(station, -1), at(next, -1), at(next, 0), at(station, 0), color);
       mesh.AddQuad(at(station, 0), at(next, 0), at(next, 1), at(station, 1), color);
       Add(station, std::move(mesh), true);
+      for (const float side : {-1.0f, 1.0f})
+        AddTape(station, [&](float along) { return side * island.HalfWidthAt(along); });
     }
   }
 
@@ -197,7 +200,11 @@ std::vector<Placed> RaceFurniture(const CoursePlan& plan) {
       put("jump_flag", ramp.lip, edges[side > 0] + side * 0.3f, 90 * side);
     }
   }
+  for (const Placed& placed : plan.placed) {
+    if (placed.obstacleRadius > 0) put("hazard_pole", placed.station - 0.6f * placed.obstacleRadius, placed.lateral, 0);
+  }
   for (const Island& island : plan.islands) {
+    put("hazard_pole", island.from + 1, 0, 0);
     put("arrow_left", island.from + 15, -0.95f, 180).size = 0.75f;
     put("arrow_right", island.from + 15, 0.95f, 180).size = 0.75f;
     for (float station = island.from + 20; station < island.to - 10; station += 9)

@@ -14,7 +14,8 @@ namespace content {
 namespace {
 
 // All of it lies beyond the fog and within a camera's reach.
-constexpr float kFarPropDistance = 1150, kNearestRidge = 1100, kRidgeGap = 190, kCloudDistance = 1680, kSkyDistance = 1880;
+constexpr float kFarPropDistance = 1150, kNearestRidge = 1100, kRidgeGap = 190, kCloudDistance = 1680,
+                kSkyDistance = 1880;
 constexpr int kSectors = 8, kColumns = 168;
 // Ridges rise out of the haze at this many degrees below the horizon.
 constexpr float kHazeLevel = -7;
@@ -44,9 +45,9 @@ class SkyPainter {
   SkyPainter(const Look& look, int seed) : look(look), random(seed) {}
 
   std::array<MeshData, kSectors> sectors;
-MeshData curtains;
+  MeshData curtains;
 
-void Paint() {
+  void Paint() {
     for (std::size_t i = 0; i < look.ridges.size(); ++i) AddRidge(look.ridges[i], kNearestRidge + i * kRidgeGap);
     for (int i = 0; i < look.clouds; ++i) AddCloud((i + random.Value()) * 360 / look.clouds);
     for (int i = 0; i < look.stars; ++i) {
@@ -55,8 +56,7 @@ void Paint() {
     }
     if (look.disc.z > 0) AddDisc(look.disc, look.discColor, 28);
     for (const FarProp& prop : look.farProps) AddFarProp(prop);
-if (look.aurora.a > 0) AddAurora();
-
+    if (look.aurora.a > 0) AddAurora();
   }
 
  private:
@@ -124,40 +124,46 @@ if (look.aurora.a > 0) AddAurora();
   }
 
   // Lit here, as the horizon takes no light.
-void AddFarProp(const FarProp& prop) {
-  const Shape shape = FindPropKind(prop.prop)->make(random, true);
-  const float height = shape.GetBounds().max.y, foot = InSky(0, kHazeLevel, kFarPropDistance).y;
-  const float scale = (InSky(0, prop.height, kFarPropDistance).y - foot) / height;
-  MeshData mesh = shape.ToMesh();
-  const Lighting& light = look.lighting;
-  for (Vertex& vertex : mesh.vertices) {
-    const Color tone = Lerp(light.shadowTone, light.litTone, 0.3f + Dot(vertex.normal, light.sunDirection));
-    const float haze = std::max(0.22f * (1 - vertex.glow), SmoothStep(0.4f * height, 0, vertex.position.y));
-    vertex.color = Lerp(vertex.color * look.palette[std::exchange(vertex.slot, 0)] * Lerp(tone, kWhite, vertex.glow), light.horizon, haze);
+  void AddFarProp(const FarProp& prop) {
+    const Shape shape = FindPropKind(prop.prop)->make(random, true);
+    const float height = shape.GetBounds().max.y, foot = InSky(0, kHazeLevel, kFarPropDistance).y;
+    const float scale = (InSky(0, prop.height, kFarPropDistance).y - foot) / height;
+    MeshData mesh = shape.ToMesh();
+    const Lighting& light = look.lighting;
+    for (Vertex& vertex : mesh.vertices) {
+      const Color tone = Lerp(light.shadowTone, light.litTone, 0.3f + Dot(vertex.normal, light.sunDirection));
+      const float haze = std::max(0.22f * (1 - vertex.glow), SmoothStep(0.4f * height, 0, vertex.position.y));
+      vertex.color = Lerp(vertex.color * look.palette[std::exchange(vertex.slot, 0)] * Lerp(tone, kWhite, vertex.glow),
+                          light.horizon, haze);
+    }
+    SectorAt(prop.heading)
+        .Append(mesh, Compose(InSky(prop.heading, kHazeLevel, kFarPropDistance), FromEuler({0, prop.heading, 0}),
+                              Vec3(scale, scale, scale * 0.3f)));
   }
-  SectorAt(prop.heading).Append(mesh, Compose(InSky(prop.heading, kHazeLevel, kFarPropDistance), FromEuler({0, prop.heading, 0}), Vec3(scale, scale, scale * 0.3f)));
-}
 
-// Curtains that are brightest at their hem and fade upwards into the night.
-void AddAurora() {
-  for (int curtain = 0; curtain < 2; ++curtain) {
-    const auto corner = [&](float heading, int level) {
-      const float hem = 9 + 9 * curtain + 4 * std::sin(Radians(heading * (3 + curtain)) + curtain) + 1.5f * std::sin(Radians(heading * 11));
-      const float height = hem + std::array{-1.2f, 0.0f, 9.0f}[level];
-      const Vec3 position = InSky(heading, height, kCloudDistance - 200 * curtain);
-      const float strength = level == 1 ? 0.6f + 0.35f * SmoothNoise({Repeat(heading, 360) / 4, curtain}) : 0;
-      return Vertex{.position = position, .color = look.aurora.WithAlpha(strength)};
-    };
-    for (float heading = 0; heading < 360; heading += 4) {
-      for (int level = 0; level < 2; ++level) {
-        for (const int index : {0, 1, 2, 0, 2, 3}) curtains.indices.push_back(curtains.vertices.size() + index);
-        curtains.vertices.insert(curtains.vertices.end(), {corner(heading, level), corner(heading, level + 1), corner(heading + 4, level + 1), corner(heading + 4, level)});
+  // Curtains that are brightest at their hem and fade upwards into the night.
+  void AddAurora() {
+    for (int curtain = 0; curtain < 2; ++curtain) {
+      const auto corner = [&](float heading, int level) {
+        const float hem = 9 + 9 * curtain + 4 * std::sin(Radians(heading * (3 + curtain)) + curtain) +
+                          1.5f * std::sin(Radians(heading * 11));
+        const float height = hem + std::array{-1.2f, 0.0f, 9.0f}[level];
+        const Vec3 position = InSky(heading, height, kCloudDistance - 200 * curtain);
+        const float strength = level == 1 ? 0.6f + 0.35f * SmoothNoise({Repeat(heading, 360) / 4, curtain}) : 0;
+        return Vertex{.position = position, .color = look.aurora.WithAlpha(strength)};
+      };
+      for (float heading = 0; heading < 360; heading += 4) {
+        for (int level = 0; level < 2; ++level) {
+          for (const int index : {0, 1, 2, 0, 2, 3}) curtains.indices.push_back(curtains.vertices.size() + index);
+          curtains.vertices.insert(curtains.vertices.end(),
+                                   {corner(heading, level), corner(heading, level + 1), corner(heading + 4, level + 1),
+                                    corner(heading + 4, level)});
+        }
       }
     }
   }
-}
 
-void AddDisc(Vec3 disc, Color color, int sides) {
+  void AddDisc(Vec3 disc, Color color, int sides) {
     const Quat towards = FromEuler({-disc.y, disc.x, 0});
     const MeshData mesh = Polygon(Oval(Vec2(Radians(disc.z) * kSkyDistance), sides)).Flip().Paint(color).ToMesh();
     SectorAt(disc.x).Append(mesh, Compose(towards * kForward * kSkyDistance, towards));
@@ -165,7 +171,6 @@ void AddDisc(Vec3 disc, Color color, int sides) {
 
   const Look& look;
   Random random;
-  
 };
 
 }  // namespace
@@ -177,12 +182,13 @@ void Horizon::OnLateUpdate() {
 Horizon& AddHorizon(Node& parent, const Look& look, int seed) {
   Node& node = parent.AddChild("Horizon");
   SkyPainter painter(look, seed);
-painter.Paint();
-if (!painter.curtains.indices.empty()) {
-node.AddChild("Aurora").Add<MeshRenderer>(std::move(painter.curtains), Material{.blend = Blend::Additive, .unlit = true, .fog = 0});
-}
-if (!look.weather.empty()) node.AddChild("Weather").Add<ParticleSystem>(look.weather);
-for (MeshData& sector : painter.sectors) {
+  painter.Paint();
+  if (!painter.curtains.indices.empty()) {
+    node.AddChild("Aurora").Add<MeshRenderer>(std::move(painter.curtains),
+                                              Material{.blend = Blend::Additive, .unlit = true, .fog = 0});
+  }
+  if (!look.weather.empty()) node.AddChild("Weather").Add<ParticleSystem>(look.weather);
+  for (MeshData& sector : painter.sectors) {
     node.AddChild("Sector").Add<MeshRenderer>(std::move(sector), Material{.unlit = true, .fog = 0}).castsShadow = false;
   }
   return node.Add<Horizon>();

@@ -89,12 +89,12 @@ bool Look::Read(DataLine& line) {
     clouds = line.Integer();
     cloud = line.HexColor();
   } else if (line.Accept("aurora")) {
-aurora = line.HexColor();
-} else if (line.Accept("far")) {
-farProps.push_back({ReadPropName(line), line.Number(), ReadWithin(line, 1, 40)});
-} else if (line.Accept("weather")) {
-weather = line.Word();
-} else if (line.Accept("stars")) {
+    aurora = line.HexColor();
+  } else if (line.Accept("far")) {
+    farProps.push_back({ReadPropName(line), line.Number(), ReadWithin(line, 1, 40)});
+  } else if (line.Accept("weather")) {
+    weather = line.Word();
+  } else if (line.Accept("stars")) {
     stars = line.Integer();
   } else if (line.Accept("disc")) {
     disc = line.Vector();

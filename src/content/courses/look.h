@@ -45,8 +45,8 @@ struct Ridge {
 
 // A prop on the skyline, at a heading and so many degrees tall.
 struct FarProp {
-std::string prop;
-float heading, height;
+  std::string prop;
+  float heading, height;
 };
 
 struct Look {
@@ -75,11 +75,11 @@ struct Look {
   // A sun or moon low in the sky: its heading, height and radius in degrees.
   Vec3 disc{0};
   Color discColor;
-// Northern lights, unless it is clear.
-Color aurora = kClear;
-std::vector<FarProp> farProps;
-// The effect that fills the air around the camera.
-std::string weather;
+  // Northern lights, unless it is clear.
+  Color aurora = kClear;
+  std::vector<FarProp> farProps;
+  // The effect that fills the air around the camera.
+  std::string weather;
 
   std::vector<Scatter> scatters;
   // Zone 0 has no name.

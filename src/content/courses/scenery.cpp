@@ -41,8 +41,9 @@ Scenery::Scenery(const CoursePlan& plan, const Landscape& land)
     }
   }
   const Postcard& card = plan.postcard;
-const Vec3 eye = plan.trail.Point(card.station, card.lateral), subject = plan.trail.Point(card.subject.x, card.subject.y);
-for (float share = 0; share < 1; share += 0.05f) KeepClear(Mix(eye, subject, share), 6);
+  const Vec3 eye = plan.trail.Point(card.station, card.lateral),
+             subject = plan.trail.Point(card.subject.x, card.subject.y);
+  for (float share = 0; share < 1; share += 0.05f) KeepClear(Mix(eye, subject, share), 6);
   float seed = 0;
   for (const Scatter& scatter : plan.look.scatters) scatter.isFringe ? Fringe(scatter) : Strew(scatter, seed += 31);
 }

@@ -3,7 +3,9 @@
 namespace content {
 namespace {
 
-constexpr Color kLampTint{1.25f, 1.02f, 0.68f};
+constexpr Color kLampTint{1.35f, 1.02f, 0.74f};
+// The sky lights what the sun does not reach.
+constexpr float kShadowDepth = 0.8f;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ ShadeMap::ShadeMap(const Landscape& land, const Lighting& lighting)
       lamps(land.SceneryArea(), 2) {
   const Color shade = lighting.shadowTone, lit = lighting.litTone;
   shadowTint = Color{std::min(shade.r / lit.r, 1.0f), std::min(shade.g / lit.g, 1.0f), std::min(shade.b / lit.b, 1.0f)};
+  darkness = SmoothStep(0.98f, 0.8f, std::min(lit.r, lit.g));
   for (int z = 0; z < heights.size.y; ++z) {
     for (int i = 0; i < heights.size.x; ++i) {
       // To and fro, so that each point is near the one before.
@@ -58,7 +61,7 @@ void ShadeMap::AddShadow(Vec3 foot, float radius, float height) {
   }
 }
 
-void ShadeMap::AddLamp(Vec3 foot, float radius) { Dab(lamps, Flat(foot), radius, 1); }
+void ShadeMap::AddLamp(Vec3 foot, float radius) { Dab(lamps, Flat(foot), radius, darkness); }
 
 float ShadeMap::LandShadow(Vec3 point) const {
   float shadow = 0;
@@ -70,7 +73,7 @@ float ShadeMap::LandShadow(Vec3 point) const {
 }
 
 ShadeMap::Light ShadeMap::LightAt(Vec3 point, float propShare) const {
-  const float shadow = std::max(LandShadow(point), shadows.Sample(Flat(point)) / 255 * propShare);
+  const float shadow = std::max(LandShadow(point), shadows.Sample(Flat(point)) / 255 * propShare) * kShadowDepth;
   const float lamp = lamps.Sample(Flat(point)) / 255;
   return {Lerp(Lerp(kWhite, shadowTint, shadow), kLampTint, lamp), 0.8f * lamp};
 }

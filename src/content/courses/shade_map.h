@@ -47,6 +47,8 @@ class ShadeMap {
 
   Vec3 sun;
   Color shadowTint;
+  // Lamps light the ground only as far as the sun leaves room for it.
+  float darkness;
   Field<float> heights;
   Field<std::uint8_t> shadows, lamps;
 };

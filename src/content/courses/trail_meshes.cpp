@@ -30,7 +30,7 @@ class TrailPainter {
       else
         PaintBoards(mesh, row, style.surface == Surface::Steps);
       if (style.surface == Surface::Dirt) StrewGrit(mesh, row);
-if (!style.raised) PaintVerges(mesh, row);
+      if (!style.raised) PaintVerges(mesh, row);
       if (row % 2) continue;
       PaintCoarse(batches.Coarse(station), station, style);
       PaintCoarse(batches.Distant(station), station, style);
@@ -97,19 +97,20 @@ if (!style.raised) PaintVerges(mesh, row);
   }
 
   // Grit, which shows the speed where the trail fills the picture.
-void StrewGrit(MeshData& mesh, int row) const {
-  for (int i = 0; i < 5; ++i) {
-    const float station = (row + 0.5f + 0.4f * CellNoise(row, i + 100)) * kRowSpacing;
-    const float lateral = 0.92f * CellNoise(row, i + 110) * trail.HalfWidth(station);
-    const float size = 0.1f + 0.05f * CellNoise(row, i + 120);
-    const Vec3 left = trail.Point(station, lateral - size), right = trail.Point(station + size * CellNoise(row, i), lateral + size);
-    Vertex grain{.color = i % 2 ? look.trailWorn : look.trail.Shaded(1.16f)};
-    shade.LightAt(left).ApplyTo(grain);
-    mesh.AddTriangle(left, trail.Point(station + 2 * size, lateral + size / 3) + kUp * (size / 2), right, grain);
+  void StrewGrit(MeshData& mesh, int row) const {
+    for (int i = 0; i < 5; ++i) {
+      const float station = (row + 0.5f + 0.4f * CellNoise(row, i + 100)) * kRowSpacing;
+      const float lateral = 0.92f * CellNoise(row, i + 110) * trail.HalfWidth(station);
+      const float size = 0.1f + 0.05f * CellNoise(row, i + 120);
+      const Vec3 left = trail.Point(station, lateral - size),
+                 right = trail.Point(station + size * CellNoise(row, i), lateral + size);
+      Vertex grain{.color = i % 2 ? look.trailWorn : look.trail.Shaded(1.16f)};
+      shade.LightAt(left).ApplyTo(grain);
+      mesh.AddTriangle(left, trail.Point(station + 2 * size, lateral + size / 3) + kUp * (size / 2), right, grain);
+    }
   }
-}
 
-void PaintRoad(MeshData& mesh, int row) const {
+  void PaintRoad(MeshData& mesh, int row) const {
     constexpr std::array kLanes{-1.0f, -0.93f, -0.89f, -0.6f, -0.3f, -0.02f, 0.02f, 0.3f, 0.6f, 0.89f, 0.93f, 1.0f};
     for (int lane = 0; lane + 1 < std::ssize(kLanes); ++lane) {
       const bool isLine = lane == 1 || lane == 9 || (lane == 5 && row % 4 < 2);

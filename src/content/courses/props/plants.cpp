@@ -41,7 +41,7 @@ Shape Conifer(Random& random, bool fine, float radius, float base, float top, bo
 }
 
 Shape Crown(Random& random, bool fine, Vec3 radii, float height, Tint tint) {
-  Shape crown = fine ? Lump(radii * 0.88f, random, 6, 4) : Lump(radii * 1.12f, random, 4, 3);
+  Shape crown = fine ? Lump(radii * 0.88f, random, 6, 4) : Lump(radii * 1.12f, random, 5, 3);
   for (int i = 0; fine && i < 2; ++i) {
     crown += Lump(radii * 0.62f, random, 5, 3)
                  .Move(Vec3(i ? 0.62f : -0.6f, i ? -0.3f : -0.12f, random.Range(-0.4f, 0.4f)) * radii);

@@ -4,7 +4,8 @@ namespace content {
 
 std::vector<const PropKind*> AllPropKinds() {
   std::vector<const PropKind*> all;
-  for (const auto list : {PlantProps(), RockProps(), TracksideProps(), BuildingProps(), LandmarkProps(), WonderProps()}) {
+  for (const auto list :
+       {PlantProps(), RockProps(), TracksideProps(), BuildingProps(), LandmarkProps(), WonderProps()}) {
     for (const PropKind& kind : list) all.push_back(&kind);
   }
   return all;

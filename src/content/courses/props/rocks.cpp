@@ -1,4 +1,4 @@
-// Stone, ice and crystal.
+// Stone, ice, crystal and cloud.
 #include "content/courses/props/props.h"
 
 namespace content {
@@ -105,6 +105,12 @@ Shape Vent(Random& random, bool) {
       .PaintRings(1, 2, kBloom.Glowing());
 }
 
+Shape CloudBank(Random& random, bool) {
+  return (Lump({14, 7, 12}, random, 6, 4) + Lump({9, 5, 9}, random, 5, 3).Move({13, 0, 3}))
+      .Cut(FacesDown)
+      .Paint(Tint(Rgb(0xFFF4F0), 0, 0.75f));
+}
+
 // Spans the trail.
 Shape RockArch(Random& random, bool) {
   const Path path = Curved({{-15, -8, 0}, {-13.5f, 7, 0}, {-7, 16, 0}, {5, 17, 0}, {13, 9, 0}, {15.5f, -8, 0}}, 2);
@@ -126,6 +132,7 @@ constexpr PropKind kRocks[] = {
     {"menhir", Menhir},
     {"cut_stone", CutStone},
     {"vent", Vent, 6},
+    {"cloud_bank", CloudBank, 0, true},
     {"rock_arch", RockArch, 0, true},
 };
 

@@ -98,6 +98,16 @@ Shape Feather(Tint tint) {
 Shape Flag(Random& random, bool) { return Feather(random.Chance(0.5f) ? kRaceLime : Rgb(0x2FA8F0)); }
 Shape JumpFlag(Random&, bool) { return Feather(kSignal); }
 
+// Marks what must not be hit.
+Shape HazardPole(Random&, bool) {
+  Shape pole = Lathe({{0.09f, -0.3f}, {0.09f, 0.9f}, {0.09f, 1.4f}, {0.09f, 1.9f}, {0.09f, 2.4f}}, 4, Ends::Open)
+                   .Paint(kWhitePaint)
+                   .Paint(Tint(kPaintRed, 0, 1), [](const Facet& facet) { return facet.ring % 2; });
+  Shape sign = Polygon({{-0.62f, 0}, {0, 1.05f}, {0.62f, 0}}).Paint(Tint(Rgb(0xFFD21F), 0, 1));
+  sign += (Pane({0.12f, 0.38f}, {0, 0.52f, 0.04f}) + Pane({0.12f, 0.12f}, {0, 0.18f, 0.04f})).Paint(kRaceSlate);
+  return pole + BothWays(sign.Move({0, 2.2f, 0.1f}));
+}
+
 Shape Tent(Random& random, bool) {
   Shape tent =
       Lathe({{3, 2.2f}, {3, 2.6f}, {0.9f, 3.4f}, {0, 4.3f}}, 4).Paint(random.Pick(kFestive)).PaintRings(0, 0, kChalk);
@@ -187,6 +197,7 @@ constexpr PropKind kTrackside[] = {
     {"hoarding", Hoarding, 0, true},
     {"flag", Flag, 0, true},
     {"jump_flag", JumpFlag, 0, true},
+    {"hazard_pole", HazardPole, 0, true},
     {"tent", Tent},
     {"podium", Podium},
     {"bunting", Bunting, 0, true},
