@@ -1,0 +1,62 @@
+// Choosing one active and one passive consumable for the next race. The inventory's tab and the race set-up's chooser
+// are made of the same entries and slots, which all follow the rider's record.
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+
+namespace game {
+
+enum class ConsumableItem { Active, Passive };
+
+// Redraws itself when it is shown and whenever a choice changes.
+class ConsumableView : public Component {
+ public:
+  void OnCreate() override;
+  void OnShow() override { Refresh(); }
+
+ protected:
+  virtual void Refresh() = 0;
+};
+
+// One consumable with its stock. With none left it is dimmed and cannot be chosen.
+class ConsumableItemUI : public ConsumableView {
+ public:
+  explicit ConsumableItemUI(int itemKey) : itemKey(itemKey) {}
+
+  Handle<Sprite> itemSprite;
+  Handle<Label> countLabel;
+  // The chosen mark, and the cover of an empty stock.
+  Handle<Node> equipBlock, countBlock;
+
+  // The handlers in the inventory and in the race set-up.
+  void Button_Equip();
+  void Button_AddItem() { Button_Equip(); }
+
+ private:
+  void Refresh() override;
+
+  int itemKey;
+};
+
+// What is chosen of one kind.
+class ConsumableItemSlot : public ConsumableView {
+ public:
+  explicit ConsumableItemSlot(ConsumableItem itemType) : itemType(itemType) {}
+
+  Handle<Sprite> itemSprite;
+  // The caption of an empty slot.
+  Handle<Node> consumLableObj;
+  // Both are optional.
+  Handle<Node> removeButtonObj, addButtonObj;
+
+  void Button_RemoveItem();
+
+ private:
+  void Refresh() override;
+
+  ConsumableItem itemType;
+};
+
+}  // namespace game

@@ -1,0 +1,116 @@
+// The controller of the inventory scene: its three tabs, the try-on model, the stat gauges and the way home.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "game/common/base_scene.h"
+#include "game/common/text_label.h"
+#include "game/inventory/equipment_grid.h"
+
+namespace game {
+
+class GageStatInfo;
+class InventoryLeftPopup;
+class ShopInvenChar;
+
+enum class InventoryTap { WEAR, BIKE, ITEM };
+
+class InventoryUIManager : public BaseScene {
+ public:
+  // A popup of the home that also opens over this scene.
+  struct HostedPopup {
+    Handle<Node> node;
+    std::function<void()> close;
+  };
+
+  static InventoryUIManager* Instance() { return InstanceSlot<InventoryUIManager>().Get(); }
+
+  Handle<Node> infoPopup, blockPanel, modelPosition;
+  Handle<Label> goldLabel, cashLabel;
+  // The selected item's name.
+  Handle<TextLabel> selectLabel;
+  // By InventoryTap.
+  std::vector<Handle<Node>> panels;
+  Handle<EquipmentGrid> wearGrid, bikeGrid;
+  // The materials and the two buttons that both equipment tabs share.
+  Handle<Node> workbench;
+  std::vector<Handle<MaterialItem>> enchantMaterials;
+  // Covers on those buttons.
+  Handle<Node> upgradeDisableObj, disassembleDisableObj;
+  Handle<InventoryLeftPopup> inventoryLeftPopup;
+  std::vector<Handle<GageStatInfo>> gages;
+
+  HostedPopup shopPopup, profilePopup;
+  // With the shop's tab.
+  Signal<int> onShopWanted;
+  Signal<> onGemsLacking, onProfileWanted;
+  // For the stage.
+  Signal<InventoryTap> onTabOpened;
+  Signal<> onEquipped;
+
+  // The tutorial's layer, its arrow at the item to wear, a cover over the way out and the arrow at it.
+  Handle<Node> inventoryTutorial, tutoItemArrowObj, toturialMainDisable, toturialMainArrowObj;
+  // Locked while the tutorial runs.
+  std::vector<Handle<Toggle>> tutoToggles;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void Button_Wear() { To_OpenTab(InventoryTap::WEAR); }
+  void Button_Bike() { To_OpenTab(InventoryTap::BIKE); }
+  void Button_ConsumItem() { To_OpenTab(InventoryTap::ITEM); }
+  void Button_WearMiddle(int category) { To_Jump(*wearGrid, category); }
+  void Button_BikeMiddle(int category) { To_Jump(*bikeGrid, category); }
+  void Button_Upgrade();
+  void Button_Disassemble();
+  void Button_Gold();
+  void Button_Cash();
+  void Button_Profile();
+  void OpenHelpPopup() { infoPopup->SetActive(true); }
+  void CloseHelpPopup() { infoPopup->SetActive(false); }
+  void Button_GoHomeScene();
+  void Init_GemRequirePopup() { onGemsLacking.Emit(); }
+
+  // For the cells.
+  void Refresh_SelectInfo(ItemInfoUI& cell);
+  void Progress_PreEquipItem(const ItemData& item);
+  // Equips the cell's item, or hands the cell to the open panel.
+  void Progress_InfoUIHandle(ItemInfoUI& cell);
+  bool Check_LeftPanelActive() const;
+
+  // Rebuilds the open equipment tab.
+  void Refresh_InventoryUI();
+  const std::array<int, 3>& Get_Materials() const;
+  void Refresh_Material() const;
+  // Back to what is equipped.
+  void Refresh_StatGage() const;
+  void Progress_DisableObjFalse() const { To_CoverButtons(false, false); }
+
+  // Frees the item that the tutorial wants worn, and points at it.
+  void Progress_TutoWearItems();
+  void Progress_TutoArrowDisactive() const { tutoItemArrowObj->SetActive(false); }
+
+ private:
+  EquipmentGrid& Get_OpenGrid() const { return inventoryTap == InventoryTap::WEAR ? *wearGrid : *bikeGrid; }
+  void To_OpenTab(InventoryTap tab);
+  void To_Jump(EquipmentGrid& grid, int category);
+  void To_CoverButtons(bool upgrade, bool disassemble) const;
+  void To_OpenShop(int tab);
+  void Init_SelectFalse() const;
+  void Init_TutorialLocks() const;
+  void Progress_TutoShowWayOut() const;
+  void Refresh_StatGage(const ItemData& item) const;
+  void Refresh_MoneyType() const;
+  void Progress_EscEvent();
+  void LoadNextScene();
+
+  InventoryTap inventoryTap = InventoryTap::WEAR;
+  CharacterDB* characterDB = nullptr;
+  Handle<ShopInvenChar> characterObj;
+  Handle<ItemInfoUI> selectUI;
+  int updateCount = 0;
+};
+
+}  // namespace game
