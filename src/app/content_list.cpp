@@ -9,6 +9,7 @@
 #include "content/screens/dormant/task_schedule.h"
 #include "content/screens/frontend/frontend.h"
 #include "content/screens/home/home_screen.h"
+#include "content/screens/inventory/inventory_screen.h"
 #include "content/screens/race/race_scene.h"
 #include "content/screens/services.h"
 #include "content/screens/trophies.h"
@@ -30,6 +31,7 @@ void RegisterContent() {
   content::RegisterTrophies();
   content::RegisterFrontEnd();
   content::RegisterHome();
+  content::RegisterInventory();
 }
 
 }  // namespace app

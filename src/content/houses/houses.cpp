@@ -54,7 +54,9 @@ void AddRoom(Node& house, const HousePlan& housePlan, const RoomSlot& slot) {
   DimWhenTurnedAway(node, shell);
 }
 
-void AddMusic(Node& sceneRoot) {
+}  // namespace
+
+void AddHomeMusic(Node& sceneRoot) {
   Node& node = sceneRoot.AddChild("CharBgm");
   const auto add = [&node](const char* clip) {
     AudioSource& source = node.AddChild(clip).Add<AudioSource>();
@@ -69,8 +71,6 @@ void AddMusic(Node& sceneRoot) {
   music.audioBgmMA = add("musicHomeMarie");
 }
 
-}  // namespace
-
 Node& AddHouse(Node& sceneRoot, int riderId) {
   const BuildScope building;
   const HousePlan plan = PlanOf(PhysiqueOf(riderId).person);
@@ -81,7 +81,7 @@ Node& AddHouse(Node& sceneRoot, int riderId) {
   house.AddChild("Chimney").Add<MeshRenderer>(Chimney().ToMesh());
   for (const RoomSlot& slot : kRooms) AddRoom(house, plan, slot);
   AddHouseView(sceneRoot, house, plan);
-  AddMusic(sceneRoot);
+  AddHomeMusic(sceneRoot);
   return house;
 }
 

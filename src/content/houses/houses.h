@@ -11,4 +11,7 @@ Node& AddHouse(Node& sceneRoot, int riderId);
 // The figures "Prefabs/Home/Home_<Rider>_Setup" and their props.
 void RegisterHouses();
 
+// The selected rider's tune, which AddHouse includes.
+void AddHomeMusic(Node& sceneRoot);
+
 }  // namespace content

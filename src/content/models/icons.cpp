@@ -1,12 +1,11 @@
 #include "content/models/icons.h"
 
-#include <set>
-
 #include "content/models/part_models.h"
 #include "content/models/people/boss_heads.h"
 #include "content/models/people/helmets.h"
 #include "content/models/photo_booth.h"
 #include "content/models/rider_model.h"
+#include "engine/core/assets.h"
 #include "engine/core/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/catalog.h"
@@ -115,19 +114,6 @@ Image BikeIcon(std::string_view frame, std::string_view scheme) {
   return Photograph(build, {.pixels = kIconPixels, .around = 52, .above = 12});
 }
 
-// The name is "Icon_<Slot>_<Shape>_<Scheme>".
-Image ItemIcon(std::string_view name) {
-  if (const auto words = Split(name, '_'); words.size() == 4) {
-    if (words[1] == "Outfit") return OutfitIcon(words[2], words[3]);
-    if (words[1] == "Bike") return BikeIcon(words[2], words[3]);
-    for (const SlotView& view : kSlotViews) {
-      if (view.slot == words[1]) return PieceIcon(view, words[2], words[3]);
-    }
-  }
-  LogError("the icon \"{}\" names no model", name);
-  return Image(1, 1);
-}
-
 void AddPortrait(std::string name, Bounds frame, std::function<void(Node&)> dress, int bodyId) {
   RegisterSprite(std::move(name), Vec2(kIconPixels), [=] {
     const auto build = [&](Node& node) {
@@ -140,13 +126,33 @@ void AddPortrait(std::string name, Bounds frame, std::function<void(Node&)> dres
 
 }  // namespace
 
-void RegisterModelIcons() {
+std::set<std::string> ItemIconNames() {
   std::set<std::string> icons;
   for (const ItemLookOutData& look : Tables().dicItemLookOutData.Rows()) {
     for (const Physique& body : Physiques()) icons.insert(look.Get_IconPath(body.bodyId));
   }
-  for (const std::string& name : icons) {
-    if (Split(name, '_').size() == 4) RegisterSprite(name, Vec2(kIconPixels), [name] { return ItemIcon(name); });
+  std::erase_if(icons, [](const std::string& name) { return Split(name, '_').size() != 4; });
+  return icons;
+}
+
+Image PhotographItemIcon(std::string_view name) {
+  const auto words = Split(name, '_');
+  if (words[1] == "Outfit") return OutfitIcon(words[2], words[3]);
+  if (words[1] == "Bike") return BikeIcon(words[2], words[3]);
+  for (const SlotView& view : kSlotViews) {
+    if (view.slot == words[1]) return PieceIcon(view, words[2], words[3]);
+  }
+  LogError("the icon \"{}\" names no model", name);
+  return Image(1, 1);
+}
+
+void RegisterModelIcons() {
+  for (const std::string& name : ItemIconNames()) {
+    RegisterSprite(name, Vec2(kIconPixels), [name] {
+      const auto baked = ReadWholeFile(BakedPath("icons/" + name + ".png"));
+      const auto image = baked ? DecodePng(*baked) : std::nullopt;
+      return image ? *image : PhotographItemIcon(name);
+    });
   }
 
   for (const Physique& body : Physiques()) {

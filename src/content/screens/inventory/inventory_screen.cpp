@@ -1,5 +1,6 @@
 #include "content/screens/inventory/inventory_screen.h"
 
+#include "content/houses/houses.h"
 #include "content/screens/home/home_parts.h"
 #include "content/screens/inventory/consumable_choosers.h"
 #include "content/screens/inventory/inventory_parts.h"
@@ -42,7 +43,12 @@ void AddTopBar(Node& screen, InventoryUIManager& inventory) {
 void AddStats(Node& screen, InventoryUIManager& inventory) {
   Node& panel = Named("Stats", AddPanel(screen, {kGearColumn, 298, kGearWidth, 204}));
   SlideIn(panel, {160, 0});
-  //GAUGES
+  inventory.gages = AddStatGauges(panel, {-104, 2, 880, 186}, 2);
+  Sprite& well = AddWell(panel, {458, 0, 188, 168});
+  AddText(well, {0, 46, 172, 60}, Get_StatName(nullptr), kCaption);
+  TotalAbility& total = well.GetNode().Add<TotalAbility>();
+  total.totalLabel = Named("Total", AddText(well, {0, -22, 170}, "", kTitle.Scaled(1.1f)));
+  total.gages = inventory.gages;
 }
 
 Toggle& AddCategory(Node& bar, int index, const char* icon) {
@@ -133,8 +139,10 @@ void AddTutorialPieces(Node& screen, InventoryUIManager& inventory) {
 void BuildInventoryScene(Node& root) {
   InventoryUIManager& inventory = root.AddChild("InventoryUIManager").Add<InventoryUIManager>();
   Node& screen = AddScreen(root, "Inventory");
+  AddHomeMusic(root);
   AddWorkshop(root, screen, inventory);
   inventory.selectLabel = Named("ItemName", AddText(screen, {kStageColumn, 362, 680}, "", kHeading.Scaled(1.1f).Outlined()));
+  AddStatLegend(screen, {kStageColumn, -500, 480});
   AddStats(screen, inventory);
   AddGearPanel(screen, inventory);
   inventory.inventoryLeftPopup = AddWorkbenchPanel(screen, inventory);

@@ -1,7 +1,6 @@
 #include "game/home/tasks/home_menu_bt.h"
 
 #include "engine/core/text.h"
-#include "engine/scene/scenes.h"
 #include "game/home/home_scene.h"
 #include "game/home/riders/character_base.h"
 #include "game/player/item_db.h"
@@ -137,7 +136,6 @@ void HomeMenuBT::HomeMenuEvent() {
 }
 
 void HomeMenuBT::Progress_StreetDoor() {
-  if (!HasScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_INVENTORY_SCENE))) return;
   SoundMgr::Play(SoundMgr::clickSound);
   DelegateEvent::NotifyPlayCharacterAnimation(&GetNode(), buttonTaskInfo->ePlayAnim);
   homeScene->Progress_SteetDoorOpen();

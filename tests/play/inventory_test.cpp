@@ -1,0 +1,216 @@
+// The inventory by taps. Only the goods are handed over directly, as a box would.
+#include <set>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/common/gage_stat_info.h"
+#include "game/inventory/inventory_ui_manager.h"
+#include "game/player/item_db.h"
+#include "game/race/bike/rider_controll.h"
+#include "game/tables/table_manager.h"
+#include "support/play_fixture.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kHelmet = 42020403, kSpareHelmet = 42020301, kLockedHelmet = 42020601, kShoes = 42050401;
+constexpr int kOutfit = 42010003, kFrame = 41020403, kChampionBike = 41010099;
+constexpr int kPlastic = ITEM_MATERIAL::ENCHANTITEM_09_PLASTIC_PANEL;
+constexpr int kStartingGold = 50000;
+
+class InventoryTest : public PlayTest {
+ protected:
+  InventoryTest() {
+    Launch();
+    Do("go home");
+  }
+
+  void Enter(std::initializer_list<int> gifts = {}) {
+    for (const int id : gifts) ItemDB::Set_ObtainItem(id, true);
+    ItemDB::Progress_Save();
+    Do("tap Button_Inventory\nuntil scene InventoryScene\nwait 1");
+  }
+  void Tap(int item, const char* handler, int times = 1) {
+    for (int i = 0; i < times; ++i) Do(fmt::format("tap {}/Face/{}", item, handler));
+  }
+  void TryOn(int item) { Tap(item, "Button_ItemClick"); }
+  void Equip(int item) { Tap(item, "Infos/Button_Click"); }
+  void Feed(int pieces) {
+    for (int i = 0; i < pieces; ++i) Do("tap ButtonPress_AddEnchantItem");
+  }
+  // Lands on the control even while it is disabled or covered.
+  void Poke(const char* name) { session->Tap(CanvasToScreen(Vec2(FindNode(name)->Position()))); }
+  void KeepGold(int gold) { ItemDB::Process_SpendMoneyType(PRICE_TYPE::GOLD, Rider().Get_FinalGold() - gold); }
+
+  static CharacterDB& Rider() { return *ItemDB::Get_CharacterDB(); }
+  static InventoryUIManager& Inventory() { return *InventoryUIManager::Instance(); }
+  static ItemData& Owned(int id) { return *Rider().wearEquipmentDic[id].front(); }
+  static int ShownSpeed() { return Inventory().gages[0]->Get_StatTotal(); }
+  static std::set<std::string> PartsOn(Node& model) {
+    std::set<std::string> parts;
+    for (const auto* part : model.GetAllInTree<SkinnedMeshRenderer>(Search::Active)) parts.insert(part->GetNode().name);
+    return parts;
+  }
+  static std::set<std::string> ShownParts() { return PartsOn(*Inventory().modelPosition); }
+};
+
+TEST_F(InventoryTest, TryingOnChangesOnlyThePictureAndEquippingReachesTheRace) {
+  const auto race = [this] { Do("race map 0 0\nuntil stat race.riding == true within 60"); };
+  race();
+  const float startingTopSpeed = FindComponent<RiderControll>()->Get_StatMaxSpeed();
+  Do("relaunch\ngo home");
+  Enter({kHelmet, kFrame, kLockedHelmet});
+  const auto before = ShownParts();
+  const int speedBefore = ShownSpeed();
+  TryOn(kHelmet);
+  const auto tried = ShownParts();
+  EXPECT_NE(tried, before);
+  EXPECT_EQ(ShownSpeed(), speedBefore + 16);
+  EXPECT_NE(Rider().Get_EquipedItemID(ITEM_TYPE::EQUIP_WEAR_HELMET), kHelmet);
+  EXPECT_FALSE(Owned(kHelmet).isNew);
+
+  Equip(kHelmet);
+  EXPECT_EQ(ShownParts(), tried);
+  Poke("LevelLock");
+  Do("tap Button_Bike");
+  Equip(kFrame);
+  const auto equipped = ShownParts();
+
+  Do("go home\nrelaunch\ngo home");
+  race();
+  EXPECT_EQ(Rider().Get_TotalStatTableID(CHAR_STAT::SPEED), speedBefore + 32);
+  RiderControll& bike = *FindComponent<RiderControll>();
+  EXPECT_EQ(PartsOn(bike.GetNode()), equipped);
+  EXPECT_GT(bike.Get_StatMaxSpeed(), startingTopSpeed);
+}
+
+TEST_F(InventoryTest, ASetReplacesItsPartsAndAPartTheSet) {
+  Enter({kOutfit, kChampionBike});
+  Do("tap Categories/6\nwait 1");
+  Equip(kOutfit);
+  Do("tap Categories/0\nwait 1\nexpect hidden 42020202/Face/Infos/Button_Click/Equipped");
+  TryOn(42020202);
+  EXPECT_EQ(Inventory().gages[3]->Get_StatTotal(), Rider().Get_CharacterStatTableIndex(CHAR_STAT::JUMP));
+  Equip(42020202);
+  Do("expect visible 42020202/Face/Infos/Button_Click/Equipped\nexpect hidden 42010003/Face/Infos/Button_Click/Equipped");
+
+  Do("tap Button_Bike");
+  TryOn(kChampionBike);
+  const auto tried = ShownParts();
+  Equip(kChampionBike);
+  EXPECT_EQ(ShownParts(), tried);
+}
+
+TEST_F(InventoryTest, AnUpgradeIsPaidOnceAndSurvivesAKill) {
+  ItemDB::Set_ObtainItem(kPlastic, 9);
+  Enter({kHelmet});
+  Equip(kHelmet);
+  const int speed = Rider().Get_TotalStatTableID(CHAR_STAT::SPEED);
+  Do("tap Button_Upgrade\nwait 0.5");
+  Feed(4);
+  Do("expect text \"(4/6)\"\ntap panelMainButton\nexpect text \"67/100\"");
+  Feed(5);
+  Do("expect text \"(2/2)\"");
+  const int saves = Stats()["saves"];
+  Do("tap panelMainButton");
+  Poke("panelMainButton");
+  EXPECT_EQ(Stats()["saves"], saves + 1);
+  EXPECT_EQ(ShownSpeed(), speed + 2);
+
+  // Held, it stops at the three pieces that are left.
+  Do("hold ButtonPress_AddEnchantItem\nwait 0.2\nexpect text \"(1/6)\"\nwait 1\nexpect text \"(3/6)\"");
+  Do("release ButtonPress_AddEnchantItem\nrelaunch\ngo home");
+  EXPECT_EQ(Owned(kHelmet).curEnchantVal, 2);
+  EXPECT_EQ(Rider().Get_TotalStatTableID(CHAR_STAT::SPEED), speed + 2);
+  EXPECT_EQ(Rider().Get_MaterialCount(kPlastic), 3);
+  EXPECT_EQ(Rider().Get_FinalGold(), kStartingGold - 6 * 150);
+  EXPECT_EQ(Rider().Get_StatisticsData(E_STATISTICS_KEY::KEY_ENCHANT_SPEND), 6);
+}
+
+TEST_F(InventoryTest, NothingChangesWithoutGoldOrAtTheTopLevel) {
+  ItemDB::Set_ObtainItem(kPlastic, 9);
+  Enter({kHelmet, kSpareHelmet});
+  Owned(kSpareHelmet).curEnchantVal = 5;
+  KeepGold(149);
+  Do("tap Button_Upgrade\nwait 0.5");
+  for (const int item : {kHelmet, kSpareHelmet}) {
+    TryOn(item);
+    Feed(1);
+    Poke("panelMainButton");
+  }
+  Do("expect text MAX\ntap Button_Disassemble");
+  TryOn(kHelmet);
+  Poke("panelMainButton");
+  EXPECT_EQ(Owned(kHelmet).enchantCount, 0);
+  EXPECT_EQ(Rider().Get_MaterialCount(kPlastic), 9);
+  EXPECT_EQ(Rider().Get_FinalGold(), 149);
+}
+
+TEST_F(InventoryTest, DismantlingTakesEachSpareItemOnceAndSurvivesAKill) {
+  Enter({kHelmet, kSpareHelmet, kLockedHelmet});
+  Do("tap Button_Disassemble\nwait 0.5");
+  for (const int item : {kLockedHelmet, kHelmet, kHelmet, kSpareHelmet, 42020202}) TryOn(item);
+  Do("tap Places/0\nexpect text X5\ntap panelMainButton");
+  Poke("panelMainButton");
+  // The selection went with the old cells.
+  Do("tap Button_Upgrade\nexpect text \"Pick an item\"\nback\nexpect scene InventoryScene\nrelaunch\ngo home");
+  EXPECT_FALSE(Rider().Check_WearEquipItemHave(kHelmet) || Rider().Check_WearEquipItemHave(kSpareHelmet));
+  EXPECT_TRUE(Rider().Check_WearEquipItemHave(kLockedHelmet) && Rider().Check_WearEquipItemHave(42020202));
+  EXPECT_EQ(Rider().Get_MaterialCount(kPlastic), 5);
+  EXPECT_EQ(Rider().Get_FinalGold(), kStartingGold - 300 - 200);
+}
+
+TEST_F(InventoryTest, TheEleventhItemIsRefusedAndAChangeOfTabEmptiesThePanel) {
+  for (int i = 0; i < 11; ++i) ItemDB::Set_ObtainItem(kHelmet);
+  Enter();
+  Do("tap Button_Disassemble\nwait 0.5");
+  EquipmentGrid& grid = *Inventory().wearGrid;
+  for (int i = 0; i < 11; ++i) {
+    grid.scrollView->SetOffset(i * grid.grid->pitch.x);
+    session->Step();
+    session->Tap(CanvasToScreen(Vec2(grid.Get_Cells()[i]->GetNode().Position())));
+  }
+  Do("until text \"All slots are full\" within 0.2\nexpect text X30\nwait 0.9\nexpect hidden DismantlePage/Tag");
+  Do("tap Button_Bike");
+  Poke("panelMainButton");
+  EXPECT_EQ(Rider().wearEquipmentDic[kHelmet].size(), 11u);
+}
+
+TEST_F(InventoryTest, TheCategoryBarJumpsAndFollowsADrag) {
+  Enter({kHelmet, kSpareHelmet, kShoes});
+  const EquipmentGrid& grid = *Inventory().wearGrid;
+  Do("tap Categories/4\nwait 1.5");
+  EXPECT_NEAR(grid.scrollView->Offset(), 5 * grid.grid->pitch.x, 1);
+  Do("tap Categories/5\nwait 0.5");
+  EXPECT_TRUE(grid.toggles[4]->IsOn()) << "no pads are owned";
+  Do("drag 42050401/Face/Button_ItemClick 290 0\nwait 0.5");
+  EXPECT_TRUE(grid.toggles[1]->IsOn());
+}
+
+TEST_F(InventoryTest, OwnedConsumablesAreChosenAndSpentInTheRace) {
+  for (const int key : {22000000, 22000001, 22000012}) ItemDB::Progress_ObtainConsumableItem(key, 2);
+  Enter();
+  Do("tap Button_ConsumItem\ntap 22000000/Button_Equip\ntap 22000012/Button_Equip\ntap 22000001/Button_Equip");
+  Poke("22000002");
+  Do("expect hidden 22000000/Button_Equip/Equipped\nexpect visible 22000001/Button_Equip/Equipped");
+  Do("tap Passive/Slot/Button_RemoveItem\nexpect hidden 22000012/Button_Equip/Equipped\ntap 22000012/Button_Equip");
+  Do("go home\nrelaunch\ngo home\nrace map 0 0\nuntil stat race.riding == true within 60\ntap Button_UseActiveItem");
+  EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000000), 2);
+  EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000001), 1);
+  EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000012), 1);
+}
+
+TEST_F(InventoryTest, TheTutorialFreesOneItemAndThenTheWayOut) {
+  ItemDB::Set_ObtainItem(kHelmet);
+  ItemDB::userData().tutorialVersionKey = 9;
+  LoadScene("InventoryScene");
+  Do("wait 1\nback");
+  for (const char* locked : {"Button_Bike", "Button_Upgrade", "Button_GoHomeScene"}) Poke(locked);
+  Do("wait 1\nexpect visible Wear\nexpect hidden InventoryLeftPopup");
+  Inventory().Progress_TutoWearItems();
+  Equip(kHelmet);
+  Do("expect stat rider.tutorial_key == 10\ntap Button_GoHomeScene\nuntil scene HomeScene");
+}
+
+}  // namespace
+}  // namespace playtest
