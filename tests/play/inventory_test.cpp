@@ -92,7 +92,8 @@ TEST_F(InventoryTest, ASetReplacesItsPartsAndAPartTheSet) {
   TryOn(42020202);
   EXPECT_EQ(Inventory().gages[3]->Get_StatTotal(), Rider().Get_CharacterStatTableIndex(CHAR_STAT::JUMP));
   Equip(42020202);
-  Do("expect visible 42020202/Face/Infos/Button_Click/Equipped\nexpect hidden 42010003/Face/Infos/Button_Click/Equipped");
+  Do("expect visible 42020202/Face/Infos/Button_Click/Equipped\nexpect hidden "
+     "42010003/Face/Infos/Button_Click/Equipped");
 
   Do("tap Button_Bike");
   TryOn(kChampionBike);
@@ -194,9 +195,11 @@ TEST_F(InventoryTest, OwnedConsumablesAreChosenAndSpentInTheRace) {
   Poke("22000002");
   Do("expect hidden 22000000/Button_Equip/Equipped\nexpect visible 22000001/Button_Equip/Equipped");
   Do("tap Passive/Slot/Button_RemoveItem\nexpect hidden 22000012/Button_Equip/Equipped\ntap 22000012/Button_Equip");
-  Do("go home\nrelaunch\ngo home\nrace map 0 0\nuntil stat race.riding == true within 60\ntap Button_UseActiveItem");
-  EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000000), 2);
-  EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000001), 1);
+  Do("go home\nrelaunch\ngo home\ntap Button_Race\ntap Button_ConsumablePopup");
+  Do("until visible 22000001/Button_AddItem/Equipped\ntap 22000000/Button_AddItem\nback");
+  Do("tap startButton\nuntil stat race.riding == true within 60\ntap Button_UseActiveItem");
+  EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000000), 1);
+  EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000001), 2);
   EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000012), 1);
 }
 

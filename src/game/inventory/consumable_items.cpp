@@ -1,5 +1,7 @@
 #include "game/inventory/consumable_items.h"
 
+#include <fmt/core.h>
+
 #include "game/player/item_db.h"
 #include "game/services/sound_mgr.h"
 #include "game/tables/table_manager.h"

@@ -1,4 +1,6 @@
 // The dismantling page: a handful of spare items become materials, for gold.
+#include <fmt/core.h>
+
 #include "game/inventory/inventory_left_popup.h"
 #include "game/inventory/inventory_ui_manager.h"
 #include "game/player/item_db.h"

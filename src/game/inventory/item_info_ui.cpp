@@ -1,5 +1,7 @@
 #include "game/inventory/item_info_ui.h"
 
+#include <fmt/core.h>
+
 #include "game/inventory/inventory_left_popup.h"
 #include "game/inventory/inventory_ui_manager.h"
 #include "game/player/item_db.h"

@@ -1,4 +1,6 @@
 // The upgrade page: pieces of material are fed in one by one, and paid for together.
+#include <fmt/core.h>
+
 #include "game/inventory/inventory_left_popup.h"
 #include "game/inventory/inventory_ui_manager.h"
 #include "game/player/item_db.h"

@@ -25,7 +25,7 @@ constexpr Kind kKinds[] = {
 ConsumableItemSlot& AddSlot(NodeRef parent, Spot spot, ConsumableItem type) {
   Sprite& well = Named("Slot", AddWell(parent, spot));
   ConsumableItemSlot& slot = well.GetNode().Add<ConsumableItemSlot>(type);
-  slot.itemSprite = Named("Chosen", AddImage(well, {0, 0, spot.width * 0.8f}, ""));
+  slot.itemSprite = Named("Chosen", AddImage(well, {0, 0, spot.height * 0.86f}, ""));
   return slot;
 }
 
@@ -33,9 +33,11 @@ void AddEntry(Node& row, float x, const Kind& kind, int index, bool inRaceSetUp)
   constexpr Spot kWhole{0, 0, 264, 208};
   Node& node = row.AddChild(std::to_string(kind.firstKey + index), {x, 0, 0});
   ConsumableItemUI& entry = node.Add<ConsumableItemUI>(kind.firstKey + index);
-  Button& card = AddCardButton(node, kWhole, inRaceSetUp ? HANDLER(entry, Button_AddItem) : HANDLER(entry, Button_Equip));
+  Button& card =
+      AddCardButton(node, kWhole, inRaceSetUp ? HANDLER(entry, Button_AddItem) : HANDLER(entry, Button_Equip));
   entry.itemSprite = AddImage(card, {0, 26, 136}, "");
-  AddText(card, {0, -70, 240}, "", kStrong.Scaled(0.84f)).Set_TextFormat("{0} {1}", kEffectNames[index], {kind.parameter});
+  AddText(card, {0, -70, 240}, "", kStrong.Scaled(0.84f))
+      .Set_TextFormat("{0} {1}", kEffectNames[index], {kind.parameter});
   entry.countLabel = AddText(card, {116, 72, 84}, "", kNumber.Scaled(0.9f).Right());
   entry.equipBlock = Named("Equipped", AddOutline(card, {0, 0, kWhole.width + 8, kWhole.height + 8})).GetNode();
   AddImage(AddImage(*entry.equipBlock, {-96, 68, 46}, "Disc", kLime), {0, 0, 28}, "Check", kInk);
@@ -52,7 +54,8 @@ Node& AddPage(NodeRef parent, Spot spot, bool inRaceSetUp) {
     AddText(row, {-282, 140, 800}, kind.hint, kCaption.Left());
     ConsumableItemSlot& slot = AddSlot(row, {-432, 0, 208, 208}, kind.type);
     slot.consumLableObj = AddText(slot, {0, 0, 180}, kTextEmpty, kCaption).GetNode();
-    slot.removeButtonObj = AddIconButton(slot, {76, 76, 56}, "Close", HANDLER(slot, Button_RemoveItem), {}, kDanger).GetNode();
+    slot.removeButtonObj =
+        AddIconButton(slot, {76, 76, 56}, "Close", HANDLER(slot, Button_RemoveItem), {}, kDanger).GetNode();
     AddImage(row, {-304, 0, 30}, "ArrowLeft", kSteel);
     for (int i = 0; i < std::ssize(kEffectNames); ++i) AddEntry(row, -150 + i * 278.0f, kind, i, inRaceSetUp);
     y -= 290;
@@ -73,10 +76,11 @@ Node& AddConsumableChooser(NodeRef parent, Handler onClose) {
 }
 
 Button& AddConsumableSlots(NodeRef parent, Spot spot, Handler onTap) {
-  Button& button = AddCardButton(parent, {spot.x, spot.y, 280, 130}, std::move(onTap));
+  Button& button = AddCardButton(parent, {spot.x, spot.y, 280, 112}, std::move(onTap));
   for (const Kind& kind : kKinds) {
-    ConsumableItemSlot& slot = AddSlot(button, {kind.type == ConsumableItem::Active ? -67.0f : 67, 0, 122, 110}, kind.type);
-    slot.consumLableObj = AddText(slot, {0, -34, 110}, kind.title, kCaption.Scaled(0.8f)).GetNode();
+    ConsumableItemSlot& slot =
+        AddSlot(button, {kind.type == ConsumableItem::Active ? -67.0f : 67, 0, 122, 96}, kind.type);
+    slot.consumLableObj = AddText(slot, {0, -28, 110}, kind.title, kCaption.Scaled(0.8f)).GetNode();
     slot.addButtonObj = AddImage(slot, {0, 14, 44}, "Plus", kLime).GetNode();
   }
   return button;

@@ -10,7 +10,7 @@ Node& AddConsumablePage(theme::NodeRef parent, theme::Spot spot);
 
 // The race set-up's popup, hidden at first.
 Node& AddConsumableChooser(theme::NodeRef parent, Handler onClose);
-// The two chosen items as one button, 280 by 130.
+// The two chosen items as one button, 280 by 112.
 Button& AddConsumableSlots(theme::NodeRef parent, theme::Spot spot, Handler onTap);
 
 }  // namespace content

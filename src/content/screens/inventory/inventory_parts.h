@@ -1,6 +1,7 @@
 // The parts that the inventory's screen is put together from, each wired to its controller.
 #pragma once
 
+#include "content/screens/inventory/workshop.h"
 #include "content/theme/theme.h"
 #include "game/inventory/inventory_ui_manager.h"
 
@@ -9,13 +10,7 @@ namespace content {
 inline constexpr int kTextEquip = 60001029, kTextUpgrade = 60002303, kTextDismantle = 60002304, kTextItems = 60016010;
 inline constexpr int kTextHowToEquip = 60016015, kTextHowToUpgrade = 60016016, kTextHowToDismantle = 60016017;
 
-// The middle of the column in which the model stands, and over which the upgrade panel opens.
-inline constexpr float kStageColumn = -590;
 inline constexpr Vec2 kCellPitch{218, 392};
-
-// workshop.cpp: the room, its camera and the turntable, and the models to stand on it.
-void AddWorkshop(Node& root, Node& screen, InventoryUIManager& inventory);
-void RegisterTryOnModels();
 
 // item_cells.cpp. A picture is square, with the grade's letter at its top and five stars at its foot.
 ItemPicture AddItemPicture(theme::NodeRef parent, theme::Spot spot);

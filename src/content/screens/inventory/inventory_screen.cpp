@@ -66,7 +66,8 @@ EquipmentGrid& AddEquipmentTab(Node& panel, InventoryUIManager& inventory, Inven
   const bool isWear = tab == InventoryTap::WEAR;
   Node& page = panel.AddChild(isWear ? "Wear" : "Bike");
   Node& bar = Named("Categories", AddWell(page, {0, 202, kInnerWidth, 84})).GetNode();
-  const ScrollList list = AddScrollList(page, {0, kCellsY - 2, kInnerWidth, kCellPitch.y + 4}, kCellPitch, Axis::Horizontal);
+  const ScrollList list =
+      AddScrollList(page, {0, kCellsY - 2, kInnerWidth, kCellPitch.y + 4}, kCellPitch, Axis::Horizontal);
   list.view.padding = 0;
   // Added after the view, so that it sees where the view has scrolled to in the same frame.
   EquipmentGrid& grid = list.view.GetNode().Add<EquipmentGrid>();
@@ -85,7 +86,8 @@ EquipmentGrid& AddEquipmentTab(Node& panel, InventoryUIManager& inventory, Inven
 // Returns its cover.
 Node& AddWorkbenchButton(Node& bench, float x, int text, Handler onClick, ButtonLook look) {
   AddButton(bench, {x, 0, 284, 92}, text, std::move(onClick), look);
-  Node& cover = Hidden(Named("ButtonCover", AddSlantedBox(bench, {x, 0, 268, 94}, kWell.WithAlpha(0.7f), 16))).GetNode();
+  Node& cover =
+      Hidden(Named("ButtonCover", AddSlantedBox(bench, {x, 0, 268, 94}, kWell.WithAlpha(0.7f), 16))).GetNode();
   cover.Add<TouchArea>(Vec2(284, kTouchSize));
   return cover;
 }
@@ -104,9 +106,12 @@ void AddGearPanel(Node& screen, InventoryUIManager& inventory) {
 
   Node& bench = panel.AddChild("Workbench", {0, -292, 0});
   inventory.workbench = bench;
-  for (const float x : {-456, -282, -108}) inventory.enchantMaterials.push_back(AddMaterialCell(bench, {x, 0, 168, 92}));
-  inventory.disassembleDisableObj = AddWorkbenchButton(bench, 128, kTextDismantle, HANDLER(inventory, Button_Disassemble), kSecondary);
-  inventory.upgradeDisableObj = AddWorkbenchButton(bench, 408, kTextUpgrade, HANDLER(inventory, Button_Upgrade), kAccent);
+  for (const float x : {-456, -282, -108})
+    inventory.enchantMaterials.push_back(AddMaterialCell(bench, {x, 0, 168, 92}));
+  inventory.disassembleDisableObj =
+      AddWorkbenchButton(bench, 128, kTextDismantle, HANDLER(inventory, Button_Disassemble), kSecondary);
+  inventory.upgradeDisableObj =
+      AddWorkbenchButton(bench, 408, kTextUpgrade, HANDLER(inventory, Button_Upgrade), kAccent);
 }
 
 void AddHelp(Node& screen, InventoryUIManager& inventory) {
@@ -129,7 +134,8 @@ void AddTutorialPieces(Node& screen, InventoryUIManager& inventory) {
   Node& layer = Hidden(AddGroup(screen, "InventoryTutorial"));
   inventory.inventoryTutorial = layer;
   // At the first cell's equip key.
-  inventory.tutoItemArrowObj = Hidden(AddPointer(layer, {kGearColumn - 2 * kCellPitch.x, kGearPanel.y + kCellsY - 124}));
+  inventory.tutoItemArrowObj =
+      Hidden(AddPointer(layer, {kGearColumn - 2 * kCellPitch.x, kGearPanel.y + kCellsY - 124}));
   Node& corner = AddEdge(layer, edge::kTopLeft);
   inventory.toturialMainDisable = Named("WayOutCover", AddImage(corner, {88, -64, 108}, "Disc", kGlass)).GetNode();
   inventory.toturialMainDisable->Add<TouchArea>();
@@ -141,7 +147,8 @@ void BuildInventoryScene(Node& root) {
   Node& screen = AddScreen(root, "Inventory");
   AddHomeMusic(root);
   AddWorkshop(root, screen, inventory);
-  inventory.selectLabel = Named("ItemName", AddText(screen, {kStageColumn, 362, 680}, "", kHeading.Scaled(1.1f).Outlined()));
+  inventory.selectLabel =
+      Named("ItemName", AddText(screen, {kStageColumn, 362, 680}, "", kHeading.Scaled(1.1f).Outlined()));
   AddStatLegend(screen, {kStageColumn, -500, 480});
   AddStats(screen, inventory);
   AddGearPanel(screen, inventory);

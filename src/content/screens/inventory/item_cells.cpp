@@ -57,8 +57,8 @@ void BuildItemCellFace(Node& node) {
   face.upgradeLabel = AddText(infos, {92, -92, 72}, "", kCaption.Scaled(0.76f).Right());
   AddEquipKey(infos, cell, face);
   face.isNewItem = AddTag(infos, {52, 160, 88, 34}, kTextNew).GetNode();
-  face.itemState = Named("State", AddBox(infos, {0, kPictureY, kPictureSize, kPictureSize}, kGlass.WithAlpha(0.4f), 26))
-                       .GetNode();
+  face.itemState =
+      Named("State", AddBox(infos, {0, kPictureY, kPictureSize, kPictureSize}, kGlass.WithAlpha(0.4f), 26)).GetNode();
   face.stateSprite = AddImage(*face.itemState, {56, 56, 76}, "");
   face.selectMark = Named("Selected", AddOutline(infos, {0, 0, kCellSize.x + 8, kCellSize.y + 8})).GetNode();
   face.tutoEquipBlockObj = Named("TutorialBlock", AddBox(infos, whole, kGlass)).GetNode();

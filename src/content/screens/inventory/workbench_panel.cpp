@@ -55,7 +55,8 @@ void AddDismantlePage(Node& page, InventoryLeftPopup& panel) {
   AddText(page, {0, 284, 640, 90}, kTextHowToDismantle, kBody.Scaled(0.9f));
   Grid& places = Named("Places", AddGrid(page, {0, 90, 134, 136}, kPlacesInRow));
   for (int i = 0; i < kDismantlePlaces; ++i) {
-    Button& place = Named(std::to_string(i), AddTapArea(places, {0, 0, 128, 128}, HANDLER(panel, Button_RemoveItem, i)));
+    Button& place =
+        Named(std::to_string(i), AddTapArea(places, {0, 0, 128, 128}, HANDLER(panel, Button_RemoveItem, i)));
     panel.disassembleSlots.push_back(AddItemPicture(place, {0, 0, 128}));
   }
   AddHeading(page, {-330, -104, 640}, kTextYouGet, kHeading.Scaled(0.86f));
@@ -72,7 +73,8 @@ void AddDismantlePage(Node& page, InventoryLeftPopup& panel) {
 }  // namespace
 
 InventoryLeftPopup& AddWorkbenchPanel(Node& screen, InventoryUIManager& inventory) {
-  Node& root = Hidden(Named("InventoryLeftPopup", AddPanel(screen, {kStageColumn + 12, -62, kPanelSize.x, kPanelSize.y})));
+  Node& root =
+      Hidden(Named("InventoryLeftPopup", AddPanel(screen, {kStageColumn + 12, -62, kPanelSize.x, kPanelSize.y})));
   SlideIn(root, {-160, 0});
   InventoryLeftPopup& panel = root.Add<InventoryLeftPopup>();
   panel.inventoryUI = inventory;

@@ -1,10 +1,12 @@
-// The room behind the inventory: a timber bike shed with a turntable for the try-on model.
+#include "content/screens/inventory/workshop.h"
+
 #include "content/models/rider_model.h"
 #include "content/screens/frontend/vista.h"
-#include "content/screens/inventory/inventory_parts.h"
+#include "content/theme/style.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/inventory/inventory_ui_manager.h"
 #include "game/inventory/shop_inven_char.h"
 #include "game/tables/defines.h"
 
@@ -33,7 +35,10 @@ Shape Shell() {
   Shape wall;
   for (int i = -12; i < 20; ++i) {
     const float x = i * 0.42f, light = std::max(0.42f, 1.1f - 0.17f * std::abs(x));
-    wall += Polygon({{0, 0}, {0.4f, 0}, {0.4f, 5}, {0, 5}}).Turn({0, 180, 0}).Move({x, 0, kWall}).Paint(kPlank.Shaded(light));
+    wall += Polygon({{0, 0}, {0.4f, 0}, {0.4f, 5}, {0, 5}})
+                .Turn({0, 180, 0})
+                .Move({x, 0, kWall})
+                .Paint(kPlank.Shaded(light));
   }
   wall.Mottle(0.05f).ShadeUpwards(0, 2, 0.75f);
   for (int x = -6; x < 10; ++x) {
@@ -62,7 +67,8 @@ Shape ToolBoard() {
   Shape board = Box({1.16f, 0.76f, 0.03f}, 0.01f).Paint(kTimber.Shaded(0.85f));
   for (int i = 0; i < 4; ++i) {
     const float length = 0.42f - 0.06f * i;
-    Shape spanner = Box({0.028f, length, 0.02f}).Move({0, -length / 2, 0}) + Torus(0.03f, 0.013f, 6, 3).Turn({90, 0, 0});
+    Shape spanner =
+        Box({0.028f, length, 0.02f}).Move({0, -length / 2, 0}) + Torus(0.03f, 0.013f, 6, 3).Turn({90, 0, 0});
     board += spanner.Move({-0.46f + 0.11f * i, 0.26f, -0.03f}).Paint(kChrome);
   }
   board += Box({0.035f, 0.42f, 0.03f}).Move({0.08f, 0.04f, -0.03f}).Paint(kPaint);
@@ -73,7 +79,8 @@ Shape ToolBoard() {
 
 // A neon range of peaks.
 Shape NeonSign() {
-  const Path peaks{{-0.75f, 0, 0}, {-0.38f, 0.42f, 0}, {-0.2f, 0.22f, 0}, {0.1f, 0.62f, 0}, {0.42f, 0.2f, 0}, {0.54f, 0.32f, 0}, {0.8f, 0, 0}};
+  const Path peaks{{-0.75f, 0, 0},   {-0.38f, 0.42f, 0}, {-0.2f, 0.22f, 0}, {0.1f, 0.62f, 0},
+                   {0.42f, 0.2f, 0}, {0.54f, 0.32f, 0},  {0.8f, 0, 0}};
   Shape sign;
   for (std::size_t i = 1; i < peaks.size(); ++i) sign += Rod(peaks[i - 1], peaks[i], 0.016f, 4);
   return sign.Paint(Tint(theme::kLime).Glowing());
@@ -101,22 +108,34 @@ Shape Furnishings() {
   all += Wheel(theme::kOrange).Move({0.55f, 1.75f, kWall - 0.06f});
   all += Wheel(theme::kPink).Move({-2.55f, 1.8f, kWall - 0.06f});
   all += Wheel(theme::kSky).Move({5.2f, 1.7f, kWall - 0.06f});
-  all += Torus(0.3f, 0.07f, 12, 4).Move({0, 0.07f, 0}).Row(4, {0.015f, 0.13f, 0}).Move({-2.6f, 0, kWall - 0.5f}).Paint(kIron);
-  all += Box({0.6f, 0.5f, 0.5f}, 0.03f).Move({0, 0.25f, 0}).Row(2, {0.08f, 0.5f, 0}).Move({5, 0, kWall - 0.4f}).Paint(kTimber);
+  all += Torus(0.3f, 0.07f, 12, 4)
+             .Move({0, 0.07f, 0})
+             .Row(4, {0.015f, 0.13f, 0})
+             .Move({-2.6f, 0, kWall - 0.5f})
+             .Paint(kIron);
+  all += Box({0.6f, 0.5f, 0.5f}, 0.03f)
+             .Move({0, 0.25f, 0})
+             .Row(2, {0.08f, 0.5f, 0})
+             .Move({5, 0, kWall - 0.4f})
+             .Paint(kTimber);
   return all + Lamp().Move({-1.6f, 2.6f, 1.4f}).Row(3, {3, 0, 0});
 }
 
 Shape Deck() {
-  Shape deck = Lathe({{kDeckRadius + 0.06f, 0}, {kDeckRadius + 0.06f, 0.09f}, {kDeckRadius, kDeckHeight}}, 32).Paint(kIron);
+  Shape deck =
+      Lathe({{kDeckRadius + 0.06f, 0}, {kDeckRadius + 0.06f, 0.09f}, {kDeckRadius, kDeckHeight}}, 32).Paint(kIron);
   deck += Cylinder(kDeckRadius - 0.04f, kDeckHeight + 0.003f, 32).Paint(Rgb(0x8E9CBC));
   deck += Cylinder(kDeckRadius - 0.2f, kDeckHeight + 0.006f, 32).Paint(Rgb(0xC3CEE4));
-  return deck + Box({0.15f, 0.035f, 0.02f}).Move({0, 0.05f, kDeckRadius + 0.06f}).Around(32).Paint(Tint(theme::kLime).Glowing());
+  return deck + Box({0.15f, 0.035f, 0.02f})
+                    .Move({0, 0.05f, kDeckRadius + 0.06f})
+                    .Around(32)
+                    .Paint(Tint(theme::kLime).Glowing());
 }
 
 // Turns the deck towards a heading, which a finger can push around.
 class Turntable : public TouchArea {
  public:
-  explicit Turntable(Node& deck) : deck(deck) {}
+  Turntable(Node& deck, Vec2 size) : TouchArea(size), deck(deck) {}
 
   void Face(float degrees) { goal = heading + std::remainder(degrees - heading, 360.0f); }
   void OnFingerDown(Vec2 point) override { finger = point.x; }
@@ -148,8 +167,9 @@ void AddWorkshop(Node& root, Node& screen, InventoryUIManager& inventory) {
   stand.Add<BlobShadow>(Vec2(0.9f, 1.9f));
   inventory.modelPosition = stand;
 
-  Turntable& table = theme::AddGroup(screen, "Turntable", {kStageColumn, -60, 720, 900}).Add<Turntable>(deck);
-  inventory.onTabOpened.Connect(table, [&table](InventoryTap tab) { table.Face(tab == InventoryTap::BIKE ? kSideHeading : kFrontHeading); });
+  Turntable& table = screen.AddChild("Turntable", {kStageColumn, -60, 0}).Add<Turntable>(deck, Vec2(720, 900));
+  inventory.onTabOpened.Connect(
+      table, [&table](InventoryTap tab) { table.Face(tab == InventoryTap::BIKE ? kSideHeading : kFrontHeading); });
   ParticleSystem& glitter = deck.AddChild("Glitter", kUp * kDeckHeight).Add<ParticleSystem>("gear_equipped");
   glitter.playOnShow = false;
   inventory.onEquipped.Connect(glitter, [&glitter, &stand] {

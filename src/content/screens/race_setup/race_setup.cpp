@@ -1,5 +1,6 @@
 #include "content/screens/race_setup/race_setup.h"
 
+#include "content/screens/inventory/consumable_choosers.h"
 #include "content/screens/race_setup/modes.h"
 #include "content/screens/stat_gauges.h"
 #include "game/home/home_scene.h"
@@ -100,6 +101,8 @@ void AddRaceSetup(Node& screen, HomeScene& home) {
   AddLadderMode(frame, setUp);
   AddFreeMode(frame, setUp);
   setUp.raceStartArrow = AddPointer(frame, {kStartSpot.x, kStartSpot.y + kStartSpot.height / 2});
+  AddConsumableSlots(header.right, {-500, 0}, HANDLER(setUp, Button_ConsumablePopup));
+  setUp.consumablePopup = AddConsumableChooser(frame, HANDLER(setUp, Button_CounsumableClose));
 }
 
 }  // namespace content
