@@ -28,12 +28,13 @@ effect energy_gained
   use flash size 1.8 life 0.6 front 0
   use hoop size 1.8 life 0.45
   use twinkles burst 10 ball 0.2 outward 1.8 2.8 drag 3
+# These two are spawned well above the rider's head, and reach down to it.
 effect FX_action_card01
-  use energy_gained color #8FE9FF #FFFFFF
-  use sign shape bolt burst 1 life 0.95 size 0.85 rise 0.3 sway 0 angle 0 color #FFD83A
+  use energy_gained at 0 -0.9 0 color #8FE9FF #FFFFFF
+  use sign shape bolt burst 1 life 0.95 at 0 -0.9 0 size 0.85 rise 0.3 sway 0 angle 0 color #FFD83A
 effect FX_action_card01_De
-  use energy_gained color #FFC890 #FFFFFF
-  use sign shape bolt burst 1 life 0.95 size 0.85 rise 0.3 sway 0 angle 0 color #FFD83A
+  use energy_gained at 0 -0.9 0 color #FFC890 #FFFFFF
+  use sign shape bolt burst 1 life 0.95 at 0 -0.9 0 size 0.85 rise 0.3 sway 0 angle 0 color #FFD83A
 effect FX_gold_at_home01
   use energy_gained at 0 1.3 0 color #FFE680 #FFFFFF
   use sign shape coin face tumble burst 12 life 0.75 0.95 size 0.28 0.36 ring 0.1 outward 0.6 1.5 rise 2.6 4 gravity 8
@@ -73,7 +74,7 @@ effect FX_ma_gym_legpress_02 use FX_st_gym_legpress_02 color #FF8FC4 #FFD83A
 
 effect FX_st_gym_cycle_01
   use sweat at 0 1.55 0.25
-  use trick_swirl face side at 0 0.42 0.1 size 0.85 spin 800 alpha 0 0.8 0
+  use trick_swirl face side at 0 0.34 0.52 size 0.75 spin 800 alpha 0 0.8 0
 effect FX_de_gym_cycle_01 use FX_st_gym_cycle_01 scale 1.1
 effect FX_ma_gym_cycle_01 use FX_st_gym_cycle_01 scale 0.92
 
@@ -81,15 +82,17 @@ effect FX_ma_gym_cycle_01 use FX_st_gym_cycle_01 scale 0.92
 
 effect FX_st_home_tv_01 use screen_light
 effect FX_st_home_tv_02
-  use screen_light
-  use laughter
-effect FX_st_home_music_01 use notes at 0 1.4 0
+  use screen_light delay 0.5
+  use laughter delay 4.2 at 0 1.6 0
+effect FX_st_home_music_01
+  use notes rate 1.7 at 0.75 1.6 0 box 0.3
+  use notes rate 1.7 delay 0.3 at -0.75 1.6 0 box 0.3
 # On the head.
-effect FX_st_home_sleep_01 use snores
+effect FX_st_home_sleep_01 use snores delay 1.5
 effect FX_st_home_rc_01 use cloud rate 10 size 0.2 0.32 at 0 0.06 -0.2 velocity 0 0.4 -0.5 scatter 0.15
 
 effect drone_propellers
-  use trick_swirl face ground every 0.1 life 0.2 size 0.43 spin 1800 burst 4 at 0 0.08 0 turn 0 45 0 ring 0.24
+  use trick_swirl face ground every 0.1 for 5 local life 0.2 size 0.28 spin 1800 burst 4 at 0 0.08 0 turn 0 45 0 ring 0.24
     alpha 0 0.7 0
 effect drone_dust
   use cloud burst 9 every 0.25 for 1 size 0.23 0.38 at 0 0.04 0 ring 0.2 outward 1.4 1.9 rise 0.1
@@ -159,8 +162,8 @@ effect FX_ma_home_sleep_01
 # The car in the street
 
 effect FX_st_street_car_starting_01
-  use smoke burst 5 rate 9 for 2.5 size 0.4 0.7 at 0.5 0.35 -2.1 velocity 0 0 -1.8 drag 1.5
+  use smoke burst 5 rate 9 for 2.5 size 0.4 0.7 at 0.4 0.3 -1.1 velocity 0 0 -1.8 drag 1.5
     color #C9CED8 #AEB4C2 #E6E9F0
 effect FX_st_street_car_starting_02
-  use dust rate 12 for 1.5 at 0.9 0.12 -1.4 velocity 0.6 0.8 -1.5 scatter 0.4
-  use dust rate 12 for 1.5 at 0.9 0.12 -1.4 velocity 0.6 0.8 -1.5 scatter 0.4 mirror
+  use dust rate 12 for 1.5 at 0.6 0.12 -0.7 velocity 0.6 0.8 -1.5 scatter 0.4
+  use dust rate 12 for 1.5 at 0.6 0.12 -0.7 velocity 0.6 0.8 -1.5 scatter 0.4 mirror

@@ -21,7 +21,7 @@ using namespace content;
 // By HOME_ROOM, from 1.
 constexpr const char* kRoomNames[] = {"Office", "Gym", "Home", "Street"};
 // How much of the camera's picture a task's cell shows.
-constexpr float kTaskFieldOfView = 15;
+constexpr float kTaskFieldOfView = 17;
 
 const Choreography& ChoreographyOf(Person person) {
   return person == Person::Marie    ? MarieChoreography()
@@ -85,7 +85,7 @@ void DrawTask(const std::string& wanted, const Options& options, Sheet& sheet) {
     while (rider.m_MoveAble) Run::Current().Step();
     AtEachTime(name.substr(3, name.size() - 7), options, {2}, [&](const std::string& caption) {
       Camera& camera = *Camera::Main();
-      camera.GetNode().LookAt(rider.GetNode().ToWorld({0, 0.9f, 0.2f}));
+      camera.GetNode().LookAt(rider.GetNode().ToWorld({0, 1.1f, 0.3f}));
       camera.fieldOfView = kTaskFieldOfView / options.zoom;
       AddPicture(caption, camera, options, sheet);
     });

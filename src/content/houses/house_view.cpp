@@ -97,11 +97,11 @@ MeshData PaintedLandscape(const HousePlan& plan) {
                   0.01f * layer);
     };
     for (int i = -17; i < 17; ++i) {
-      band(peak(i), peak(i + 1), layer == 0 ? -kReach : -0.9f + 0.48f * layer, crest.Shaded(i % 2 ? 1 : 0.96f),
-           plan.haze);
+      band(peak(i), peak(i + 1), -1.1f + 0.55f * layer, crest, plan.haze);
     }
   }
   band({-kReach, 1.1f, 0.04f}, {kReach, 1.1f, 0.04f}, 0.4f, plan.sky, plan.haze);
+  band({-kReach, -1.1f, 0}, {kReach, -1.1f, 0}, -kReach, plan.haze, plan.haze);
   return mesh;
 }
 

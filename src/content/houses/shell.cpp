@@ -59,8 +59,9 @@ Shape Plinth(const RoomPlan& plan) {
     return ring;
   };
   const auto outside = [](const Facet& facet) { return facet.normal.z < -0.1f || facet.normal.y < -0.95f; };
-  Shape slab = Loft({outline(-0.22f, 1.012f), outline(-0.02f, 1.012f)}).Paint(plan.trim);
-  slab += Loft({outline(-0.02f, 1), outline(-0.012f, 1)}).Paint(plan.floor.Shaded(0.62f));
+  Shape slab = Loft({outline(-0.22f, 1.012f), outline(-0.008f, 1.012f)}).Paint(plan.trim);
+  // It shows in the joints of the floor.
+  slab += Loft({outline(-0.008f, 0.998f), outline(-0.004f, 0.998f)}).Paint(plan.floor.Shaded(0.7f));
   slab += Loft({outline(-0.42f, 1.06f), outline(-0.28f, 1.06f), outline(-0.22f, 1.04f)}).Paint(kGrass);
   slab += Loft({outline(-2.6f, 0.6f), outline(-1.1f, 0.98f), outline(-0.42f, 1.04f)}).Paint(kEarth);
   return slab.Cut(outside);

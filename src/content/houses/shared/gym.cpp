@@ -18,7 +18,7 @@ constexpr Machine kMachines[] = {
     {KEY_GYM_CYCLE, ExerciseCycle, {1.7f, 0.95f, -55}, {1.35f, 1.8f}},
     {KEY_GYM_LEGPRESS, LegPress, {-2.05f, 0.85f, 72}, {-1.6f, 1.7f}},
     {KEY_GYM_TRAMPOLIN, Trampoline, {1.15f, 3.25f, -10}, {0.7f, 2.4f}},
-    {KEY_GYM_BENCHPRESS, BenchPress, {-2.95f, 2.6f, 58}, {-2.2f, 2.25f}},
+    {KEY_GYM_BENCHPRESS, BenchPress, {-2.95f, 2.6f, 36}, {-2.2f, 2.25f}},
 };
 
 Shape Strut(Vec3 from, Vec3 to, Color color, float radius = 0.035f) { return Rod(from, to, radius, 5).Paint(color); }
@@ -97,7 +97,7 @@ Prop BenchPress(const GymLook& look) {
   Shape frame = rack.MirrorX() + Roller(0.035f, 0.96f, look.frame, 5).Move({0, 0.26f, -0.64f});
   frame += Block({0.36f, 0.1f, 1.12f}, {0, kSeatHeight - 0.1f, -0.38f}, look.pads, 0.04f);
   frame += Strut({0.18f, 0, 0.1f}, {0, 0.3f, 0.05f}, look.frame).MirrorX();
-  return Prop().Part("BenchFrame", frame).Part("Barbell", Barbell(0.82f, 0.25f, look.weights), Vec3(0, 1, -0.56f));
+  return Prop().Part("BenchFrame", frame).Part("Barbell", Barbell(0.86f, 0.2f, look.weights), Vec3(0, 1, -0.56f));
 }
 
 void FurnishGym(Room& room, const GymLook& look) {

@@ -165,9 +165,9 @@ void FurnishStreet(Room& room, const StreetLook& look) {
   AddBoxStand(room);
   AddDog(room, look.dog, look.accent);
 
-  const Place van{-2.45f, 3.3f, 62};
+  const Place van{-2.4f, 3.35f, 72};
   AddCar(room, KEY_LIST::KEY_STREET_CAR, Van(look.car), {1.3f, 2.4f}, van, true);
-  AddCar(room, KEY_LIST::KEY_LEE_STREET_CAR, BubbleCar(kSunny), {1, 1.6f}, {2.9f, 3.25f, -62}, false);
+  AddCar(room, KEY_LIST::KEY_LEE_STREET_CAR, BubbleCar(kSunny), {1, 1.6f}, {2.85f, 3.3f, -72}, false);
   room.Anchor(KEY_POS_STREET_MOVE_CAR, van.Moved({0.85f, 0, 0.3f}));
 }
 

@@ -1,0 +1,16 @@
+// Rudoz's home room, a den full of gadgets, and the office from which he runs his firm.
+#pragma once
+
+#include "content/houses/kit/prop.h"
+
+namespace content::rudoz {
+
+void FurnishHome(Room& room);
+void RegisterHomeProps();
+void FurnishOffice(Room& room);
+void RegisterOfficeProps();
+
+// "Swivel" turns on "Casters".
+Prop SwivelChair(Color cloth);
+
+}  // namespace content::rudoz
