@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/debug_lines.h"
 #include "engine/scene/input.h"
+#include "engine/scene/scenes.h"
 
 namespace app {
 namespace {
@@ -40,12 +41,16 @@ class FramePacer {
   Clock::time_point due = Clock::now();
 };
 
-void Play(RunOptions options, bool fullscreen, bool debugLines) {
+void Play(RunOptions options, bool fullscreen, bool debugLines, bool logScenes) {
   Window window({.title = "Cragfall",
                  .width = static_cast<int>(options.screenSize.x),
                  .height = static_cast<int>(options.screenSize.y),
                  .fullscreen = fullscreen});
-  App app(std::move(options), [&] { RunWide<DebugLines>().enabled = debugLines; });
+  App app(std::move(options), [&] {
+    RunWide<DebugLines>().enabled = debugLines;
+    if (!logScenes) return;
+    RunWide<Scenes>().onLoaded.Connect(Run::Current(), [](const std::string& name) { fmt::print(stderr, "scene {}\n", name); });
+  });
   std::optional<AudioDevice> speakers;
   const Tracked loop;
   app.onRunDropped.Connect(loop, [&] { speakers.reset(); });
@@ -67,16 +72,17 @@ void Play(RunOptions options, bool fullscreen, bool debugLines) {
 void Main(int count, char** arguments) {
   RunOptions options{.seed = static_cast<std::uint64_t>(DateTime::SystemNow().milliseconds),
                      .calendar = DateTime::SystemNow};
-  bool fullscreen = false, debugLines = false;
+  bool fullscreen = false, debugLines = false, logScenes = false;
   auto known = RunOptionsFor(options, "~/.local/share/cragfall");
   known.push_back(Switch("--fullscreen", "fill the screen", fullscreen));
   known.push_back(Switch("--debug-lines", "draw colliders, wheels and circuits", debugLines));
+  known.push_back(Switch("--log-scenes", "name each scene as it comes up", logScenes));
   const auto rest = ParseCommandLine(count, arguments, "cragfall [options]", known);
   if (!rest.empty()) throw StartupError(fmt::format("unknown option {}: --help lists them", rest.front()));
 
   if (options.dataDir.empty()) options.dataDir = UserDataFolder("cragfall");
   RequireWritableFolder(options.dataDir);
-  Play(std::move(options), fullscreen, debugLines);
+  Play(std::move(options), fullscreen, debugLines, logScenes);
 }
 
 }  // namespace

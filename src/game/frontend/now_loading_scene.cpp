@@ -26,9 +26,9 @@ void NowLoadingScene::OnStart() {
 }
 
 void NowLoadingScene::Init_Picture() {
-  const int pictures = static_cast<int>(loadingTextuers.size()), drawn = GameRandom().Range(0, pictures + 1);
-  tipObject->SetActive(drawn == pictures);
-  if (drawn < pictures) Instantiate(loadingTextuers[drawn], "Picture" + std::to_string(drawn), loadingTextrue.Get());
+  const int pictures = static_cast<int>(loadingTextuers.size()), drawn = GameRandom().Range(0, pictures);
+  tipObject->SetActive(drawn == pictures - 1);
+  Instantiate(loadingTextuers[drawn], "Picture" + std::to_string(drawn), loadingTextrue.Get());
 }
 
 Routine NowLoadingScene::Progress_Load(std::string scene, std::string course) {

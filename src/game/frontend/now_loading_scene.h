@@ -12,8 +12,8 @@ namespace game {
 class NowLoadingScene : public BaseScene {
  public:
   Handle<Bar> loadingBar;
-  // One of the two pictures is built below `loadingTextrue`, or else the tip is shown.
-  std::array<Template, 2> loadingTextuers;
+  // One of them is built below `loadingTextrue`. The last is only a background for the tip.
+  std::array<Template, 3> loadingTextuers;
   Handle<Node> loadingTextrue;
   Handle<Node> tipObject;
 

@@ -157,14 +157,19 @@ void AddBigAirShot(Node& parent) {
   AddDescent(parent, kAutumn, 5, 0.08f,
              {{CHARACTER_MARIE, Tier::Club, "Blossom", {0, 0}, "show_pedal", "show_no_hander"},
               {CHARACTER_DEVITO, Tier::Club, "Moss", {-4.5f, 0.8f}, "show_pedal", "show_tuck"}});
-  AddCanvasCamera(parent, {2.9f, 2.0f, -3.4f}, {-0.7f, 2.5f, 0}, 48);
+  AddCanvasCamera(parent, {2.9f, 2.0f, -3.4f}, {-0.7f, 2.25f, 0}, 48);
 }
 
 void AddDuelShot(Node& parent) {
   AddDescent(parent, kMorning, 20, 0.25f,
-             {{CHARACTER_RUDOZ, Tier::Club, "Ember", {0.3f, -0.5f}, "show_wheelie", "show_whip"},
-              {CHARACTER_DEVITO, Tier::Club, "Moss", {-2.0f, 0.2f}, "show_pedal", "show_tuck"}});
-  AddCanvasCamera(parent, {3.2f, 0.5f, -4.0f}, {-0.6f, 1.3f, 0}, 42);
+             {{CHARACTER_RUDOZ, Tier::Club, "Ember", {0.7f, -0.3f}, "show_wheelie", "show_whip"},
+              {CHARACTER_DEVITO, Tier::Club, "Moss", {-1.9f, -1.3f}, "show_pedal", "show_tuck"}});
+  AddCanvasCamera(parent, {3.0f, 0.5f, -4.2f}, {-0.7f, 1.25f, 0}, 42);
+}
+
+void AddEmptyTrailShot(Node& parent) {
+  AddDescent(parent, kSunset, 20, 0.3f, {});
+  AddCanvasCamera(parent, {4, 2.2f, -6}, {-1.5f, 2.2f, 2}, 42);
 }
 
 }  // namespace content

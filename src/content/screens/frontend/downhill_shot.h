@@ -8,5 +8,7 @@ namespace content {
 void AddTitleShot(Node& parent);
 void AddBigAirShot(Node& parent);
 void AddDuelShot(Node& parent);
+// For behind a text.
+void AddEmptyTrailShot(Node& parent);
 
 }  // namespace content

@@ -19,21 +19,19 @@ constexpr Tip kTips[] = {{60012011, "icon:bike"},     {60012012, "TrickPoint"}, 
 Node& AddTip(Node& screen) {
   // Not the game's generator: a decoration must not change the race that follows.
   const Tip& tip = Random(Run::Current().Frame()).Pick(kTips);
-  Node& page = Named("Tip", AddBackdrop(screen));
-  AddImage(page, {0, 340, 600}, "CragfallLogo");
-  Node& panel = AddPanel(page, {0, -50, 1400, 400});
-  AddShine(panel, {-480, 0, 440}, kSky);
-  AddImage(panel, {-480, 0, 200}, tip.picture);
-  AddHeading(panel, {-270, 122, 900}, kTextTip, kTitle.In(kLime));
-  AddText(panel, {-270, 62, 900, 220}, tip.text, kBody.Scaled(1.35f).Left().Top());
-  return page;
+  Node& panel = Named("Tip", AddPanel(screen, {0, -170, 1400, 300}));
+  AddShine(panel, {-530, 0, 320}, kSky);
+  AddImage(panel, {-530, 0, 160}, tip.picture);
+  AddHeading(panel, {-360, 82, 1000}, kTextTip, kTitle.In(kLime));
+  AddText(panel, {-360, 26, 1010, 150}, tip.text, kBody.Scaled(1.35f).Left().Top());
+  return panel;
 }
 
 }  // namespace
 
 void BuildLoadingScene(Node& root) {
   NowLoadingScene& loading = root.AddChild("NowLoadingScene").Add<NowLoadingScene>();
-  loading.loadingTextuers = {AddBigAirShot, AddDuelShot};
+  loading.loadingTextuers = {AddBigAirShot, AddDuelShot, AddEmptyTrailShot};
   loading.loadingTextrue = root.AddChild("Picture");
   loading.fadeInDuration = 0.15f;
 
@@ -46,6 +44,7 @@ void BuildLoadingScene(Node& root) {
   wheel.Add<RotationTween>(0, -360, 0.9f).Easing(Ease::Linear).Loop(Looping::Restart);
   AddText(bottom, {-610, 112, 800}, kTextLoading, kHeading.Left().Outlined());
   loading.loadingBar = AddGauge(bottom, {0, 56, 1400, 22});
+  loading.loadingBar->GetNode().Get<Sprite>()->color = kWhite.WithAlpha(0.25f);
   loading.fadeTex = AddFadeCover(screen);
 }
 

@@ -1,0 +1,153 @@
+// The race set-up in its three modes, and the stat gauges in it.
+#include "engine/scene/scenes.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/common/gage_stat_info.h"
+#include "game/home/home_scene.h"
+#include "game/home/ladder/boss_character_assembly.h"
+#include "game/home/ladder/boss_manager.h"
+#include "game/home/popups/race_ready_popup.h"
+#include "game/player/global_data_manager.h"
+#include "game/player/item_db.h"
+#include "game/player/race_setup.h"
+#include "game/tables/table_manager.h"
+#include "playtest/screen.h"
+#include "support/play_fixture.h"
+
+namespace playtest {
+namespace {
+
+class RaceSetup : public PlayTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Do("go home");
+  }
+
+  static CharacterDB& Rider() { return *ItemDB::Get_CharacterDB(); }
+  static void ReachLevel(int level) {
+    while (Rider().Get_Level() < level) Rider().Set_InsertExpLog(100);
+  }
+  static void BeatBossesDownTo(int last) {
+    for (int boss = kFirstRungBossId; boss >= last; --boss) Rider().Set_BossClear(*Tables().GetWorldGrandPrixBossData(boss));
+  }
+  static bool IsSilhouette(int bossId) {
+    for (auto* boss : FindComponents<BossCharacterAssembly>()) {
+      if (boss->Get_WorldBossData().iBossID != bossId) continue;
+      return boss->GetNode().GetInTree<SkinnedMeshRenderer>()->material.color == kBlack;
+    }
+    throw Failure("that boss is not in view");
+  }
+  static bool ShowsSprite(std::string_view name) {
+    return std::ranges::any_of(FindComponents<Sprite>(), [name](Sprite* s) { return s->SpriteName() == name; });
+  }
+  void Reopen(const std::string& button) { Do("go home\ntap " + button + "\nwait 0.5"); }
+};
+
+TEST_F(RaceSetup, ALockedChapterBlocksOnlyItself) {
+  Do("tap Button_Race\ntap Button_NextChapter\nexpect visible ChapterLock");
+  EXPECT_FALSE(ReachableSpot("startButton"));
+  EXPECT_FALSE(ReachableSpot("Stages/0"));
+  Reopen("Button_WorldGrand");
+  Do("tap startButton\nuntil scene WorldGrandFrixVSScene");
+}
+
+TEST_F(RaceSetup, OpensOnTheFirstStageWithoutAStarAndStartsTheChosenOne) {
+  for (int stage = 0; stage < kStagesPerChapter + 2; ++stage) Rider().Set_ChapterClear(stage / 5, stage % 5, 2);
+  Do("tap Button_Race\nexpect text \"Chapter 2\"\nexpect text 4/15\nwait 0.5");
+  EXPECT_EQ(GameStruct::Instance().stageIndex, 2);
+  EXPECT_FALSE(ReachableSpot("Stages/3"));
+  Do("tap Chapter1\ntap Stages/3\ntap startButton\nuntil stat race.riding == true within 60");
+  Do("expect stat race.course == Course_0\nexpect stat race.mode == PVE_4PLAYER");
+  EXPECT_EQ(GameStruct::Instance().Get_StageLevel(), 4);
+}
+
+TEST_F(RaceSetup, TheNextStageCannotBeStartedWhileItsChapterIsLocked) {
+  GlobalDataManager::GetInstance().Set_CurrentChapterAndStage(0, 4);
+  GlobalDataManager::GetInstance().goNextStage = true;
+  LoadScene("HomeScene");
+  Do("wait 1\nexpect text \"Chapter 2\"");
+  EXPECT_FALSE(ReachableSpot("startButton"));
+  Do("tap Button_PrevChapter\nexpect reachable startButton");
+}
+
+TEST_F(RaceSetup, TheFreeRaceNeedsLevelTwentyAndThenATicketOrAVideo) {
+  Reopen("Button_JustRace");
+  Do("expect visible FirstHint");
+  EXPECT_FALSE(ReachableSpot("startButton"));
+  ReachLevel(20);
+  for (int used = 1; used < kFreeRacesPerDay; ++used) Rider().Progress_FreeModeCountReduce();
+  Reopen("Button_JustRace");
+  Do(R"(expect hidden FirstHint
+        expect text "Start 1/5"
+        tap startButton
+        until stat race.riding == true within 60
+        expect stat race.mode == FREE_MODE
+        expect stat race.course == World_10
+        ride expert)");
+  Reopen("Button_JustRace");
+  Do(R"(expect text "Watch video"
+        tap startButton
+        wait 8
+        tap Button_CloseAd
+        until stat race.course == World_10)");
+}
+
+TEST_F(RaceSetup, GaugesStackTheLayersAndShowWhatAPreviewChanges) {
+  Do("tap Button_Race");
+  GageStatInfo& speed = *HomeScene::Instance()->raceReadyPopup->infos[0];
+  const int wear = Rider().Get_WearStat(CHAR_STAT::SPEED), bike = Rider().Get_BikeStat(CHAR_STAT::SPEED);
+  EXPECT_FLOAT_EQ(speed.characterGage->Value(), 45 / 400.0f);
+  EXPECT_FLOAT_EQ(speed.wearGage->Value(), (45 + wear) / 400.0f);
+  EXPECT_FLOAT_EQ(speed.bikeGage->Value(), (45 + wear + bike) / 400.0f);
+
+  const ItemData& outfit = *Tables().Get_DBItem(42010099);
+  const int better = outfit.Get_Stat(CHAR_STAT::SPEED);
+  speed.Refresh_WearItem(outfit);
+  EXPECT_EQ(speed.modifierLabel->Text(), "+" + std::to_string(better - wear));
+  EXPECT_EQ(speed.statval_Lbel->Text(), std::to_string(5 + better + bike));
+  speed.Refresh_BikeItem(ItemData());
+  EXPECT_EQ(speed.modifierLabel->Text(), std::to_string(-bike));
+  EXPECT_EQ(speed.statval_Lbel->Text(), std::to_string(5 + wear));
+
+  while (Rider().Get_StatModifier(CHAR_STAT::SPEED) == 0) Rider().Set_AddRaceStat(CHAR_STAT::SPEED);
+  Reopen("Button_Race");
+  EXPECT_EQ(speed.Get_StatTotal(), 6 + wear + bike) << "a workout since the last look counts";
+}
+
+TEST_F(RaceSetup, ABossRaceStartsOnlyWhenItWasPaid) {
+  ItemDB::Process_SpendMoneyType(TYPE_KEY::RESOURCE_GOLD, 48500);
+  Reopen("Button_WorldGrand");
+  Do("expect text -500\nexpect text \"Not enough gold\"");
+  EXPECT_FALSE(ReachableSpot("startButton"));
+
+  // Gold enough, but a price in gems that the rider cannot pay.
+  ItemDB::Progress_ObtainMoneyType(TYPE_KEY::RESOURCE_GOLD, 500, false);
+  const_cast<int&>(Tables().GetWorldGrandPrixBossData(kFirstRungBossId)->iChallengeCost) = TYPE_KEY::RESOURCE_CASH;
+  Reopen("Button_WorldGrand");
+  Do("tap startButton\nwait 15\nexpect scene HomeScene\nexpect stat rider.gems == 100");
+}
+
+TEST_F(RaceSetup, TheLadderRevealsItsBossesByLevelAndTheChampionLast) {
+  Reopen("Button_WorldGrand");
+  EXPECT_FALSE(IsSilhouette(kFirstRungBossId));
+  EXPECT_TRUE(IsSilhouette(kFirstRungBossId - 1));
+  ReachLevel(45);
+  Reopen("Button_WorldGrand");
+  EXPECT_FALSE(IsSilhouette(kFirstRungBossId - 1));
+  Do("tap Boss2\nexpect text \"Beat the previous boss\"");
+
+  BeatBossesDownTo(29000003);
+  Reopen("Button_WorldGrand");
+  Do("expect text \"Baron Cinder\"\nexpect text \"Champions III\"");
+  EXPECT_TRUE(ShowsSprite("Icon_9_Trophy") && ShowsSprite("Icon_9_Silver"));
+  EXPECT_TRUE(IsSilhouette(kChampionBossId));
+
+  BeatBossesDownTo(29000002);
+  Reopen("Button_WorldGrand");
+  EXPECT_FALSE(IsSilhouette(kChampionBossId));
+  Do("tap Button_NextBoss\nexpect text \"Grand Master\"\nexpect hidden Button_NextBoss\ntap Button_PrevBoss");
+  Do("tap startButton\nexpect stat rider.gold == 48000  # a repeat");
+}
+
+}  // namespace
+}  // namespace playtest
