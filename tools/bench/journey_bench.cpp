@@ -51,6 +51,18 @@ void Draw(benchmark::State& state, const std::string& scene) {
   state.counters["draws"] = RunWide<Renderer>().stats.draws;
 }
 
+// One mode of the race set-up, over the home.
+void RaceSetup_Draw(benchmark::State& state, const std::string& button) {
+  Session session({.returning = true});
+  Play(session, "go home\ntap " + button + "\nwait 1");
+  RunWide<Renderer>().quality = 0;
+  session.Draw();
+  session.SetDrawEveryFrame(true);
+  for (auto _ : state) session.Step();
+}
+BENCHMARK_CAPTURE(RaceSetup_Draw, Campaign, "Button_Race")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RaceSetup_Draw, Ladder, "Button_WorldGrand")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 const bool kRegistered = [] {
   for (const std::string scene : kScenes) {
     benchmark::RegisterBenchmark(("Scene_Build/" + scene).c_str(), Build, scene)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -47,13 +47,13 @@ Shape Trophy(int league) {
                      {0.41f, 1.18f},
                      {0.3f, 1.17f}},
                     12);
-  if (rank < 2)
-    cup += Tube(Curved({{0.33f, 1.04f, 0}, {0.56f, 1.04f, 0}, {0.53f, 0.8f, 0}, {0.24f, 0.66f, 0}}), {0.04f}).MirrorX();
   cup.Paint(metal).PaintRings(4, 4, LeagueColor(league));
+  if (rank < 2)
+    cup += Tube(Curved({{0.33f, 1.04f, 0}, {0.56f, 1.04f, 0}, {0.53f, 0.8f, 0}, {0.24f, 0.66f, 0}}), {0.04f}).Paint(metal).MirrorX();
   if (rank >= 2) cup += Wings(metal, rank + 1).Move({0, 0.85f, 0});
   if (rank == 3) cup += Crown(0.5f).Move({0, 1.17f, 0});
   cup += Box({0.8f, 0.3f, 0.6f}, 0.03f).Move({0, 0.15f, 0}).Paint(Rgb(0x39466A));
-  return cup + Stars(league, 0.24f).Move({0, 0.15f, 0.31f});
+  return cup + Stars(league, 0.14f + 0.04f * ((league - 1) % kLeaguesPerClass)).Move({0, 0.15f, 0.31f});
 }
 
 Shape Badge(int league, Color metal) {

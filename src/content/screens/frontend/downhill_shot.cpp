@@ -4,6 +4,7 @@
 #include "content/screens/frontend/vista.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "game/tables/ids.h"
 
 namespace content {
@@ -32,6 +33,7 @@ float RideHeight(float x) {
 
 Shape Ramp() {
   Shape ramp = Extrude({{-kRampLength, 0}, {0, kRampHeight - 0.05f}, {0, 0}}, 3.5f).Paint(Rgb(0x7A4E32));
+  ramp += Box({0.12f, kRampHeight - 0.05f, 0.16f}).Move({0, kRampHeight / 2 - 0.03f, -1.7f}).Row(5, {0, 0, 0.85f}).Paint(Rgb(0xC98F58));
   Shape planks = Box({0.46f, 0.06f, 3.7f}).Move({-3.78f, 0, 0}).Row(7, {0.5f, 0, 0}).Paint(Rgb(0xE0B070)).Mottle(0.08f);
   planks += Box({0.5f, 0.07f, 3.7f}).Move({-0.25f, 0, 0}).Paint(Rgb(0xCCFF00));
   return ramp + planks.Turn({0, 0, Degrees(std::atan(kRampHeight / kRampLength))}).Move({0, kRampHeight - 0.03f, 0});
@@ -103,6 +105,7 @@ class Descent : public Component {
     machine.Add("Trick", stunt.trick).Lasting(kFlightLength / kSpeed + 0.3f).To("Ride");
     riders.push_back(AddRider(model, stunt.rider, Mount::Bike, std::move(machine)));
     riders.back()->speed = pace;
+    if (pace == 1) model.AddChild("Dust", {0, 0.05f, -0.7f}).Add<ParticleSystem>("title_dust");
     DressInTier(model, stunt.rider, stunt.tier, stunt.scheme);
     AddBikeOfTier(model, stunt.tier, stunt.scheme);
   }

@@ -19,11 +19,11 @@ constexpr Color kTimber = Rgb(0xC98F58), kDarkTimber = Rgb(0x7A4E32);
 constexpr const char* kClipNames[] = {"rudoz", "marie", "devito"};
 
 Shape Bunting(Vec3 from, Vec3 to, const std::array<Color, 3>& colors) {
-  constexpr int kFlags = 14;
-  const auto at = [&](float t) { return Lerp(from, to, t) - kUp * (1.3f * t * (1 - t)); };
+  const int flags = static_cast<int>(Distance(from, to) / 0.32f);
+  const auto at = [&](float t) { return Lerp(from, to, t) - kUp * (0.9f * t * (1 - t)); };
   Shape line;
-  for (int i = 0; i < kFlags; ++i) {
-    const Vec3 left = at(static_cast<float>(i) / kFlags), right = at((i + 1.0f) / kFlags);
+  for (int i = 0; i < flags; ++i) {
+    const Vec3 left = at(static_cast<float>(i) / flags), right = at((i + 1.0f) / flags);
     line += Rod(left, right, 0.008f, 3, Ends::Open);
     Shape flag;
     const int a = flag.AddPoint(left), b = flag.AddPoint(Lerp(left, right, 0.8f));
@@ -42,7 +42,7 @@ Shape Lookout(const VistaMood& mood, const std::array<Color, 3>& colors) {
     all += Cylinder(0.06f, 3.4f, 6).Move({x, 0, 2.55f}).Paint(kDarkTimber);
     all += Ball(0.1f).Move({x, 3.45f, 2.55f}).Paint(Rgb(0xFFC531));
   }
-  all += Bunting({-4.5f, 3.3f, 2.55f}, {0, 3.6f, 2.55f}, colors).MirrorX();
+  all += Bunting({-4.5f, 3.3f, 2.55f}, {4.5f, 3.3f, 2.55f}, colors);
   all += Bunting({-9.6f, 3.3f, 2.55f}, {-4.5f, 3.3f, 2.55f}, colors).MirrorX();
   int seed = 0;
   for (const Vec3& pine : {Vec3(-6.6f, 7, 6), Vec3(-8.6f, 9, 8), Vec3(-5.2f, 4.6f, 8), Vec3(6.4f, 7.5f, 6),
@@ -93,8 +93,8 @@ class OwnGear : public Component {
 
 void AddSelectStage(Node& parent, CharacterSelect& select, const std::array<Color, 3>& riderColors) {
   // From higher up, and with the sun out of the way of the heading.
-  Node& country = parent.AddChild("Vista", {0, -75, 0});
-  country.SetLocalEuler({0, -14, 0});
+  Node& country = parent.AddChild("Vista", {0, -40, 0});
+  country.SetLocalEuler({0, -48, 0});
   AddVista(country, kMorning);
   parent.AddChild("Lookout").Add<MeshRenderer>(Lookout(kMorning, riderColors).ToMesh());
   AddCanvasCamera(parent, {0, 1.35f, -kCameraDistance}, {0, 0.98f, 0}, kCameraDegrees).GetNode().Add<CameraPicking>();

@@ -48,7 +48,7 @@ Animator& AddChallenger(Node& node, int bodyId) {
 
 // Returns the name's label and the caption's.
 std::pair<TextLabel&, TextLabel&> AddNamePlate(Node& screen, float side, Color color, const Words& caption) {
-  Node& plate = AddGroup(screen, "NamePlate", {side * 520, -390});
+  Node& plate = AddGroup(AddEdge(screen, edge::kBottom), "NamePlate", {side * 520, 110});
   AddSlantedBox(plate, {0, 0, 760, 136}, color, 14);
   AddSlantedBox(plate, {0, 0, 728, 138}, kInk, 2);
   SlideIn(plate, {side * 700, 0}, 0.2f);
