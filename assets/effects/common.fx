@@ -57,3 +57,8 @@ effect sparkle
 effect FX_screen_touch01
   use hoop size 0.9 life 0.3 color #CCFF00
   use twinkles burst 6 life 0.35 size 0.14 0.22 turn 90 0 0 ring 0.1 outward 2 drag 5 local
+
+# The title's riders stand still while the trail slides by, so their dust is blown back.
+emitter blown_dust  shape puff life 0.35 0.6 size 0.14 0.3 grow 0.5 1.6 alpha 0.55 0 color #F0CFA0 #E6B98A
+effect title_dust
+  use blown_dust rate 26 velocity 0 0.8 -4.5 scatter 0.5 0.4 1

@@ -49,7 +49,8 @@ void Play(RunOptions options, bool fullscreen, bool debugLines, bool logScenes) 
   App app(std::move(options), [&] {
     RunWide<DebugLines>().enabled = debugLines;
     if (!logScenes) return;
-    RunWide<Scenes>().onLoaded.Connect(Run::Current(), [](const std::string& name) { fmt::print(stderr, "scene {}\n", name); });
+    RunWide<Scenes>().onLoaded.Connect(Run::Current(),
+                                       [](const std::string& name) { fmt::print(stderr, "scene {}\n", name); });
   });
   std::optional<AudioDevice> speakers;
   const Tracked loop;

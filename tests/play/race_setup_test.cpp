@@ -1,6 +1,7 @@
 // The race set-up in its three modes, and the stat gauges in it.
-#include "engine/scene/scenes.h"
+#include "game/player/race_setup.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/common/gage_stat_info.h"
 #include "game/home/home_scene.h"
 #include "game/home/ladder/boss_character_assembly.h"
@@ -8,7 +9,6 @@
 #include "game/home/popups/race_ready_popup.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
-#include "game/player/race_setup.h"
 #include "game/tables/table_manager.h"
 #include "playtest/screen.h"
 #include "support/play_fixture.h"
@@ -28,7 +28,8 @@ class RaceSetup : public PlayTest {
     while (Rider().Get_Level() < level) Rider().Set_InsertExpLog(100);
   }
   static void BeatBossesDownTo(int last) {
-    for (int boss = kFirstRungBossId; boss >= last; --boss) Rider().Set_BossClear(*Tables().GetWorldGrandPrixBossData(boss));
+    for (int boss = kFirstRungBossId; boss >= last; --boss)
+      Rider().Set_BossClear(*Tables().GetWorldGrandPrixBossData(boss));
   }
   static bool IsSilhouette(int bossId) {
     for (auto* boss : FindComponents<BossCharacterAssembly>()) {
@@ -87,8 +88,7 @@ TEST_F(RaceSetup, TheFreeRaceNeedsLevelTwentyAndThenATicketOrAVideo) {
   Reopen("Button_JustRace");
   Do(R"(expect text "Watch video"
         tap startButton
-        wait 8
-        tap Button_CloseAd
+        until text Advertisement
         until stat race.course == World_10)");
 }
 

@@ -60,13 +60,27 @@ void RaceSetup_Draw(benchmark::State& state, const std::string& button) {
   session.SetDrawEveryFrame(true);
   for (auto _ : state) session.Step();
 }
-BENCHMARK_CAPTURE(RaceSetup_Draw, Campaign, "Button_Race")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RaceSetup_Draw, Ladder, "Button_WorldGrand")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RaceSetup_Draw, Campaign, "Button_Race")
+    ->Iterations(60)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RaceSetup_Draw, Ladder, "Button_WorldGrand")
+    ->Iterations(60)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 const bool kRegistered = [] {
   for (const std::string scene : kScenes) {
-    benchmark::RegisterBenchmark(("Scene_Build/" + scene).c_str(), Build, scene)->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Scene_Draw/" + scene).c_str(), Draw, scene)->Iterations(36)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Scene_Build/" + scene).c_str(), Build, scene)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Scene_Draw/" + scene).c_str(), Draw, scene)
+        ->Iterations(36)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();
@@ -78,6 +92,8 @@ void RoundTrips_HomeAndRace(benchmark::State& state) {
     session.Draw();
     Play(session, "ride expert\ngo home");
     session.Draw();
+    // Clears away the models that were photographed for sprites.
+    session.Step();
   };
   Play(session, "go home");
   roundTrip();

@@ -49,10 +49,12 @@ Shape Trophy(int league) {
                     12);
   cup.Paint(metal).PaintRings(4, 4, LeagueColor(league));
   if (rank < 2)
-    cup += Tube(Curved({{0.33f, 1.04f, 0}, {0.56f, 1.04f, 0}, {0.53f, 0.8f, 0}, {0.24f, 0.66f, 0}}), {0.04f}).Paint(metal).MirrorX();
+    cup += Tube(Curved({{0.33f, 1.04f, 0}, {0.56f, 1.04f, 0}, {0.53f, 0.8f, 0}, {0.24f, 0.66f, 0}}), {0.04f})
+               .Paint(metal)
+               .MirrorX();
   if (rank >= 2) cup += Wings(metal, rank + 1).Move({0, 0.85f, 0});
   if (rank == 3) cup += Crown(0.5f).Move({0, 1.17f, 0});
-  cup += Box({0.8f, 0.3f, 0.6f}, 0.03f).Move({0, 0.15f, 0}).Paint(Rgb(0x39466A));
+  cup += Box({0.8f, 0.3f, 0.6f}, 0.03f).Move({0, 0.15f, 0}).Paint(Rgb(0x8A5A3C));
   return cup + Stars(league, 0.14f + 0.04f * ((league - 1) % kLeaguesPerClass)).Move({0, 0.15f, 0.31f});
 }
 

@@ -33,7 +33,10 @@ float RideHeight(float x) {
 
 Shape Ramp() {
   Shape ramp = Extrude({{-kRampLength, 0}, {0, kRampHeight - 0.05f}, {0, 0}}, 3.5f).Paint(Rgb(0x7A4E32));
-  ramp += Box({0.12f, kRampHeight - 0.05f, 0.16f}).Move({0, kRampHeight / 2 - 0.03f, -1.7f}).Row(5, {0, 0, 0.85f}).Paint(Rgb(0xC98F58));
+  ramp += Box({0.12f, kRampHeight - 0.05f, 0.16f})
+              .Move({0, kRampHeight / 2 - 0.03f, -1.7f})
+              .Row(5, {0, 0, 0.85f})
+              .Paint(Rgb(0xC98F58));
   Shape planks = Box({0.46f, 0.06f, 3.7f}).Move({-3.78f, 0, 0}).Row(7, {0.5f, 0, 0}).Paint(Rgb(0xE0B070)).Mottle(0.08f);
   planks += Box({0.5f, 0.07f, 3.7f}).Move({-0.25f, 0, 0}).Paint(Rgb(0xCCFF00));
   return ramp + planks.Turn({0, 0, Degrees(std::atan(kRampHeight / kRampLength))}).Move({0, kRampHeight - 0.03f, 0});
@@ -127,6 +130,7 @@ class Descent : public Component {
     model.SetLocalPose(kUp * ((front + rear) / 2), FromEuler({Degrees(std::atan((rear - front) / 1.6f)), 0, 0}));
     for (const char* wheel : {"FrontWheel", "RearWheel"})
       rider.SetExtraRotation(wheel, {Degrees(x / kWheelRadius), 0, 0});
+    if (Node* dust = model.FindChild("Dust")) dust->SetActive(rear == 0);
     if (x > 0 && x < kFlightLength && rider.IsIn("Ride")) {
       rider.CrossFade("Trick", 0.1f * pace * pace, x / kSpeed / (kFlightLength / kSpeed + 0.3f));
     }
@@ -153,7 +157,7 @@ void AddTitleShot(Node& parent) {
              {{CHARACTER_RUDOZ, Tier::Club, "Ember", {1.7f, -0.3f}, "show_pedal", "show_no_hander"},
               {CHARACTER_MARIE, Tier::Club, "Blossom", {-0.9f, 1.2f}, "show_pedal", "show_whip"},
               {CHARACTER_DEVITO, Tier::Club, "Moss", {-2.6f, -0.3f}, "show_pedal", "show_tuck"}});
-  AddCanvasCamera(parent, {4.6f, 1.2f, -6.4f}, {-1.8f, 2.0f, 0}, 40);
+  AddCanvasCamera(parent, {4.9f, 1.1f, -7.0f}, {-1.6f, 1.8f, 0}, 40);
 }
 
 void AddBigAirShot(Node& parent) {

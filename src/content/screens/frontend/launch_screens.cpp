@@ -38,7 +38,7 @@ void BuildTitleScene(Node& root) {
 
   Node& bottom = AddEdge(screen, edge::kBottom);
   title.loadingLabel = AddText(bottom, {0, 126, 1200}, "", kTitle.Outlined());
-  Blink(*title.loadingLabel).SetEnabled(false);
+  title.loadingLabel->GetNode().Add<AlphaTween>(1, 0.6f, 0.7f).Loop(Looping::PingPong).SetEnabled(false);
   title.loadingBar = AddGauge(bottom, {0, 62, 560, 18});
   title.loadingBar->SetValue(0);
   AddImage(AddEdge(screen, edge::kBottomRight), {-140, 56, 190}, "VorlaneName", kWhite.WithAlpha(0.7f));

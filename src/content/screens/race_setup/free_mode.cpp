@@ -19,17 +19,14 @@ void AddFreeMode(Node& frame, RaceReadyPopup& setUp) {
   const Words needsLevel(kTextNeedsLevel, FreeModePopup::kFirstLevel);
 
   const CourseView view = AddCourseView(mode, kHeight);
-  if (HasSprite(CoursePictureSprite(FreeModePopup::kCourse)))
-    view.picture.SetSprite(CoursePictureSprite(FreeModePopup::kCourse));
+  view.picture.SetSprite(CoursePictureSprite(FreeModePopup::kCourse));
   Sprite& lock = AddBox(view.node, {0, 0, kModeWidth, kHeight}, kInk.WithAlpha(0.45f), 0);
   AddImage(lock, {0, 70, 170}, "Lock");
   AddText(lock, {0, -70, 900}, needsLevel, kTitle.Outlined());
   free.freeModeLock = lock.GetNode();
   AddViewShade(view, 200);
   AddHeading(view.node, {-612, 380, 1200}, kTextAgainstTheClock, kTitle.Scaled(1.2f).Outlined());
-  if (HasSprite(CourseOutlineSprite(FreeModePopup::kCourse)))
-    AddImage(AddBox(view.node, {490, -290, 260, 260}, kGlass), {0, 0, 240},
-             CourseOutlineSprite(FreeModePopup::kCourse));
+  AddImage(AddBox(view.node, {490, -290, 260, 260}, kGlass), {0, 0, 240}, CourseOutlineSprite(FreeModePopup::kCourse));
   free.fistTuto = AddFirstHint(view.node, {-142, -345, 950, 150}, kTextHint);
 
   Node& record = AddPanel(mode, kInfoSpot);

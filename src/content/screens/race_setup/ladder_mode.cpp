@@ -87,9 +87,10 @@ BossCharacterAssembly& AddRung(WorldGrandPrixBossManager& ladder, Node& row, Nod
 void AddRow(Node& mode, RaceReadyPopup& setUp, WorldGrandPrixBossManager& ladder) {
   const CourseView view = AddCourseView(mode, kView.y);
   ladder.bossMapTexture = view.picture;
+  view.picture.color = Rgb(0xB4BCD8);
   AddViewShade(view, -330);
   AddViewShade(view, 150);
-  AddShine(view.node, {0, 10, 760}, kWhite.Shaded(0.7f));
+  AddShine(view.node, {0, 10, 760}, kWhite.Shaded(0.45f));
 
   Node& row = Hidden(CreateNode("BossRoot"));
   row.SetPosition(kRowPlace);

@@ -3,6 +3,7 @@
 #include "content/screens/inventory/consumable_choosers.h"
 #include "content/screens/race_setup/modes.h"
 #include "content/screens/stat_gauges.h"
+#include "engine/render/camera.h"
 #include "game/home/home_scene.h"
 
 namespace content {
@@ -19,6 +20,21 @@ class StartCaption : public Component {
 
  private:
   Handle<Button> button;
+};
+
+// The frame hides all of the house, so drawing that would be wasted.
+class CameraRest : public Component {
+ public:
+  void OnShow() override {
+    camera = Camera::Main();
+    if (camera) camera->SetEnabled(false);
+  }
+  void OnHide() override {
+    if (camera) camera->SetEnabled(true);
+  }
+
+ private:
+  Handle<Camera> camera;
 };
 
 void AddPlayerPanel(Node& frame, RaceReadyPopup& setUp) {
@@ -85,6 +101,7 @@ void AddRaceSetup(Node& screen, HomeScene& home) {
   frame.Add<Panel>().order = kPopupOrder;
   frame.Add<Stretch>();
   frame.Add<TouchArea>();
+  frame.Add<CameraRest>();
   RaceReadyPopup& setUp = frame.Add<RaceReadyPopup>();
   home.raceReadyPopup = setUp;
   home.Set_Popup(HomePopup::RaceReady, frame, HANDLER(setUp, Button_Close));
