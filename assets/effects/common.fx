@@ -46,10 +46,11 @@ effect confetti_burst
   use twinkles burst 12 ball 0.2 outward 2 4 rise 2 drag 3
 effect confetti_rain
   use confetti rate 45 life 3 4 at 0 5 0 box 9 0.5 9 scatter 0.6
+
 # On the inventory's turntable.
 effect gear_equipped
   use shockwave face ground at 0 0.04 0 size 2.4 life 0.5 color #CCFF00
-  use twinkles rate 50 for 0.45 at 0 0.3 0 ring 0.5 0.9 rise 1 2.4 local color #FFFFFF #CCFF00
+  use twinkles rate 50 for 0.45 size 0.12 0.24 at 0 0.3 0 ring 0.5 0.9 rise 1 2.4 local color #FFFFFF #CCFF00
 
 effect sparkle
   use twinkles rate 9 ball 0.3 0.8 rise 0.15 local

@@ -203,6 +203,23 @@ TEST_F(InventoryTest, OwnedConsumablesAreChosenAndSpentInTheRace) {
   EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000012), 1);
 }
 
+TEST_F(InventoryTest, RandomTapsNeverTakeWhatIsWornOrLockTheScreen) {
+  ItemDB::Set_ObtainItem(kPlastic, 200);
+  for (int round = 0; round < 12; ++round) {
+    Enter({kHelmet, kSpareHelmet, kFrame, kOutfit});
+    Do(round % 2 ? "tap Button_Upgrade" : "tap Button_Disassemble");
+    for (int tap = 0; tap < 250 && InventoryUIManager::Instance(); ++tap) {
+      // Below the header, which leads away.
+      session->Tap({session->random.Range(0.0f, 1280.0f), session->random.Range(100.0f, 720.0f)});
+    }
+    Do("go home");
+    for (int type = ITEM_TYPE::EQUIP_WEAR_SET; type <= ITEM_TYPE::EQUIP_WEAR_PADS; ++type) {
+      EXPECT_TRUE(Rider().Get_EquipedItemUID(type) == 0 || Rider().Get_EquipedItem(type));
+    }
+  }
+  EXPECT_LT(Rider().Get_FinalGold(), kStartingGold) << "the taps reached no purchase";
+}
+
 TEST_F(InventoryTest, TheTutorialFreesOneItemAndThenTheWayOut) {
   ItemDB::Set_ObtainItem(kHelmet);
   ItemDB::userData().tutorialVersionKey = 9;

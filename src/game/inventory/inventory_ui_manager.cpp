@@ -71,7 +71,7 @@ void InventoryUIManager::To_OpenTab(InventoryTap tab) {
 
 void InventoryUIManager::Refresh_InventoryUI() {
   selectUI = nullptr;
-  selectLabel->GetNode().SetActive(false);
+  selectPlate->SetActive(false);
   inventoryLeftPopup->Progress_DropCells();
   characterObj->Progress_CharacterEquip();
   Refresh_StatGage();
@@ -109,7 +109,7 @@ void InventoryUIManager::Refresh_SelectInfo(ItemInfoUI& cell) {
   // The name is that of what the model shows, which the panel's picks do not change.
   if (Check_LeftPanelActive()) return;
   selectLabel->Set_TextKey(cell.Get_ItemData()->itemNameTextID);
-  selectLabel->GetNode().SetActive(true);
+  selectPlate->SetActive(true);
 }
 
 void InventoryUIManager::Progress_PreEquipItem(const ItemData& item) {
@@ -215,6 +215,7 @@ void InventoryUIManager::Init_TutorialLocks() const {
   To_CoverButtons(true, true);
   for (const Handle<Toggle>& toggle : tutoToggles) toggle->SetEnabled(false);
   wearGrid->scrollView->SetEnabled(false);
+  wearGrid->scrollView->indicator->SetEnabled(false);
 }
 
 void InventoryUIManager::Progress_TutoWearItems() {

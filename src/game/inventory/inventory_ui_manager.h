@@ -28,8 +28,9 @@ class InventoryUIManager : public BaseScene {
 
   Handle<Node> infoPopup, blockPanel, modelPosition;
   Handle<Label> goldLabel, cashLabel;
-  // The selected item's name.
+  // The selected item's name, and the plate it stands on.
   Handle<TextLabel> selectLabel;
+  Handle<Node> selectPlate;
   // By InventoryTap.
   std::vector<Handle<Node>> panels;
   Handle<EquipmentGrid> wearGrid, bikeGrid;

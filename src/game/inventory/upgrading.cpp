@@ -85,7 +85,7 @@ void InventoryLeftPopup::Refresh_UpgradeSetting() const {
   const float gain = CanRise(*item) ? Get_UpgradeShare(*item, upgradeAssinAmount) : 0;
   currentSlider->SetValue(reached);
   upgradeSlider->SetValue(reached + gain);
-  const std::string gainText = item->curEnchantVal >= kMaxUpgradeLevel ? "0" : fmt::format("+{:.1f}%", gain * 100);
+  const std::string gainText = !CanRise(*item) && !item->Check_TypeIsSet() ? "0" : fmt::format("+{:.1f}%", gain * 100);
   upgradeLabel->SetText(fmt::format("{}% [CFFF03FF]({})[-]", std::lround(reached * 100), gainText));
 }
 

@@ -43,7 +43,7 @@ void AddTopBar(Node& screen, InventoryUIManager& inventory) {
 void AddStats(Node& screen, InventoryUIManager& inventory) {
   Node& panel = Named("Stats", AddPanel(screen, {kGearColumn, 298, kGearWidth, 204}));
   SlideIn(panel, {160, 0});
-  inventory.gages = AddStatGauges(panel, {-104, 2, 880, 186}, 2);
+  inventory.gages = AddStatGauges(panel, {-104, -1, 880, 180}, 2);
   Sprite& well = AddWell(panel, {458, 0, 188, 168});
   AddText(well, {0, 46, 172, 60}, Get_StatName(nullptr), kCaption);
   TotalAbility& total = well.GetNode().Add<TotalAbility>();
@@ -147,9 +147,10 @@ void BuildInventoryScene(Node& root) {
   Node& screen = AddScreen(root, "Inventory");
   AddHomeMusic(root);
   AddWorkshop(root, screen, inventory);
-  inventory.selectLabel =
-      Named("ItemName", AddText(screen, {kStageColumn, 362, 680}, "", kHeading.Scaled(1.1f).Outlined()));
-  AddStatLegend(screen, {kStageColumn, -500, 480});
+  inventory.selectPlate = Named("ItemName", AddSlantedBox(screen, {kStageColumn, -442, 520, 68}, kWell, 12)).GetNode();
+  PopIn(*inventory.selectPlate);
+  inventory.selectLabel = AddText(*inventory.selectPlate, {0, 0, 470}, "", kHeading);
+  AddStatLegend(screen, {kStageColumn, -506, 480});
   AddStats(screen, inventory);
   AddGearPanel(screen, inventory);
   inventory.inventoryLeftPopup = AddWorkbenchPanel(screen, inventory);

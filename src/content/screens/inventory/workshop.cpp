@@ -15,10 +15,10 @@ namespace {
 
 constexpr Color kPlank = Rgb(0x2F6B80), kTimber = Rgb(0xC98F58), kDarkTimber = Rgb(0x6B4632), kFloor = Rgb(0x56607E);
 constexpr Color kIron = Rgb(0x252C40), kChrome = Rgb(0xD5DEEC), kPaint = Rgb(0xE8503C), kLampLight = Rgb(0xFFE9B0);
-constexpr float kWall = 2.6f, kDeckHeight = 0.14f, kDeckRadius = 1.02f;
+constexpr float kWall = 2.6f, kDeckHeight = 0.14f, kDeckRadius = 0.96f;
 constexpr float kCameraDistance = 8.5f, kCameraDegrees = 21;
 // The way the model faces for clothes, and for the bike.
-constexpr float kFrontHeading = 142, kSideHeading = 112;
+constexpr float kFrontHeading = 138, kSideHeading = 112;
 constexpr char kCheerState[] = "Cheer";
 
 const Lighting kIndoors{.sunDirection{0.35f, 0.7f, -0.62f},
@@ -34,8 +34,8 @@ const Lighting kIndoors{.sunDirection{0.35f, 0.7f, -0.62f},
 Shape Shell() {
   Shape wall;
   for (int i = -12; i < 20; ++i) {
-    const float x = i * 0.42f, light = std::max(0.42f, 1.1f - 0.17f * std::abs(x));
-    wall += Polygon({{0, 0}, {0.4f, 0}, {0.4f, 5}, {0, 5}})
+    const float x = i * 0.42f, light = std::max(0.42f, 1.1f - 0.17f * std::abs(x)) * (i % 2 ? 1 : 0.88f);
+    wall += Polygon({{0, 0}, {0.42f, 0}, {0.42f, 5}, {0, 5}})
                 .Turn({0, 180, 0})
                 .Move({x, 0, kWall})
                 .Paint(kPlank.Shaded(light));
@@ -53,7 +53,7 @@ Shape Shell() {
   }
   wall += BoxBetween({-6, 0, kWall - 0.05f}, {9, 0.16f, kWall}).Paint(kDarkTimber);
   wall += BoxBetween({-6, 2.75f, kWall - 0.2f}, {9, 2.97f, kWall}).Paint(kDarkTimber);
-  return wall + Box({0.2f, 5, 0.16f}).Move({-1.95f, 2.5f, kWall - 0.08f}).Row(3, {4.5f, 0, 0}).Paint(kDarkTimber);
+  return wall + Box({0.2f, 5, 0.16f}).Move({-2.05f, 2.5f, kWall - 0.08f}).Row(3, {3.55f, 0, 0}).Paint(kDarkTimber);
 }
 
 // These hang on the wall, facing the camera.
@@ -77,18 +77,35 @@ Shape ToolBoard() {
   return board + driver.Move({0.28f, 0.22f, -0.03f}).Row(3, {0.09f, 0, 0});
 }
 
-// A neon range of peaks.
-Shape NeonSign() {
-  const Path peaks{{-0.75f, 0, 0},   {-0.38f, 0.42f, 0}, {-0.2f, 0.22f, 0}, {0.1f, 0.62f, 0},
-                   {0.42f, 0.2f, 0}, {0.54f, 0.32f, 0},  {0.8f, 0, 0}};
-  Shape sign;
-  for (std::size_t i = 1; i < peaks.size(); ++i) sign += Rod(peaks[i - 1], peaks[i], 0.016f, 4);
-  return sign.Paint(Tint(theme::kLime).Glowing());
+// A round window onto pale peaks: a calm, bright ground for gear of any colour.
+Shape Porthole() {
+  constexpr float kRadius = 1.08f;
+  const auto pane = [](const Outline& outline, float depth, Color color) {
+    return Polygon(outline).Turn({0, 180, 0}).Move({0, 0, -depth}).Paint(Tint(color).Glowing());
+  };
+  // A skyline from left to right, closed along the window's lower edge.
+  const auto range = [&](Outline skyline, float depth, Color color) {
+    const float from = std::asin(skyline.back().y / kRadius), to = -kPi - std::asin(skyline.front().y / kRadius);
+    for (int i = 0; i <= 16; ++i) {
+      const float angle = Mix(from, to, i / 16.0f);
+      skyline.push_back(Vec2(std::cos(angle), std::sin(angle)) * kRadius);
+    }
+    return pane(skyline, depth, color);
+  };
+  Shape window = pane(Oval(Vec2(kRadius), 40), 0, Rgb(0x9FDCF5));
+  window += pane(Oval(Vec2(0.15f), 16, {-0.55f, 0.6f}), 0.004f, Rgb(0xFFF6D0));
+  window += range({{-1, 0.1f}, {-0.72f, 0.36f}, {-0.4f, 0}, {0.1f, 0.3f}, {0.3f, 0.16f}, {0.62f, 0.56f}, {1, 0.1f}},
+                  0.008f, Rgb(0xEEF7FF));
+  window += range({{-1, -0.2f}, {-0.7f, 0.1f}, {-0.2f, -0.3f}, {0.4f, -0.1f}, {0.7f, 0.2f}, {1, -0.15f}}, 0.012f,
+                  Rgb(0x7FAFDC));
+  window += range({{-0.9f, -0.42f}, {-0.6f, -0.3f}, {0, -0.6f}, {0.6f, -0.36f}, {0.88f, -0.5f}}, 0.016f, Rgb(0x4E9CA0));
+  window += Torus(kRadius + 0.04f, 0.06f, 40, 4).Turn({90, 0, 0}).Paint(kTimber);
+  return window;
 }
 
 Shape ToolChest() {
-  Shape chest = Box({0.8f, 0.78f, 0.45f}, 0.02f).Move({0, 0.47f, 0}).Paint(kPaint.Shaded(0.7f));
-  Shape drawer = Box({0.72f, 0.15f, 0.02f}).Paint(kPaint) + Box({0.4f, 0.02f, 0.05f}).Paint(kChrome);
+  Shape chest = Box({0.8f, 0.78f, 0.45f}, 0.02f).Move({0, 0.47f, 0}).Paint(theme::kCard);
+  Shape drawer = Box({0.72f, 0.15f, 0.02f}).Paint(theme::kSteel) + Box({0.4f, 0.02f, 0.05f}).Paint(kChrome);
   chest += drawer.Move({0, 0.21f, -0.23f}).Row(4, {0, 0.175f, 0});
   chest += Box({0.86f, 0.05f, 0.5f}, 0.01f).Move({0, 0.88f, 0}).Paint(kTimber);
   chest += Ball(0.05f, 6, 3).Move({0.32f, 0.05f, -0.16f}).MirrorX().Paint(kIron);
@@ -102,23 +119,16 @@ Shape Lamp() {
 }
 
 Shape Furnishings() {
-  Shape all = ToolBoard().Move({-1.15f, 1.5f, kWall - 0.03f});
-  all += ToolChest().Move({-1.25f, 0, kWall - 0.35f});
-  all += NeonSign().Move({-0.55f, 2.0f, kWall - 0.04f});
-  all += Wheel(theme::kOrange).Move({0.55f, 1.75f, kWall - 0.06f});
-  all += Wheel(theme::kPink).Move({-2.55f, 1.8f, kWall - 0.06f});
-  all += Wheel(theme::kSky).Move({5.2f, 1.7f, kWall - 0.06f});
-  all += Torus(0.3f, 0.07f, 12, 4)
-             .Move({0, 0.07f, 0})
-             .Row(4, {0.015f, 0.13f, 0})
-             .Move({-2.6f, 0, kWall - 0.5f})
-             .Paint(kIron);
-  all += Box({0.6f, 0.5f, 0.5f}, 0.03f)
-             .Move({0, 0.25f, 0})
-             .Row(2, {0.08f, 0.5f, 0})
-             .Move({5, 0, kWall - 0.4f})
-             .Paint(kTimber);
-  return all + Lamp().Move({-1.6f, 2.6f, 1.4f}).Row(3, {3, 0, 0});
+  Shape all = Porthole().Move({-0.5f, 1.3f, kWall - 0.06f});
+  all += ToolBoard().Move({-2.8f, 1.55f, kWall - 0.03f});
+  all += ToolChest().Move({-1.95f, 0, kWall - 0.45f});
+  all += Wheel(theme::kOrange).Move({-2.95f, 0.37f, kWall - 0.14f});
+  all += Wheel(theme::kSky).Move({5.9f, 1.8f, kWall - 0.06f});
+  const Shape tyres = Torus(0.3f, 0.07f, 12, 4).Move({0, 0.07f, 0}).Row(4, {0.015f, 0.13f, 0}).Paint(kIron);
+  all += Shape(tyres).Move({0.85f, 0, kWall - 0.5f});
+  const Shape crates = Box({0.6f, 0.5f, 0.5f}, 0.03f).Move({0, 0.25f, 0}).Row(2, {0.08f, 0.5f, 0}).Paint(kTimber);
+  all += Shape(crates).Move({5.8f, 0, kWall - 0.4f});
+  return all + Lamp().Move({-1.4f, 2.9f, 1.4f}).Row(4, {1.95f, 0, 0});
 }
 
 Shape Deck() {
