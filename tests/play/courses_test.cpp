@@ -1,50 +1,52 @@
 // Every course is ridden to its end.
+#include "content/courses/course_plan.h"
+#include "support/course_races.h"
 #include "support/play_fixture.h"
 
 namespace playtest {
+
+void PrintTo(const CourseRace& race, std::ostream* out) { *out << race.course; }
+
 namespace {
 
-constexpr int kChapters = 10, kChampion = 29000001;
-
-class EveryCourse : public PlayTest, public testing::WithParamInterface<std::string> {
+class EveryCourse : public PlayTest, public testing::WithParamInterface<CourseRace> {
  protected:
+  // The race's figures once the last rival has had its time.
   Json Ride(const std::string& race, const std::string& bot) {
     session.reset();
     Launch();
-    Do("until reachable Button_LoadNextScene\nrace " + race + "\nuntil stat race.riding == true within 60\nride " +
-       bot);
+    Do("until reachable Button_LoadNextScene\nrace " + race + "\nuntil stat race.riding == true within 60");
+    Do("ride " + bot + "\nwait 11");
     const Json figures = Stats()["race"];
-    EXPECT_EQ(figures["course"], GetParam());
+    EXPECT_EQ(figures["course"], GetParam().course);
+    EXPECT_EQ(figures["respawns"], 0);
     return figures;
   }
 };
 
 TEST_P(EveryCourse, ANoviceOnTheFirstBikeGetsDownAloneAndRivalsNeverFall) {
-  const Json alone = Ride("free " + GetParam(), "novice");
+  const Json alone = Ride("free " + GetParam().course, "novice");
   EXPECT_TRUE(alone["finished"]);
-  EXPECT_EQ(alone["respawns"], 0);
   EXPECT_GT(alone["clock_ms"], 60000);
+  EXPECT_LT(alone["clock_ms"], 120000);
 
-  const int number = std::stoi(GetParam().substr(GetParam().find('_') + 1));
-  if (number == kChapters) return;
-  const bool isChapter = GetParam().starts_with("Course");
-  const Json race =
-      Ride(isChapter ? fmt::format("map {} 4", number) : fmt::format("boss {}", kChampion + kChapters - 1 - number),
-           "expert");
-  Do("wait 11");
-  const Json rivals = Stats()["race"]["rivals"];
-  for (const Json& rival : rivals) EXPECT_EQ(rival["respawns"], 0);
-  EXPECT_EQ(race["respawns"], 0);
+  const Json race = Ride(GetParam().race, "expert");
+  for (const Json& rival : race["rivals"]) EXPECT_EQ(rival["respawns"], 0);
 }
 
-std::vector<std::string> RacedCourses() {
-  std::vector<std::string> names{"World_10"};
-  for (int i = 0; i < kChapters; ++i)
-    names.insert(names.end(), {fmt::format("Course_{}", i), fmt::format("World_{}", i)});
-  return names;
-}
+INSTANTIATE_TEST_SUITE_P(, EveryCourse, testing::ValuesIn(CourseRaces()), testing::PrintToStringParamName());
 
-INSTANTIATE_TEST_SUITE_P(, EveryCourse, testing::ValuesIn(RacedCourses()), [](const auto& test) { return test.param; });
+using GapJump = PlayTest;
+
+TEST_F(GapJump, ARiderWhoFallsInIsPutBackFarEnoughToClearIt) {
+  const content::CoursePlan plan = content::ReadCoursePlan("World_9");
+  const Vec3 brakingPoint = plan.trail.Point(plan.ramps[0].lip - 18);
+  Launch();
+  Do("until reachable Button_LoadNextScene\nrace free World_9\nuntil stat race.riding == true within 60");
+  Do(fmt::format("ride novice until stat race.position.2 > {}", brakingPoint.z));
+  Do("hold brakeTouchBtn\nuntil stat race.speed < 12\nrelease brakeTouchBtn\nuntil stat race.respawns == 1");
+  Do("ride novice\nexpect stat race.finished == true\nexpect stat race.respawns == 1");
+}
 
 }  // namespace
 }  // namespace playtest

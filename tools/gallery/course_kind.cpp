@@ -19,6 +19,13 @@ using namespace content;
 constexpr float kRidingSpeed = 20;
 constexpr int kUsualStops = 8;
 
+// About where the race's camera is when the rider passes the station.
+void PlaceSaddleCamera(Camera& camera, const Trail& trail, float station) {
+  camera.fieldOfView = 52;
+  camera.GetNode().SetPosition(trail.Point(station - 4.5f) + kUp * 2.2f);
+  camera.GetNode().LookAt(trail.Point(station + 6) + kUp * 1.2f);
+}
+
 void DrawCourse(const std::string& name, const Options& options, Sheet& sheet) {
   const CoursePlan plan = ReadCoursePlan(name);
   const Trail& trail = plan.trail;

@@ -62,12 +62,6 @@ Image PhotographCourse(const CoursePlan& plan) {
   return picture;
 }
 
-void PlaceSaddleCamera(Camera& camera, const Trail& trail, float station) {
-  camera.fieldOfView = 52;
-  camera.GetNode().SetPosition(trail.Point(station - 4.5f) + kUp * 2.2f);
-  camera.GetNode().LookAt(trail.Point(station + 6) + kUp * 1.2f);
-}
-
 Image DrawCourseOutline(const CoursePlan& plan) {
   constexpr float kMargin = 14;
   // From the top left down to the bottom right, whichever way the course runs.

@@ -6,10 +6,6 @@
 #include "content/courses/course_plan.h"
 #include "engine/render/image.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace content {
 
 // The names of two sprites: a 16:9 view, and a square map with a white trail, a lime start and an orange goal.
@@ -21,7 +17,5 @@ void RegisterCourseSprites(const std::string& course);
 // making one takes as long as loading the course.
 Image PhotographCourse(const CoursePlan& plan);
 Image DrawCourseOutline(const CoursePlan& plan);
-// About where the race's camera is when the rider passes the station, for looking at a course without racing.
-void PlaceSaddleCamera(Camera& camera, const Trail& trail, float station);
 
 }  // namespace content

@@ -50,8 +50,7 @@ inline Shape Post(Vec3 from, Vec3 to, float radius) { return Rod(from, to, radiu
 inline Shape Block(Vec3 size, Vec3 foot = Vec3(0)) { return Box(size).Move(foot + kUp * (size.y / 2)); }
 // A rectangle that faces +z.
 inline Shape Pane(Vec2 size, Vec3 center) {
-  const Vec2 half = size / 2.0f;
-  return Polygon({-half, {-half.x, half.y}, half, {half.x, -half.y}}).Move(center);
+  return Grid(size, 2 * std::max(size.x, size.y)).Turn({90, 0, 0}).Move(center);
 }
 // An uneven ball.
 inline Shape Lump(Vec3 radii, Random& random, int sides = 6, int bands = 3) {
