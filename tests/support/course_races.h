@@ -21,7 +21,8 @@ inline std::vector<CourseRace> CourseRaces() {
   constexpr int kLast = 9;
   std::vector<CourseRace> all;
   for (int i = 0; i <= kLast; ++i) all.push_back({fmt::format("Course_{}", i), fmt::format("map {} 4", i)});
-  for (int i = 0; i <= kLast; ++i) all.push_back({fmt::format("World_{}", i), fmt::format("boss {}", game::kChampionBossId + kLast - i)});
+  for (int i = 0; i <= kLast; ++i)
+    all.push_back({fmt::format("World_{}", i), fmt::format("boss {}", game::kChampionBossId + kLast - i)});
   all.push_back({"World_10", "free"});
   return all;
 }

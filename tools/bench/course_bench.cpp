@@ -29,7 +29,8 @@ void Draw(benchmark::State& state, const CourseRace& race) {
   Session session({.returning = true});
   Renderer& renderer = RunWide<Renderer>();
   renderer.quality = 0;
-  Play(session, "until reachable Button_LoadNextScene\nrace " + race.race + "\nuntil stat race.riding == true within 60");
+  Play(session,
+       "until reachable Button_LoadNextScene\nrace " + race.race + "\nuntil stat race.riding == true within 60");
   session.Draw();
   renderer.WarmUp();
   int second = 0, triangles = 0, mostTriangles = 0, mostDraws = 0;
@@ -49,8 +50,13 @@ void Draw(benchmark::State& state, const CourseRace& race) {
 
 const bool kRegistered = [] {
   for (const CourseRace& race : CourseRaces()) {
-    benchmark::RegisterBenchmark(("Course_Load/" + race.course).c_str(), Load, race)->Iterations(2)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Course_Draw/" + race.course).c_str(), Draw, race)->Iterations(kPictures)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Course_Load/" + race.course).c_str(), Load, race)
+        ->Iterations(2)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Course_Draw/" + race.course).c_str(), Draw, race)
+        ->Iterations(kPictures)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();

@@ -91,7 +91,8 @@ class SkyPainter {
                                corner(column + 1, level + 1)};
         for (int half = 0; half < 2; ++half) {
           const bool isCapped = level == 0 && quad[1].profile + quad[2].profile > 1;
-          const float shadow = Clamp01(0.4f - 4 * climb + 0.25f * CellNoise(column, 2 * level + half)) * (0.4f - 0.15f * level);
+          const float shadow =
+              Clamp01(0.4f - 4 * climb + 0.25f * CellNoise(column, 2 * level + half)) * (0.4f - 0.15f * level);
           const Color face = (isCapped ? ridge.cap : ridge.color) * Lerp(kWhite, Rgb(0xA4B0D8), shadow);
           for (const int index : {0, 1 + half, 2 + half}) {
             mesh.indices.push_back(mesh.vertices.size());

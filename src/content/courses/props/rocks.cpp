@@ -31,7 +31,8 @@ Shape Boulders(Random& random, bool fine) {
 }
 
 Shape Crag(Random& random, bool fine) {
-  Shape crag = Lathe({{5.2f, -4}, {3.2f, 3}, {1.5f, 7.5f}, {0, 9.5f}}, fine ? 6 : 5, Ends::Open).Roughen(1.1f, random.Range(0, 99));
+  Shape crag = Lathe({{5.2f, -4}, {3.2f, 3}, {1.5f, 7.5f}, {0, 9.5f}}, fine ? 6 : 5, Ends::Open)
+                   .Roughen(1.1f, random.Range(0, 99));
   if (fine) crag += Lathe({{2.4f, -4}, {1.8f, 3}, {0, 5.5f}}, 5, Ends::Open).Roughen(0.5f).Move({3.4f, 0, 0.8f});
   return Weathered(crag, random).ShadeUpwards(0, 6, 0.8f);
 }

@@ -19,6 +19,9 @@ void RespawnCenser::OnTriggerEnter(Collider& other) {
 
 void ResetSensor::OnTriggerEnter(Collider& other) {
   if (other.GetNode().tag != race_tag::kResetPlane) return;
+  // Planes overlap, and one fall through two of them is still one fall.
+  if (lastResetFrame == Run::Current().Frame()) return;
+  lastResetFrame = Run::Current().Frame();
   if (auto* racer = GetNode().GetInParents<IRespawn>()) racer->Progress_Respawn();
 }
 

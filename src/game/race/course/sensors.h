@@ -21,6 +21,9 @@ class RespawnCenser : public Component, public ContactListener {
 class ResetSensor : public Component, public ContactListener {
  public:
   void OnTriggerEnter(Collider& other) override;
+
+ private:
+  std::int64_t lastResetFrame = -1;
 };
 
 }  // namespace game
