@@ -1,5 +1,6 @@
 // The way between the scenes: how long each takes to build and to draw, and what 50 races leave behind.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +95,8 @@ void RoundTrips_HomeAndRace(benchmark::State& state) {
     session.Draw();
     // Clears away the models that were photographed for sprites.
     session.Step();
+    // Memory that the allocator holds ready for reuse is not a leak.
+    malloc_trim(0);
   };
   Play(session, "go home");
   roundTrip();

@@ -17,7 +17,7 @@ constexpr int kTextFirstLeague = 60002315, kTextGrandMaster = 60002367;
 constexpr int kTextNeedsLevel = 60001076, kTextNoGold = 60001051, kTextBeatPrevious = 60015000;
 constexpr float kSlideSeconds = 0.3f;
 // Figures further than this from the focus are out of the picture.
-constexpr int kRungsInView = 5;
+constexpr int kRungsInView = 3;
 
 // The room that a figure takes on either side, in metres.
 float Get_BodyOffset(int bodyId) { return bodyId == TYPE_KEY::CHARACTER_DEVITO ? 0.95f : 0.8f; }
