@@ -10,7 +10,7 @@ namespace {
 
 constexpr GymLook kGym{.frame = kLeaf, .pads = kTerracotta, .weights = kSunny};
 
-void FurnishOwnStreet(Room& room) { FurnishStreet(room, {.accent = kTerracotta, .car = kLeaf, .dog = kOak}); }
+void FurnishOwnStreet(Room& room) { FurnishStreet(room, {.accent = kTerracotta, .car = Van(kLeaf), .dog = kOak}); }
 
 void FurnishHome(Room& room) { LeaveUnfurnished(room, DevitoChoreography()); }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr GymLook kGym{.frame = kRose, .pads = kTeal, .weights = kSunny};
 
-void FurnishOwnStreet(Room& room) { FurnishStreet(room, {.accent = kTeal, .car = kRose, .dog = kOak}); }
+void FurnishOwnStreet(Room& room) { FurnishStreet(room, {.accent = kTeal, .car = Van(kRose), .dog = kOak}); }
 
 void FurnishHome(Room& room) { LeaveUnfurnished(room, MarieChoreography()); }
 

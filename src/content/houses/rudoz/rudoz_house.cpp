@@ -10,7 +10,7 @@ namespace {
 
 constexpr GymLook kGym{.frame = kCoral, .pads = kCobalt, .weights = kSunny};
 
-void FurnishOwnStreet(Room& room) { FurnishStreet(room, {.accent = kCobalt, .car = kCoral, .dog = kOak}); }
+void FurnishOwnStreet(Room& room) { FurnishStreet(room, {.accent = kCobalt, .car = Van(kCoral), .dog = kOak}); }
 
 Shape Mirror(Vec2 size) {
   const Shape glint = Polygon({{0, -0.5f}, {-0.3f, 0.5f}, {-0.2f, 0.5f}, {0.1f, -0.5f}}).Scale({size.x, size.y, 1});

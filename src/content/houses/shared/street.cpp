@@ -50,10 +50,10 @@ Shape FlowerBox(float width) {
   return box;
 }
 
-Shape PottedTree() {
+Shape PottedTree(Color leaves) {
   Shape crown = Ball(0.48f, 7, 4).Move({0, 1.75f, 0}) + Ball(0.33f, 6, 4).Move({0.28f, 1.45f, 0.16f}) +
                 Ball(0.3f, 6, 4).Move({-0.3f, 1.5f, 0.1f});
-  return crown.Roughen(0.05f).Paint(kLeaf).Mottle(0.09f).ShadeUpwards(1.1f, 2, 0.75f) +
+  return crown.Roughen(0.05f).Paint(leaves).Mottle(0.09f).ShadeUpwards(1.1f, 2, 0.75f) +
          Post(0.06f, 1.2f, {0, 0.3f, 0}, kWalnut, 5) + Block({0.48f, 0.38f, 0.48f}, {}, kCream, 0.04f);
 }
 
@@ -159,16 +159,16 @@ void FurnishStreet(Room& room, const StreetLook& look) {
   room.Put(window + FlowerBox(0.95f).Move({0, -0.64f, 0.02f}), OnWall(Wall::Back, -1.6f, 0, 1.85f));
   room.Put(Bunting(1.7f), OnWall(Wall::Back, 1.5f, 0, 2.75f));
   room.Put(Lantern(), OnWall(Wall::Back, 0.85f, 0, 1.85f));
-  room.Put(PottedTree(), {-4.3f, 2.35f});
+  room.Put(PottedTree(look.tree), {-4.3f, 2.35f});
   AddStorage(room, look.accent);
   AddArcade(room, look.accent);
   AddBoxStand(room);
   AddDog(room, look.dog, look.accent);
 
-  const Place van{-2.4f, 3.35f, 72};
-  AddCar(room, KEY_LIST::KEY_STREET_CAR, Van(look.car), {1.3f, 2.4f}, van, true);
-  AddCar(room, KEY_LIST::KEY_LEE_STREET_CAR, BubbleCar(kSunny), {1, 1.6f}, {2.85f, 3.3f, -72}, false);
-  room.Anchor(KEY_POS_STREET_MOVE_CAR, van.Moved({0.85f, 0, 0.3f}));
+  const Place parked{-2.4f, 3.35f, 72};
+  AddCar(room, KEY_LIST::KEY_STREET_CAR, look.car, {1.3f, 2.4f}, parked, true);
+  AddCar(room, KEY_LIST::KEY_LEE_STREET_CAR, BubbleCar(look.neighboursCar), {1, 1.6f}, {2.85f, 3.3f, -72}, false);
+  room.Anchor(KEY_POS_STREET_MOVE_CAR, parked.Moved({0.85f, 0, 0.3f}));
 }
 
 }  // namespace content

@@ -7,15 +7,6 @@ namespace {
 
 constexpr Tint kGlass{Rgb(0x7FC4E8), 0, 0.4f};
 
-Prop OnWheels(Shape body, float radius, float track, float wheelbase) {
-  Shape axle = Roller(radius, 0.2f, kSlate, 12) + Roller(radius * 0.56f, 0.22f, kCream, 6);
-  axle.Move({track, 0, 0}).MirrorX();
-  Prop car;
-  car.Part("Car", {}).Child("Car", "Body", std::move(body));
-  car.Child("Car", "WheelsFront", axle, {0, radius, wheelbase / 2});
-  return car.Child("Car", "WheelsRear", axle, {0, radius, -wheelbase / 2});
-}
-
 // Glass between two level rings, under a roof.
 Shape Cabin(Vec3 foot, Vec2 radii, float height, Color roof) {
   const Vec3 top = foot + Vec3(0, height, -0.05f);
@@ -25,20 +16,29 @@ Shape Cabin(Vec3 foot, Vec2 radii, float height, Color roof) {
   return cabin.Paint(roof).Paint(kGlass, [](const Facet& facet) { return facet.ring == 0 && facet.side % 2; });
 }
 
-Shape Lights(float x, float y, float z) {
+}  // namespace
+
+Prop OnWheels(Shape body, float radius, float track, float wheelbase) {
+  Shape axle = Roller(radius, 0.2f, kSlate, 12) + Roller(radius * 0.56f, 0.22f, kCream, 6);
+  axle.Move({track, 0, 0}).MirrorX();
+  Prop car;
+  car.Part("Car", {}).Child("Car", "Body", std::move(body));
+  car.Child("Car", "WheelsFront", axle, {0, radius, wheelbase / 2});
+  return car.Child("Car", "WheelsRear", axle, {0, radius, -wheelbase / 2});
+}
+
+Shape CarLights(float x, float y, float z) {
   return (Ellipsoid({0.11f, 0.11f, 0.05f}, 8, 3).Move({x, y, z}).Paint(kLamplight) +
           Block({0.16f, 0.1f, 0.04f}, {x, y - 0.04f, -z}, Glow(Rgb(0xFF4A3D))))
       .MirrorX();
 }
-
-}  // namespace
 
 Prop Van(Color paint) {
   Shape body = Block({1.24f, 0.58f, 2.4f}, {0, 0.24f, 0}, paint, 0.12f);
   body += Block({1.26f, 0.07f, 2.2f}, {0, 0.6f, 0}, kCream);
   body += Cabin({0, 0.8f, -0.2f}, {0.6f, 0.94f}, 0.42f, kCream);
   body += Rod({0.59f, 0.8f, -0.45f}, {0.52f, 1.23f, -0.45f}, 0.035f, 4).Paint(kCream).Row(2, {0, 0, 0.5f}).MirrorX();
-  body += Block({1.3f, 0.13f, 0.16f}, {0, 0.24f, 1.19f}, kSteel, 0.04f).MirrorZ() + Lights(0.4f, 0.58f, 1.2f);
+  body += Block({1.3f, 0.13f, 0.16f}, {0, 0.24f, 1.19f}, kSteel, 0.04f).MirrorZ() + CarLights(0.4f, 0.58f, 1.2f);
   body += Block({0.42f, 0.035f, 0.03f}, {0, 0.46f, 1.2f}, kSlate).Row(3, {0, 0.065f, 0});
   body += Block({0.12f, 0.1f, 0.05f}, {0.68f, 0.86f, 0.6f}, kSlate).MirrorX();
   body += Block({0.9f, 0.05f, 0.06f}, {0, 1.34f, -0.62f}, kSlate).Row(2, {0, 0, 0.75f});
@@ -49,7 +49,7 @@ Prop Van(Color paint) {
 Prop BubbleCar(Color paint) {
   Shape body =
       Block({1, 0.48f, 1.6f}, {0, 0.16f, 0}, paint, 0.17f) + Cabin({0, 0.6f, -0.1f}, {0.46f, 0.54f}, 0.34f, paint);
-  body += Block({0.96f, 0.09f, 0.1f}, {0, 0.2f, 0.8f}, kSteel, 0.03f).MirrorZ() + Lights(0.27f, 0.44f, 0.79f);
+  body += Block({0.96f, 0.09f, 0.1f}, {0, 0.2f, 0.8f}, kSteel, 0.03f).MirrorZ() + CarLights(0.27f, 0.44f, 0.79f);
   body += Rod({0.3f, 0.6f, -0.68f}, {0.3f, 1.45f, -0.72f}, 0.01f, 3).Paint(kSlate);
   body +=
       Polygon({{0, 0}, {0, 0.2f}, {0.3f, 0.1f}}).TwoSided().Turn({0, 90, 0}).Move({0.3f, 1.25f, -0.72f}).Paint(kCoral);
