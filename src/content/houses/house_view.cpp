@@ -12,8 +12,10 @@ constexpr float kPitch = 21, kFieldOfView = 24;
 // What the picture holds at the point looked at, in the house's metres.
 constexpr Vec2 kView{11.2f, 6.3f};
 constexpr Vec3 kLookAt{0, 0.72f, -kHallHalf - 1.9f};
-// While a task plays the camera comes this much nearer, and follows the rider by this share.
-constexpr float kTaskZoom = 0.74f, kTaskFollow = 0.62f, kDollyRate = 2.4f;
+// While a task plays the camera comes this much nearer, and follows the rider's feet by this share along each axis:
+// little into the depth, or the task cards would cover what goes on in front.
+constexpr float kTaskZoom = 0.74f, kDollyRate = 2.4f;
+constexpr Vec3 kTaskFollow{0.62f, 0.2f, 0.25f};
 constexpr float kBackdropDistance = 90;
 
 // Fits the room to any shape of screen, and leans in to watch a task.
@@ -28,8 +30,8 @@ class HouseCamera : public Component {
     const bool watches = rider && rider->m_IsAnimPlay && rider->m_eRoom != HOME_ROOM::STREET_ROOM;
     // Staying a moment keeps it from pumping between queued tasks.
     linger = watches ? kLingerSeconds : linger - DeltaTime();
-    if (watches) subject = rider->GetNode().Position() / kHouseScale + kUp * 0.75f;
-    const Vec4 goal = linger > 0 ? Vec4(Mix(kLookAt, subject, kTaskFollow), kTaskZoom) : Vec4(kLookAt, 1);
+    if (watches) subject = rider->GetNode().Position() / kHouseScale;
+    const Vec4 goal = linger > 0 ? Vec4(kLookAt + (subject - kLookAt) * kTaskFollow, kTaskZoom) : Vec4(kLookAt, 1);
     const float share = 1 - std::exp(-2 * kDollyRate * DeltaTime());
     lead = Mix(lead, goal, share);
     shot = Mix(shot, lead, share);

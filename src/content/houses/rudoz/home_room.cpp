@@ -16,7 +16,7 @@ constexpr float kLapRadius = 0.82f;
 constexpr Vec2 kScreenSize{1.5f, 0.86f};
 
 constexpr Place kSofa{-1.75f, 1.35f, -46}, kChairSpot{1.3f, 1.2f, -22}, kDroneSpot{1.05f, 2.6f, 8};
-constexpr Place kTrack{-0.15f, 3.1f}, kLandingPad{1.85f, 3.65f};
+constexpr Place kTrack{-0.1f, 3}, kLandingPad{1.85f, 3.65f};
 const Place kGameSpot = kSofa.Moved({0.3f, 0, 0.1f}), kMovieSpot = kSofa.Moved({-0.1f, 0, 0.06f});
 const Place kCoffeeTable = kSofa.Moved({-0.1f, 0, 1.15f});
 const Place kScreen = OnWall(Wall::Right, -0.55f, 0.06f, 1.38f);
@@ -49,7 +49,7 @@ Prop GameProp() {
 // With the remote comes the film: a monster by night.
 Prop RemoteProp() {
   const Tint hide = Glow(Rgb(0x62D65A));
-  Shape night = Card(kScreenSize, {}, Glow(Rgb(0x3B2A78))) + Disc(0.13f, kLamplight).Move({0.52f, 0.24f, 0.002f});
+  Shape night = Card(kScreenSize + 0.05f, {}, Glow(Rgb(0x3B2A78))) + Disc(0.13f, kLamplight).Move({0.52f, 0.24f, 0.002f});
   Shape head = Polygon({{-0.3f, -0.05f}, {-0.26f, 0.22f}, {0, 0.26f}, {0.3f, 0.13f}, {0.32f, 0}}).Paint(hide);
   head += Polygon({{-0.3f, -0.05f}, {-0.05f, 0}, {-0.05f, -0.36f}, {-0.38f, -0.36f}}).Paint(hide);
   head += Polygon({{0, 0}, {0.08f, 0}, {0.04f, -0.09f}}).Row(4, {0.075f, 0, 0}).Paint(Glow(kWhite));

@@ -91,7 +91,7 @@ Prop ApprovalFile() {
           .Move({0, 0, 0.002f})
           .Paint(Glow(kWhite));
   Prop file = Folder(kGrey, {}, {0.14f, kTableHeight, 0.48f});
-  return file.Child("Page", "Seal", seal.Turn({-90, 180, 0}), {0.15f, 0, 0});
+  return file.Child("Page", "Seal", seal.Turn({-90, 0, 0}), {0.15f, 0, 0});
 }
 
 Prop ReviewFile() { return Folder(kSunny, Block({0.27f, 0.003f, 0.36f}, {0.14f, 0, 0}, kWhite), {0, 1, 0.2f}); }
