@@ -150,8 +150,16 @@ TEST_F(HouseTest, WalksTakeTheirDetours) {
       {kRudoz, kHome, KEY_ST_HOME_MOVIE, KEY_ST_HOME_GAME, {}},
       {kRudoz, kGym, KEY_GYM_CYCLE, KEY_GYM_CYCLE, {}},
       {kMarie, kHome, KEY_MA_HOME_MAKEUP, KEY_MA_HOME_PEDICURE, {}},
-      {kMarie, kHome, KEY_MA_HOME_SLEEP, KEY_MA_HOME_YOGA, {"Pos_HomeSleepEnd", "Pos_HomeSubSleepLeft", "Pos_HomeMoveYoga"}},
-      {kDevito, kGym, KEY_GYM_BENCHPRESS, KEY_GYM_TRAMPOLIN, {"Pos_GymBenchPress", "Pos_GymSub", "Pos_GymMoveTrampoline"}},
+      {kMarie,
+       kHome,
+       KEY_MA_HOME_SLEEP,
+       KEY_MA_HOME_YOGA,
+       {"Pos_HomeSleepEnd", "Pos_HomeSubSleepLeft", "Pos_HomeMoveYoga"}},
+      {kDevito,
+       kGym,
+       KEY_GYM_BENCHPRESS,
+       KEY_GYM_TRAMPOLIN,
+       {"Pos_GymBenchPress", "Pos_GymSub", "Pos_GymMoveTrampoline"}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(KeyEnum::GetKeyValue(each.next));
@@ -168,6 +176,46 @@ TEST_F(HouseTest, WalksTakeTheirDetours) {
     const TaskStaging& task = *rider->choreography.Find_Task(each.next);
     EXPECT_EQ(rider->GetNode().GetAllInTree<Animator>().size(), 1 + task.props.size());
     EXPECT_TRUE(Body().IsIn(rider->choreography.Get_StateName(task)));
+  }
+}
+
+// Whether a level face of the mesh lies between knee and chest over that point of the floor.
+bool StandsInTheWay(const MeshRenderer& furniture, Vec3 feet) {
+  const MeshData& mesh = *furniture.GetMesh();
+  const Vec3 point = furniture.GetNode().ToLocal(feet);
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n % 3]].position - point; };
+    if (corner(0).y < 0.28f || corner(0).y > 1.2f) continue;
+    const auto passes = [&](int n) { return Cross(corner(n), corner(n + 1)).y > 0; };
+    if (passes(0) && passes(1) && passes(2)) return true;
+  }
+  return false;
+}
+
+// Nothing stops a walker, so the rooms have to be laid out for it.
+TEST_F(HouseTest, NoWalkLeadsThroughFurniture) {
+  // Getting off a bed or a machine, in the scene's units.
+  constexpr float kDismount = 2;
+  for (const Resident& resident : {kRudoz, kMarie, kDevito}) {
+    MoveIn(resident, kHome);
+    const Choreography& tasks = rider->choreography;
+    for (const TaskStaging& first : tasks.tasks) {
+      for (const TaskStaging& next : tasks.tasks) {
+        if (next.room != first.room) continue;
+        Enter(first.room);
+        // In place of a task after itself, the way to it from the room's start.
+        if (&first != &next) Start(first.anim);
+        const Vec3 from = rider->GetNode().Position();
+        Node& room = *Find(KeyEnum::GetKeyValue(next.spot)).Parent();
+        const std::vector<Vec3> way = Start(next.anim);
+        bool blocked = false;
+        for (std::size_t i = 0; i < way.size() && !blocked; i += 3) {
+          if (&first != &next && Distance(way[i], from) < kDismount) continue;
+          for (const MeshRenderer* mesh : room.GetAllInTree<MeshRenderer>()) blocked |= StandsInTheWay(*mesh, way[i]);
+        }
+        EXPECT_FALSE(blocked) << tasks.Get_StateName(first) << " to " << tasks.Get_StateName(next);
+      }
+    }
   }
 }
 
@@ -216,7 +264,8 @@ TEST_F(HouseTest, MariesSlippersGoBackOnOnlyWhenSheIsBarefoot) {
 TEST_F(HouseTest, TheWalkToTheCarIsHeardAndHandsOverWithoutEndingATask) {
   MoveIn(kDevito, HOME_ROOM::STREET_ROOM);
   std::vector<KEY_ANIM_LIST> arrivals;
-  DelegateEvent::Replace_NotifyHomeObjectAnimation(listener, [&](Node*, KEY_ANIM_LIST action) { arrivals.push_back(action); });
+  DelegateEvent::Replace_NotifyHomeObjectAnimation(listener,
+                                                   [&](Node*, KEY_ANIM_LIST action) { arrivals.push_back(action); });
   rider->AnimationController(KEY_STREET_CAR);
   run.StepSeconds(0.1f);
   EXPECT_TRUE(rider->walkingAudio->IsPlaying());

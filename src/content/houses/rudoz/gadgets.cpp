@@ -57,7 +57,7 @@ Shape RadioControl() {
 
 Shape Quadcopter() {
   Shape arm = Rod({}, {0, 0.02f, 0.24f}, 0.02f, 4).Paint(kSlate) + Post(0.03f, 0.16f, {0, -0.09f, 0.24f}, kSlate, 5);
-  arm += Torus(0.115f, 0.014f, 8, 3).Move({0, 0.06f, 0.24f}).Paint(kCoral);
+  arm += Torus(0.115f, 0.014f, 8, 3).Move({0, 0.06f, 0.24f}).Paint(Glow(kLime));
   arm += Box({0.19f, 0.008f, 0.03f}).Turn({0, 30, 0}).Move({0, 0.075f, 0.24f}).Paint(kCream);
   return arm.Around(4).Turn({0, 45, 0}) + Ellipsoid({0.1f, 0.06f, 0.14f}) +
          Ball(0.04f, 6, 4).Move({0, -0.02f, 0.13f}).Paint(Glow(kCobalt));

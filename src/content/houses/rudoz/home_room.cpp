@@ -49,7 +49,8 @@ Prop GameProp() {
 // With the remote comes the film: a monster by night.
 Prop RemoteProp() {
   const Tint hide = Glow(Rgb(0x62D65A));
-  Shape night = Card(kScreenSize + 0.05f, {}, Glow(Rgb(0x3B2A78))) + Disc(0.13f, kLamplight).Move({0.52f, 0.24f, 0.002f});
+  Shape night =
+      Card(kScreenSize + 0.05f, {}, Glow(Rgb(0x3B2A78))) + Disc(0.13f, kLamplight).Move({0.52f, 0.24f, 0.002f});
   Shape head = Polygon({{-0.3f, -0.05f}, {-0.26f, 0.22f}, {0, 0.26f}, {0.3f, 0.13f}, {0.32f, 0}}).Paint(hide);
   head += Polygon({{-0.3f, -0.05f}, {-0.05f, 0}, {-0.05f, -0.36f}, {-0.38f, -0.36f}}).Paint(hide);
   head += Polygon({{0, 0}, {0.08f, 0}, {0.04f, -0.09f}}).Row(4, {0.075f, 0, 0}).Paint(Glow(kWhite));

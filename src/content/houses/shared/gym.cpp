@@ -118,7 +118,7 @@ void FurnishGym(Room& room, const GymLook& look) {
   room.Put(Treadmill(look), kTreadmill);
   stage(KEY_GYM_RUNNING, kTreadmill, {2.35f, 2});
   room.Put(Rug({1.7f, 0.95f}, look.pads, look.pads.Shaded(1.25f)), kMat);
-  stage(KEY_GYM_STRETCH, kMat, kMat);
+  stage(KEY_GYM_STRETCH, kMat, kMat.Moved({0.2f, 0, -0.55f}));
   room.Anchor(KEY_POS_GYM_MOVE_SUB, {0, 2.2f});
 }
 
