@@ -1,9 +1,15 @@
 // The hub's doors into the menus. An empty one belongs to a menu that is not built yet: it does nothing and locks
 // nothing.
 #include "game/home/home_scene.h"
+#include "game/home/popups/attendance_popup.h"
+#include "game/home/popups/cash_shop_popup.h"
+#include "game/home/popups/month_popup.h"
+#include "game/home/popups/quest_panel.h"
 #include "game/home/popups/race_ready_popup.h"
 #include "game/home/tasks/home_menu_bt.h"
 #include "game/player/global_data_manager.h"
+#include "game/player/item_db.h"
+#include "game/services/sound_mgr.h"
 
 namespace game {
 
@@ -33,29 +39,41 @@ void HomeScene::Progress_ShowProfilePopup() {}
 
 // The shop, the monthly pass and attendance.
 
-void HomeScene::Button_Shop() {}
+void HomeScene::Button_Shop() { To_Shop(CashShopPopup::kGemTab); }
 
-void HomeScene::Button_ShortGold() {}
+void HomeScene::Button_ShortGold() { To_Shop(CashShopPopup::kGoldTab); }
 
-void HomeScene::Button_MustShortGem() {}
+void HomeScene::Button_MustShortGem() {
+  if (!ItemDB::Check_TutorialFinished_All()) return;
+  SoundMgr::Play(SoundMgr::clickSound);
+  cashShopPopup->MustShowShop(CashShopPopup::kGemTab);
+  bScreenLock = true;
+}
 
-void HomeScene::Button_MonthEvent() {}
+void HomeScene::To_Shop(int tab) {
+  if (!ItemDB::Check_TutorialFinished_All()) return;
+  if (!bScreenLock) SoundMgr::Play(SoundMgr::clickSound);
+  cashShopPopup->Init_CashShop(tab);
+  bScreenLock = true;
+}
 
-void HomeScene::Init_GemRequirePopup() {}
+void HomeScene::Button_MonthEvent() { monthEventPopup->Init_MonthEvent(); }
 
-void HomeScene::Progress_TutorialFinishAttendence() {}
+void HomeScene::Init_GemRequirePopup() { gemRequirePopup->Init_Popup(); }
 
-void HomeScene::OnRewardedBox() {}
+void HomeScene::Progress_TutorialFinishAttendence() { attendancePopup->Init_Popup(); }
 
-void HomeScene::OnRewardedFlyBox() {}
+void HomeScene::OnRewardedBox() { cashShopPopup->ShowResultRewardedBox(); }
+
+void HomeScene::OnRewardedFlyBox() { cashShopPopup->ShowResultRewardedFlyBox(); }
 
 // Daily quests.
 
-void HomeScene::Init_SyncDailyQuest() {}
+void HomeScene::Init_SyncDailyQuest() { questPanel->Progress_SyncDailyQuest(); }
 
-void HomeScene::Set_QuestPanelDropped(bool) {}
+void HomeScene::Set_QuestPanelDropped(bool dropped) { questPanel->Progress_DailyDropToggle(dropped); }
 
-void HomeScene::Progress_QuestPanelActiveTutoFinished() {}
+void HomeScene::Progress_QuestPanelActiveTutoFinished() { Set_QuestPanelDropped(true); }
 
 // The shelf of reward boxes.
 

@@ -48,6 +48,7 @@ enum class HomePopup {
   TaskRefill,
   RaceReady,
   CashShop,
+  PurchaseResult,
   BoxHUD,
   Profile,
   Attendance,
@@ -317,6 +318,7 @@ class HomeScene : public BaseScene {
   void LoadNextScene();
 
   void To_ClosePopup(HomePopup popup);
+  void To_Shop(int tab);
   void To_CloudPopup(Node* popup);
   void Progress_Rewarded(AdReward reward);
 

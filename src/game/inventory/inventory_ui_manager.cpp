@@ -191,8 +191,8 @@ void InventoryUIManager::Button_Profile() {
 
 void InventoryUIManager::Progress_EscEvent() {
   if (IsInTutorial()) return;
-  for (const HostedPopup* popup : {&shopPopup, &profilePopup}) {
-    if (popup->node && popup->node->IsActiveSelf()) return popup->close();
+  for (const HostedPopup& popup : hostedPopups) {
+    if (popup.node->IsActiveSelf()) return popup.close();
   }
   if (infoPopup->IsActiveSelf()) return CloseHelpPopup();
   if (Check_LeftPanelActive()) return inventoryLeftPopup->Button_Close();

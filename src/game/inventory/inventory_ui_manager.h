@@ -42,7 +42,8 @@ class InventoryUIManager : public BaseScene {
   Handle<InventoryLeftPopup> inventoryLeftPopup;
   std::vector<Handle<GageStatInfo>> gages;
 
-  HostedPopup shopPopup, profilePopup;
+  // The back key closes the first that is open.
+  std::vector<HostedPopup> hostedPopups;
   // With the shop's tab.
   Signal<int> onShopWanted;
   Signal<> onGemsLacking, onProfileWanted;

@@ -1,5 +1,6 @@
 // What stays on the home's screen in every room. It keeps to the edges: the middle belongs to the house.
 #include "content/screens/home/home_parts.h"
+#include "content/screens/home/shop_view.h"
 #include "game/home/portrait.h"
 #include "game/player/item_db.h"
 #include "game/tables/table_manager.h"
@@ -9,7 +10,7 @@ namespace {
 
 using namespace theme;
 
-constexpr int kTextFreeBox = 60002314, kTextGymRule = 60013000, kTextDailyQuests = 60001064;
+constexpr int kTextFreeBox = 60002314, kTextGymRule = 60013000;
 constexpr float kMargin = 32, kCounterWidth = 310, kCounterPitch = 330, kCounterY = -62;
 
 void AddPortrait(Node& topLeft, HomeScene& home) {
@@ -49,14 +50,6 @@ void AddSmallButtons(Node& topRight, HomeScene& home) {
   home.gameServiceButtons = {add("icon:trophy", HANDLER(home, Button_AchievementsUI), kQuiet).GetNode(),
                              add("icon:poll", HANDLER(home, Button_LeaderboardUI), kQuiet).GetNode(),
                              add("icon:crown", HANDLER(home, Button_MonthEvent), kPass).GetNode()};
-}
-
-// The place of the daily quests' panel, which drops down from this bar.
-void AddQuestBar(Node& topLeft) {
-  Node& slot = AddGroup(topLeft, "QuestSlot", {kMargin + 190, -224});
-  Sprite& bar = AddSlantedBox(slot, {0, 0, 368, 60}, kPlate, 12);
-  AddImage(bar, {-148, 0, 40}, "icon:clipboard-check", kAmber);
-  AddText(bar, {-116, 0, 280}, kTextDailyQuests, kCaption.In(kWhite).Left());
 }
 
 // Names the room that lies on its side.
@@ -162,7 +155,7 @@ void AddHomeHud(Node& screen, HomeScene& home) {
   AddRoomArrows(screen, home);
   Node &topLeft = AddEdge(screen, edge::kTopLeft), &topRight = AddEdge(screen, edge::kTopRight);
   AddPortrait(topLeft, home);
-  AddQuestBar(topLeft);
+  AddQuestPanel(AddGroup(topLeft, "QuestSlot", {kMargin + 240, -220}), home);
   AddCounters(topRight, home);
   AddSmallButtons(topRight, home);
   AddFreeBoxSlot(AddEdge(screen, edge::kBottomLeft), home);

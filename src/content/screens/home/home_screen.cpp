@@ -2,6 +2,7 @@
 
 #include "content/houses/houses.h"
 #include "content/screens/home/home_parts.h"
+#include "content/screens/home/shop_view.h"
 #include "content/screens/race_setup/race_setup.h"
 #include "engine/scene/scenes.h"
 #include "game/player/global_data_manager.h"
@@ -22,6 +23,10 @@ void AddMenus(Node& screen, HomeScene& home) {
   // The profile.
 
   // The shop, the monthly pass, attendance and daily quests.
+  AddHomeShop(screen, home);
+  AddMonthPass(screen, home);
+  AddAttendance(screen, home);
+  AddDailyFinishPopup(screen, home);
 
   // The hub's own.
   AddHelpPopup(screen, home);
@@ -57,6 +62,7 @@ RoomLook LookOf(HOME_ROOM room) {
 }
 
 void RegisterHome() {
+  RegisterCostumePictures();
   RegisterTemplate(KeyEnum::GetKeyValue(KEY_OBJECT_LIST::KEY_UI_HOMEMENU_BT), BuildStreetButton);
   RegisterTemplate(KeyEnum::GetKeyValue(KEY_OBJECT_LIST::KEY_UI_TASK_BT), BuildTaskButton);
   RegisterScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_HOME_SCENE), BuildHomeScene);

@@ -2,12 +2,15 @@
 
 #include "content/houses/houses.h"
 #include "content/screens/home/home_parts.h"
+#include "content/screens/home/shop_view.h"
 #include "content/screens/inventory/consumable_choosers.h"
 #include "content/screens/inventory/inventory_parts.h"
 #include "content/screens/stat_gauges.h"
 #include "engine/scene/scenes.h"
+#include "game/home/popups/cash_shop_popup.h"
 #include "game/home/portrait.h"
 #include "game/inventory/inventory_left_popup.h"
+#include "game/services/ads_helper.h"
 #include "game/tables/scene_keys.h"
 
 namespace content {
@@ -142,6 +145,21 @@ void AddTutorialPieces(Node& screen, InventoryUIManager& inventory) {
   inventory.toturialMainArrowObj = Hidden(AddPointer(corner, {88, -116}, 180));
 }
 
+void AddHomeMenus(Node& screen, InventoryUIManager& inventory) {
+  CashShopPopup& shop = AddShop(screen);
+  PurchedPopup& result = *shop.purchedPopup;
+  GemRequirePopup& gemsLacking = *shop.gemRequirePopup;
+  inventory.onShopWanted.Connect(shop, &CashShopPopup::Init_CashShop);
+  inventory.onGemsLacking.Connect(gemsLacking, &GemRequirePopup::Init_Popup);
+  gemsLacking.onShopWanted.Connect(inventory, &InventoryUIManager::Button_Cash);
+  AdsHelper::OnRewarded().Connect(shop, [&shop](AdReward reward) {
+    if (reward == AdReward::Box) shop.ShowResultRewardedBox();
+  });
+  inventory.hostedPopups = {{result.GetNode(), [&result] { result.Button_Close(); }},
+                            {gemsLacking.GetNode(), [&gemsLacking] { gemsLacking.Button_Close(); }},
+                            {shop.GetNode(), [&shop] { shop.Button_ClosePopup(); }}};
+}
+
 void BuildInventoryScene(Node& root) {
   InventoryUIManager& inventory = root.AddChild("InventoryUIManager").Add<InventoryUIManager>();
   Node& screen = AddScreen(root, "Inventory");
@@ -157,6 +175,7 @@ void BuildInventoryScene(Node& root) {
   AddTopBar(screen, inventory);
   AddTutorialPieces(screen, inventory);
   AddHelp(screen, inventory);
+  AddHomeMenus(screen, inventory);
   inventory.blockPanel = Hidden(Named("BlockPanel", AddCover(screen, kClear))).GetNode();
   inventory.fadeTex = AddFadeCover(screen);
 }

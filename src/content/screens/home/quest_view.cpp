@@ -1,0 +1,95 @@
+// The daily quests: a bar below the portrait, and four rows that drop from it.
+#include "content/screens/home/home_parts.h"
+#include "content/screens/home/shop_view.h"
+#include "game/home/popups/quest_panel.h"
+
+namespace content {
+namespace {
+
+using namespace theme;
+
+constexpr int kTextOk = 60001000, kTextCollect = 60001024, kTextDailyQuests = 60001064, kTextAllQuests = 60002383;
+// All four rows end above the room arrow and left of the shelf of boxes.
+constexpr float kWidth = 480, kBarHeight = 56, kRowPitch = 72;
+constexpr int kRows = kDailyQuestCount + 1;
+
+// Outside the rows' clip, so that it can leave it.
+RewardCell& AddFlyingReward(Node& slot, Vec2 from) {
+  Sprite& icon = Hidden(Named("FlyingReward", AddImage(slot, {0, 0, 72}, "")));
+  RewardCell& cell = icon.GetNode().Add<RewardCell>();
+  cell.rewardSprite = icon;
+  cell.tweenPosition = icon.GetNode().Add<PositionTween>(Vec3(from, 0), Vec3(1150, 160, 0), 0.55f);
+  cell.tweenPosition->Easing(Ease::InQuad).onFinished.Connect(cell, &RewardCell::Event_MoveFinish);
+  return cell;
+}
+
+QuestCell& AddRow(Node& rows, int index, float y) {
+  constexpr Spot kWhole{0, 0, kWidth, kRowPitch - 4};
+  constexpr float kRewardX = 44 - kWidth / 2, kTextX = 92 - kWidth / 2, kRight = kWidth / 2 - 16;
+  Sprite& row = Named(std::to_string(index), AddBox(rows, {0, y, kWhole.width, kWhole.height}, kPlate, 14));
+  QuestCell& cell = row.GetNode().Add<QuestCell>();
+  cell.normalFontColor = kWhite;
+  cell.canObtainFontColor = kLime;
+  cell.obtainedFontColor = kMuted;
+  AddBox(row, {kRewardX, 0, 80, kWhole.height - 8}, index == kDailyQuestCount ? kPink.Shaded(0.45f) : kCard, 10);
+  cell.rewardSprite = AddImage(row, {kRewardX, 8, 42}, "");
+  cell.rewardLabel = AddText(row, {kRewardX, -17, 76}, "", kNumber.Scaled(0.58f).Outlined());
+  const TextStyle words = kCaption.Scaled(0.9f).Left();
+  cell.infomationLabel = AddText(row, {kTextX, 0, 246, 62}, "", words);
+  cell.afterClearLabel = AddText(row, {kTextX, 0, 300}, "", words);
+  cell.goalInfoLabel = AddText(row, {kRight, 0, 124}, "", kNumber.Scaled(0.7f).Right());
+  cell.clearPanel = Named("Clear", AddImage(row, {kRight - 20, 0, 42}, "Disc", kGreen)).GetNode();
+  AddImage(*cell.clearPanel, {0, 0, 26}, "Check", kInk);
+
+  cell.rewardActivePanel = AddOutline(row, kWhole, kLime, 14).GetNode();
+  Blink(*cell.rewardActivePanel);
+  Button& collect = AddTapArea(row, kWhole, HANDLER(cell, Button_ObtainReward));
+  collect.size.y = kRowPitch;
+  AddTag(collect, {kRight - 60, 0, 132, 48}, kTextCollect, kLime);
+  cell.obtainReward = collect.GetNode();
+  return cell;
+}
+
+void AddBar(Node& slot, QuestPanel& panel) {
+  Toggle& bar = AddGroup(slot, "", {0, 0, kWidth, kBarHeight}).Add<Toggle>(Vec2(kWidth, kRowPitch));
+  bar.OnClick(HANDLER(panel, Toggle_DailyDrop));
+  bar.pressedScale = 0.97f;
+  AddBox(bar, {0, 0, kWidth, kBarHeight}, kCard, 14).bottomShade = kWhite.Shaded(0.75f);
+  AddImage(bar, {44 - kWidth / 2, 0, 40}, "icon:clipboard-check", kAmber);
+  AddText(bar, {92 - kWidth / 2, 0, 280}, kTextDailyQuests, kHeading.Scaled(0.72f).Left());
+  const Spot arrow{kWidth / 2 - 36, 0, 30};
+  bar.SetLooks(&AddImage(bar, arrow, "ArrowUp").GetNode(), &AddImage(bar, arrow, "ArrowDown").GetNode());
+  panel.dropToggle = bar;
+  panel.rewardMarker = Named("QuestMarker", AddBadge(bar, {kWidth / 2 - 84, 0, 38}));
+}
+
+}  // namespace
+
+void AddQuestPanel(Node& slot, HomeScene& home) {
+  constexpr float kHeight = kRows * kRowPitch;
+  QuestPanel& panel = slot.Add<QuestPanel>();
+  const float middle = -(kBarHeight + kHeight) / 2 - 2;
+  Node& window = slot.AddChild("Window", kUp * middle);
+  window.Add<Panel>(Vec2(kWidth + 8, kHeight)).clips = true;
+  Node& rows = AddGroup(window, "Quests", {0, kHeight});
+  panel.dailyPanel = rows.Add<PositionTween>(kUp * kHeight, Vec3(0), 0.25f);
+  AddBar(slot, panel);
+  for (int i = 0; i < kRows; ++i) {
+    const float y = ((kRows - 1) / 2.0f - i) * kRowPitch;
+    QuestCell& cell = AddRow(rows, i, y);
+    cell.flyingReward = AddFlyingReward(slot, {44 - kWidth / 2, middle + y});
+    panel.dailyCells.push_back(cell);
+  }
+  home.questPanel = panel;
+}
+
+void AddDailyFinishPopup(Node& screen, HomeScene& home) {
+  const Dialog dialog = AddDialog(screen, "DailyFinishPopup", kTextAllQuests, "", kTextOk);
+  DailyFinishPopup& popup = dialog.root.Add<DailyFinishPopup>();
+  AddPriceTag(dialog.body, {0, 72, 700}, "Gem", FormatText("x{0}", DailyFinishPopup::kGems), kHero);
+  dialog.confirm.OnClick(HANDLER(popup, Button_Close));
+  home.dailyFinishPopup = popup;
+  home.Set_Popup(HomePopup::DailyFinish, dialog.root, HANDLER(popup, Button_Close));
+}
+
+}  // namespace content
