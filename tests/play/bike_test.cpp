@@ -121,12 +121,13 @@ TEST_F(Bike, ABoostNeedsAFifthOfTheGaugeAndBurnsItOnlyOnTheGround) {
   }
 }
 
-TEST_F(Bike, ATrickThatEndsInTheAirPaysOnce) {
+TEST_F(Bike, ATrickThatEndsInTheAirPaysItsTiersPowerOnce) {
   StartAtSpeed();
+  ItemDB::Get_CharacterDB()->skillManager.Progress_SkillTierUpgrade(TYPE_KEY::SKILL_01);
   RiderControll& rider = Rider();
   rider.curLvPerInGameStat.powerCharge = 0;
   rider.curLvPerInGameStat.maxPower = 100;
-  const float paid = rider.Get_LeftBoosterGage() + Tables().GetSkillBuyPointData(TYPE_KEY::SKILL_01)->Get_SkillPower(1);
+  const float paid = rider.Get_LeftBoosterGage() + Tables().GetSkillBuyPointData(TYPE_KEY::SKILL_01)->Get_SkillPower(2);
   JumpWithTrick(15);
   Wait(4);
   Do("hold jumpTouchBtn\nwait 0.3\nrelease jumpTouchBtn\nwait 3");

@@ -11,7 +11,7 @@ namespace {
 
 // Each may build on those before it.
 constexpr const char* kFiles[] = {"effects/common.fx", "effects/race.fx", "effects/tricks.fx", "effects/home.fx",
-                                  "effects/weather.fx"};
+                                  "effects/weather.fx", "effects/rewards.fx"};
 
 }  // namespace
 

@@ -78,6 +78,10 @@ Shape RewardBoxLid(int grade) {
   const BoxLook& look = LookOf(grade);
   Shape lid = Vault(kHalfWidth, kHalfDepth).Paint(look.panel).Mottle(0.08f);
   lid += Vault(0.075f, kHalfDepth + 0.035f).Paint(look.metal).Move({kHalfWidth - 0.05f, 0.005f, 0}).MirrorX();
+  // The lining, which shows when it is open.
+  Shape lining = Box({2 * kHalfWidth - 0.12f, 2 * kHalfDepth - 0.12f, 0.004f}).Paint(look.panel.Shaded(0.55f));
+  lining += Extrude(Star(0.17f, 0.075f), 0.012f).Paint(Tint(look.metal).Glowing(0.5f));
+  lid += lining.Turn({90, 0, 0});
   if (grade >= 2) lid += Vault(0.06f, kHalfDepth + 0.025f).Paint(look.metal).Move({0, 0.005f, 0});
   if (grade >= 3) lid += Jewel(0.048f, look.gem).Turn({-40, 0, 0}).Move({kHalfWidth - 0.05f, 0.2f, 0.262f}).MirrorX();
   if (grade == 4)

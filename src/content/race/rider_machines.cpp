@@ -149,6 +149,8 @@ void AddRivalJumps(StateMachine& machine) {
 
 }  // namespace
 
+const char* TrickClip(int trick) { return kTrickClips[std::clamp(trick - RudozSkill::SKILL_01, 0, 9)]; }
+
 StateMachine RiderMachine() {
   StateMachine machine;
   AddCommonStates(machine);

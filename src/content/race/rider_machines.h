@@ -9,4 +9,7 @@ namespace content {
 StateMachine RiderMachine();
 StateMachine RivalMachine();
 
+// The clip of RudozSkill::SKILL_01 to SKILL_10.
+const char* TrickClip(int trick);
+
 }  // namespace content

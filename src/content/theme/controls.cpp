@@ -165,6 +165,16 @@ ScrollList AddScrollList(NodeRef parent, Spot spot, Vec2 pitch, Axis axis) {
   return {view, grid};
 }
 
+Node& AddBlock(NodeRef parent, Spot button) {
+  Sprite& block = AddSlantedBox(parent, {button.x, button.y, button.width - 16, button.height + 4}, kGlass, 16);
+  block.GetNode().Add<TouchArea>(Vec2(button.width, button.height));
+  return block.GetNode();
+}
+
+TapGuard& AddTapGuard(NodeRef parent, Spot button) {
+  return parent->AddChild("TapGuard", button.Position()).Add<TapGuard>(Vec2(button.width, button.height));
+}
+
 ItemCell MakeItemCell(Node& node, float width) {
   const float unit = width / 160, corner = 52 * unit;
   Button& button = MakeControl<Button>(node, Vec2(width));

@@ -6,6 +6,7 @@
 
 #include "content/theme/readouts.h"
 #include "engine/ui/scroll_view.h"
+#include "game/common/tap_guard.h"
 
 namespace content::theme {
 
@@ -29,6 +30,10 @@ Button& AddIconButton(NodeRef parent, Spot spot, std::string_view icon, Handler 
 Button& AddCardButton(NodeRef parent, Spot spot, Handler onClick, Color color = kCard);
 // Invisible, but for what you add to it.
 Button& AddTapArea(NodeRef parent, Spot spot, Handler onClick);
+// Lies over a button that cannot be used, and takes its touches.
+Node& AddBlock(NodeRef parent, Spot button);
+// Invisible; once raised it takes the touches meant for the button for a moment.
+TapGuard& AddTapGuard(NodeRef parent, Spot button);
 
 struct Tab {
   Words words;

@@ -1,6 +1,8 @@
 // The interface's colours and text styles. Screens name these and have none of their own.
 #pragma once
 
+#include <array>
+
 #include "engine/ui/label.h"
 
 namespace content::theme {
@@ -23,6 +25,9 @@ inline constexpr Color kOrange = Rgb(0xFF8A34);
 inline constexpr Color kRed = Rgb(0xFF4D5E);
 inline constexpr Color kPink = Rgb(0xFF7AE6);
 inline constexpr Color kGreen = Rgb(0x4ADE80);
+// By ITEM_GRADE, as on the grade frames and letters.
+inline constexpr std::array<Color, 7> kGradeColors{Rgb(0x56668A), Rgb(0xB4C1D9), Rgb(0x5AD676), Rgb(0x3FB0FF),
+                                                   Rgb(0xBB77FF), Rgb(0xFFB629), Rgb(0xFF5470)};
 
 // How far slanted shapes lean; it matches the display type.
 inline constexpr float kSlant = 0.2f;

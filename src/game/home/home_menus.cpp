@@ -6,6 +6,7 @@
 #include "game/home/popups/month_popup.h"
 #include "game/home/popups/quest_panel.h"
 #include "game/home/popups/race_ready_popup.h"
+#include "game/home/skills/skill_popup.h"
 #include "game/home/tasks/home_menu_bt.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
@@ -31,7 +32,10 @@ void HomeScene::Progress_ShowRaceMapSelectPopup() {
 
 // Tricks.
 
-void HomeScene::Progress_ShowSkillPopup(bool) {}
+void HomeScene::Progress_ShowSkillPopup(bool active) {
+  if (active) SoundMgr::Play(SoundMgr::popupSound);
+  skillPopup->GetNode().SetActive(active);
+}
 
 // The profile.
 
@@ -74,11 +78,5 @@ void HomeScene::Init_SyncDailyQuest() { questPanel->Progress_SyncDailyQuest(); }
 void HomeScene::Set_QuestPanelDropped(bool dropped) { questPanel->Progress_DailyDropToggle(dropped); }
 
 void HomeScene::Progress_QuestPanelActiveTutoFinished() { Set_QuestPanelDropped(true); }
-
-// The shelf of reward boxes.
-
-void HomeScene::Progress_RefreshBoxInfo() {}
-
-void HomeScene::OnRewardedOpenBox() {}
 
 }  // namespace game

@@ -39,6 +39,7 @@ class RandomBoxPopup;
 class SkillPopup;
 class TaskRefillPopup;
 enum class AdReward;
+struct BoxSkin;
 struct RandomBox;
 
 // The popups that hold off swipes and that the back key closes, in the order in which it closes them.
@@ -212,7 +213,7 @@ class HomeScene : public BaseScene {
   Handle<TaskRefillPopup> taskRefillPopup;
   Handle<Node> helpPopup, cloudPopupN, cloudResPopup;
 
-  // The race set-up (home_menus.cpp, as are the four sections after it).
+  // The race set-up (home_menus.cpp, as are the three sections after it).
   void Progress_ShowRaceMapSelectPopup(HomeMenuBT* button);
   void Progress_ShowRaceMapSelectPopup();
   void Progress_PopupJustRace();
@@ -252,9 +253,16 @@ class HomeScene : public BaseScene {
   Handle<QuestPanel> questPanel;
   Handle<DailyFinishPopup> dailyFinishPopup;
 
-  // The shelf of reward boxes.
+  // The shelf of reward boxes (home_box_shelf.cpp).
   // Redraws the shelf and presents a box: at creation, and whenever the rider's boxes change.
   void Progress_RefreshBoxInfo();
+  void OpenRandBoxDlg();
+  // Opens the first box that is ready.
+  void OpenBox();
+  void SetArrowHide();
+  void SetArrowState();
+  void Progress_RandomBoxHUDPopup(RandomBoxObj& box);
+  void Progress_BoxOpenPopup(std::shared_ptr<RandomBox> boxInfo, const BoxSkin& boxMaterial);
   void OnRewardedOpenBox();
 
   std::vector<Handle<RandomBoxObj>> activeRandomBoxObjs;
@@ -316,6 +324,9 @@ class HomeScene : public BaseScene {
   void Progress_ChangeScene(Node* characterObj, KEY_ANIM_LIST action);
   Routine Progress_FadeOut();
   void LoadNextScene();
+
+  // The first that is ready, else the first that counts down, else the first that is locked.
+  RandomBoxObj* Get_MostUrgentBox() const;
 
   void To_ClosePopup(HomePopup popup);
   void To_Shop(int tab);

@@ -89,6 +89,11 @@ int SkillManager::Get_InputCode(int skillID) {
   return trick ? trick->riderCode : 0;
 }
 
+int SkillManager::Get_Trick(int skillID) {
+  const Trick* trick = FindTrick(Tables().Get_DBItem(skillID));
+  return trick ? trick->skill : RudozSkill::SKILL_NONE;
+}
+
 void SkillManager::SkillStart(float seconds) { To_OpenWindow(PlayerNum::Player_Num1, seconds); }
 
 void SkillManager::SkillStart(PlayerNum player) { To_OpenWindow(player, inputTime); }

@@ -45,6 +45,8 @@ class SkillManager {
   void Progress_SkillTierUpgrade(int skillID);
   // The keys that enter a skill, owned or not, as decimal digits: 112 is left, left, right. 0 for no skill.
   static int Get_InputCode(int skillID);
+  // The RudozSkill that the rider performs for it.
+  static int Get_Trick(int skillID);
 
   void SkillStart(float seconds = inputTime);
   void SkillStart(PlayerNum player);

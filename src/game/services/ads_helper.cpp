@@ -78,7 +78,7 @@ void AdsHelper::OnAdEvent(AdEvent event, const std::string& unitId) {
     case AdEvent::DisplayFailed: Progress_Load(unit); break;
     case AdEvent::RewardEarned:
       if (unit.kind != AdKind::Rewarded || !promised) break;
-      CallAfter(kRewardDelaySeconds, [reward = *promised] { OnRewarded().Emit(reward); });
+      payOut = CallAfter(kRewardDelaySeconds, [reward = *promised] { OnRewarded().Emit(reward); });
       promised.reset();
       break;
     case AdEvent::Displayed: break;

@@ -32,6 +32,8 @@ class AdsHelper : public Component {
   void ShowRewardADRefill() { ShowRewardedAd(AdReward::Refill); }
   void ShowRewardADOpenBox() { ShowRewardedAd(AdReward::OpenBox); }
   void ShowRewardADFreeRace() { ShowRewardedAd(AdReward::FreeRace); }
+  // A video has been watched, and its reward is yet to be raised.
+  bool Check_RewardIsDue() const { return static_cast<bool>(payOut); }
 
  private:
   struct Unit {
@@ -53,6 +55,7 @@ class AdsHelper : public Component {
   bool interstitialDue = false;
   // Of the video that was shown last, until it pays.
   std::optional<AdReward> promised;
+  Handle<Task> payOut;
 };
 
 }  // namespace game

@@ -17,10 +17,10 @@ using namespace theme;
 constexpr int kTextCollect = 60001024, kTextOpening = 60017003;
 // The stage lies far below the house. On its plane z = 0 a metre is this many canvas units.
 constexpr Vec3 kStagePlace{0, -500, 0};
-constexpr float kUnitsPerMetre = 200, kCameraDistance = 14, kBoxScale = 2.5f;
+constexpr float kUnitsPerMetre = 200, kCameraDistance = 14, kBoxScale = 2.25f;
 constexpr Vec2 kCardSize{208, 300};
 // Where the light is centred before the burst and after it.
-constexpr float kClosedY = -20, kOpenY = -330;
+constexpr float kClosedY = -20, kOpenY = -300;
 
 // Answers the events of the box's animation and the turning of cards.
 class OpeningShow : public Component {
@@ -35,18 +35,19 @@ class OpeningShow : public Component {
     for (Sprite* sprite : light->GetAllInTree<Sprite>()) sprite->color = glow.WithAlpha(sprite->color.a);
     MoveLight(kClosedY, 0.3f, 0.01f);
     flash->alpha = 0;
+    haze->color = glow.WithAlpha(0.24f);
   }
 
   void OnAnimationEvent(std::string_view event) {
     if (event == "Land") {
       Cue("boxLand", "box_land", kWhite);
-      MoveLight(kClosedY, 0.6f, 0.3f);
+      MoveLight(kClosedY, 0.75f, 0.3f);
     } else if (event == "Knock") {
       Cue("boxKnock", "box_knock", glow);
       MoveLight(kClosedY, light->LocalScale().x + 0.17f, 0.2f);
     } else if (event == "Charge") {
       Cue("boxCharge", "box_charge", glow);
-      MoveLight(kClosedY, 0.5f, 0.7f);
+      MoveLight(kClosedY, 0.65f, 0.7f);
     } else if (event == "ShowContents") {
       Cue("boxBurst", "box_burst", Lerp(glow, kWhite, 0.4f));
       light->SetLocalScale(Vec3(1.9f));
@@ -67,7 +68,7 @@ class OpeningShow : public Component {
 
   Handle<Camera> camera;
   Handle<Node> effects, light;
-  Handle<Sprite> flash;
+  Handle<Sprite> flash, haze;
 
  private:
   void Spawn(std::string_view effect, Vec3 place, Color tint) {
@@ -92,7 +93,7 @@ class OpeningShow : public Component {
   void Flash(Color color, float strength) {
     flash->color = Lerp(color, kWhite, 0.6f);
     flash->alpha = strength;
-    FadeTo(*flash, 0, 0.45f);
+    FadeTo(*flash, 0, 0.32f);
   }
 
   Color glow;
@@ -165,16 +166,17 @@ void AddStage(Node& sceneRoot, RandomBoxPopup& popup, OpeningShow& show) {
 
 }  // namespace
 
-void AddBoxOpening(Node& screen, HomeScene& home) {
+void AddBoxOpening(Node& sceneRoot, Node& screen, HomeScene& home) {
   Node& root = Hidden(AddGroup(screen, "RandomBoxPopup"));
   root.Add<Panel>().order = kPopupOrder;
   RandomBoxPopup& popup = root.Add<RandomBoxPopup>();
   OpeningShow& show = root.Add<OpeningShow>();
-  AddStage(*screen.Parent(), popup, show);
+  AddStage(sceneRoot, popup, show);
 
   Sprite& cover = AddCover(root, kInk);
   cover.GetNode().Add<ColorTween>(kInk.WithAlpha(0), kInk, 0.3f).PlayOnEveryShow();
   AddTapArea(root, {}, HANDLER(popup, Button_Hurry)).size = kCanvasSize * 4.0f;
+  show.haze = AddImage(root, {0, -100, 3200}, "Glow");
   show.light = AddShine(root, {0, kClosedY, 1500});
   popup.boxName = AddText(root, {0, 452, 1400}, "", kHero.Scaled(0.62f));
   SlideIn(*popup.boxName, {0, 80});

@@ -92,7 +92,7 @@ void AddSkipButtons(Node& window, RandomBoxHUD& hud, float y) {
 
 void AddBoxHud(Node& screen, HomeScene& home) {
   // It has no cover: the street stays in reach, and every other popup lies over it.
-  Node& root = Hidden(AddGroup(AddGroup(screen, "BesideShelf", {240, -96}), "RandomBoxHUD"));
+  Node& root = Hidden(AddGroup(AddGroup(screen, "BesideShelf", {240, -116}), "RandomBoxHUD"));
   root.Add<Panel>().order = kPopupOrder - 1;
   RandomBoxHUD& hud = root.Add<RandomBoxHUD>();
   Node& window = Named("Window", AddPanel(root, {0, -20, 680, 350}));

@@ -19,12 +19,12 @@ BoxModel AddBoxModel(Node& box);
 Color BoxGlow(int grade);
 
 // box_opening.cpp.
-void AddBoxOpening(Node& screen, HomeScene& home);
+void AddBoxOpening(Node& sceneRoot, Node& screen, HomeScene& home);
 
 // box_odds.cpp: a hidden dialog for any scene.
 RandomBoxRatingPopup& AddOddsPopup(Node& screen);
 
 // skill_tree.cpp.
-void AddSkillTree(Node& screen, HomeScene& home);
+void AddSkillTree(Node& sceneRoot, Node& screen, HomeScene& home);
 
 }  // namespace content

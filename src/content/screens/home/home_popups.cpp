@@ -14,13 +14,6 @@ constexpr int kTextOk = 60001000, kTextLevel = 60001014, kTextLevelUp = 60001049
 constexpr int kTextNotEnoughGems = 60001052, kTextWatchVideo = 60001054, kTextEnergyRule = 60012015;
 constexpr int kTextRunsRule = 60013002, kTextSpendOnTricks = 60013003;
 
-// Lies over a button that cannot be used, and takes its touches.
-Node& AddBlock(NodeRef parent, Spot button) {
-  Sprite& block = AddSlantedBox(parent, {button.x, button.y, button.width - 16, button.height + 4}, kGlass, 16);
-  block.GetNode().Add<TouchArea>(Vec2(button.width, button.height));
-  return block.GetNode();
-}
-
 Node& AddOffer(Node& body, std::string name, int rule) {
   Node& offer = AddGroup(body, std::move(name), {0, 134});
   AddWell(offer, {0, 0, 1000, 340});

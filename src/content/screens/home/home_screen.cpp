@@ -1,8 +1,10 @@
 #include "content/screens/home/home_screen.h"
 
 #include "content/houses/houses.h"
+#include "content/screens/home/boxes_and_tricks.h"
 #include "content/screens/home/home_parts.h"
 #include "content/screens/home/shop_view.h"
+#include "content/screens/home/trick_preview.h"
 #include "content/screens/race_setup/race_setup.h"
 #include "engine/scene/scenes.h"
 #include "game/player/global_data_manager.h"
@@ -14,11 +16,14 @@ namespace {
 using namespace theme;
 
 // Popups of equal order cover those added before them.
-void AddMenus(Node& screen, HomeScene& home) {
+void AddMenus(Node& sceneRoot, Node& screen, HomeScene& home) {
   // The race set-up and the boss ladder.
   AddRaceSetup(screen, home);
 
   // Reward boxes and tricks.
+  AddBoxShelf(screen, home);
+  AddBoxOpening(sceneRoot, screen, home);
+  AddSkillTree(sceneRoot, screen, home);
 
   // The profile.
 
@@ -41,7 +46,7 @@ void BuildHomeScene(Node& root) {
   Node& screen = AddScreen(root, "HomeScreen");
   AddHomeHud(screen, home);
   AddButtonGroups(screen, home);
-  AddMenus(screen, home);
+  AddMenus(root, screen, home);
 
   home.blockPanel = Hidden(Named("BlockPanel", AddCover(screen, kClear))).GetNode();
   home.blockPanel->Add<Panel>().order = kToastOrder;
@@ -63,6 +68,7 @@ RoomLook LookOf(HOME_ROOM room) {
 
 void RegisterHome() {
   RegisterCostumePictures();
+  RegisterTrickSprites();
   RegisterTemplate(KeyEnum::GetKeyValue(KEY_OBJECT_LIST::KEY_UI_HOMEMENU_BT), BuildStreetButton);
   RegisterTemplate(KeyEnum::GetKeyValue(KEY_OBJECT_LIST::KEY_UI_TASK_BT), BuildTaskButton);
   RegisterScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_HOME_SCENE), BuildHomeScene);

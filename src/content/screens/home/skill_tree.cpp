@@ -76,11 +76,11 @@ void AddTile(Node& tree, Node& lines, SkillPopup& popup, int number) {
   AddImage(owned, kFigure, figure);
   button.skillOn = owned.GetNode();
   button.skillOff = AddImage(tile, kFigure, figure, kMuted).GetNode();
-  AddText(tile, {70, 30, 170}, skill, kHeading.Scaled(0.78f));
-  AddArrows(tile, {70, -28, 44}, button.command.length).SetCommandPreview(button.command);
+  AddText(tile, {66, 26, 164}, skill, kHeading.Scaled(0.78f));
+  AddArrows(tile, {66, -30, 44}, button.command.length).SetCommandPreview(button.command);
 
   button.selectedBackImg = Hidden(Named("Selected", AddOutline(tile, {0, 0, kTile.x + 12, kTile.y + 12})));
-  button.selectedBackImg->GetNode().Add<AlphaTween>(0, 0.6f, 0.6f).Easing(Ease::InOutSine).Loop(Looping::PingPong);
+  button.selectedBackImg->GetNode().Add<AlphaTween>(0, 0.5f, 0.6f).Easing(Ease::InOutSine).Loop(Looping::PingPong);
   button.tireImg = Named("Tier", AddImage(tile, {kTile.x / 2 - 14, kTile.y / 2 - 8}, ""));
   popup.skillBtnList.push_back(button);
 }
@@ -127,7 +127,7 @@ void AddTiers(Node& detail, SkillPopup& popup) {
   popup.previewTime = Named("PlayTime", AddFigure(well, -30, "icon:timer", kTextTime));
   AddDivider(well, {-32, 0, 3, 104});
 
-  popup.unlearntObj = AddText(well, {150, 0, 330, 120}, kTextTricksPay, kCaption).GetNode();
+  popup.unlearntObj = AddText(well, {150, 0, 290, 120}, kTextTricksPay, kCaption).GetNode();
   popup.skillInfoObj = AddGroup(well, "Tiers", {150, 0});
   Node& tiers = *popup.skillInfoObj;
   popup.curBadge = AddImage(tiers, {-96, 22, 76}, "");
@@ -156,13 +156,13 @@ void AddMainButton(Node& detail, SkillPopup& popup) {
 void BuildFloatingPrice(Node& node) {
   AddText(node, {}, "", kTitle.In(kRed).Outlined());
   node.Add<Widget>();
-  node.Add<PositionTween>(Vec3(0), Vec3(-60, 0, 0), 1).PlayOnEveryShow();
+  node.Add<PositionTween>(Vec3(0), Vec3(-180, 0, 0), 1).PlayOnEveryShow();
   node.Add<AlphaTween>(1, 0, 1).Easing(Ease::InCubic).PlayOnEveryShow();
 }
 
 }  // namespace
 
-void AddSkillTree(Node& screen, HomeScene& home) {
+void AddSkillTree(Node& sceneRoot, Node& screen, HomeScene& home) {
   const Popup frame = AddPopup(screen, "SkillPopup", {1840, 1020}, kTextTricks);
   SkillPopup& popup = frame.root.Add<SkillPopup>();
   frame.OnClose(HANDLER(popup, Button_ClosePopup));
@@ -173,7 +173,7 @@ void AddSkillTree(Node& screen, HomeScene& home) {
 
   AddTree(frame.body, popup);
   Node& detail = AddGroup(frame.body, "Detail", {kDetailX, 0});
-  AddPreview(detail, *screen.Parent(), popup);
+  AddPreview(detail, sceneRoot, popup);
   AddTiers(detail, popup);
   AddMainButton(detail, popup);
   popup.tutoPopupCloseArrow = Hidden(AddPointer(detail, {300, 452}, 180));

@@ -21,11 +21,11 @@ namespace {
 
 constexpr Vec3 kStagePlace{0, -1000, 0};
 // The trail repeats, so the rider never gets anywhere. The ramp's lip is at z = 0.
-constexpr float kLap = 26, kRunUp = 6, kRampLength = 3, kRampHeight = 0.9f, kFlight = 12, kFlightHeight = 1.5f;
+constexpr float kLap = 26, kRunUp = 6, kRampLength = 3, kRampHeight = 0.9f, kFlight = 12, kFlightHeight = 0.9f;
 constexpr float kRunUpSeconds = 0.55f, kPressSeconds = 0.24f, kFallSeconds = 0.2f, kRollOutSeconds = 0.8f;
 // In a race a trick is over too soon to be studied.
 constexpr float kSlowMotion = 0.6f;
-constexpr Vec3 kCameraOffset{3.5f, 0.75f, 2.1f};
+constexpr Vec3 kCameraOffset{3.4f, 0.55f, 3.1f};
 
 const char* ClipOf(int skillID) { return TrickClip(SkillManager::Get_Trick(skillID)); }
 
@@ -38,12 +38,12 @@ Shape Scenery() {
              .Paint(theme::kOrange);
   for (int i = 0; i < 12; ++i) {
     const float z = kLap * (i / 12.0f - 0.5f), scatter = std::sin(i * 12.9f);
-    lap += VistaPine(4.2f + scatter, kLeaves, i).Move({-15.0f - 6 * (i % 3) + 2 * scatter, 0, z});
+    lap += VistaPine(4.2f + scatter, kLeaves, i).Move({-9.0f - 6 * (i % 3) + 2 * scatter, 0, z});
     lap += (i % 3 ? VistaTuft(kGrass, i) : VistaRock(0.5f, Rgb(0x9AA3B5), i)).Move({-4 + 1.6f * scatter, 0, z});
   }
   lap += Cone(17, 17, 5).Roughen(1.2f).Paint(Rgb(0x7F93BF)).Move({-62, 0, 0});
   lap += Cone(12, 11, 5).Roughen(1, 1).Paint(Rgb(0x6F86B4)).Move({-54, 0, kLap / 2});
-  return lap.Move({0, 0, -4 * kLap}).Row(7, {0, 0, kLap});
+  return lap.Move({0, 0, -4 * kLap}).Row(6, {0, 0, kLap});
 }
 
 StateMachine PreviewMachine() {
@@ -136,7 +136,7 @@ class TrickPreview : public Component {
   void Place(float z, float height, float pitch) {
     rider->SetLocalPose({0, height, z}, FromEuler({pitch, 0, 0}));
     for (const char* wheel : {"FrontWheel", "RearWheel"}) animator->SetExtraRotation(wheel, {z * 180, 0, 0});
-    const Vec3 lookAt{0, 1 + height * 0.9f, z};
+    const Vec3 lookAt{0, 1.15f + height * 0.92f, z};
     camera->GetNode().SetLocalPose(lookAt + kCameraOffset, LookRotation(-kCameraOffset, kUp));
   }
 
@@ -176,7 +176,7 @@ void RegisterTrickSprites() {
   struct Moment {
     float time, around;
   };
-  static constexpr Moment kMoments[SkillManager::kSkillCount] = {{0.6f, 40},  {0.6f, 20},  {0.55f, -30}, {0.45f, 55},
+  static constexpr Moment kMoments[SkillManager::kSkillCount] = {{0.6f, 40},  {0.6f, 20},  {0.55f, -30}, {0.35f, 75},
                                                                  {0.4f, 70},  {0.55f, 60}, {0.55f, 80},  {0.3f, 60},
                                                                  {0.36f, 80}, {0.32f, 80}};
   for (int bodyId : {TYPE_KEY::CHARACTER_RUDOZ, TYPE_KEY::CHARACTER_DEVITO, TYPE_KEY::CHARACTER_MARIE}) {

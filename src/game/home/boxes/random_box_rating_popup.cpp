@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/text.h"
 #include "game/services/sound_mgr.h"
 #include "game/tables/table_manager.h"
 
