@@ -12,7 +12,7 @@ effect box_burst
   use flash size 9 life 0.5 front 2 color #FFFFFF
   use shockwave size 13 life 0.55 color #FFFFFF
   use rays burst 28 outward 16 26 size 0.12 0.2 life 0.3 0.45 color #FFFFFF
-  use stars burst 26 size 0.3 0.55 life 0.9 1.4 velocity 0 6 0 scatter 7 3 1 gravity 9
+  use stars burst 26 size 0.3 0.55 life 0.9 1.4 velocity 0 6 0 scatter 7 3 1 gravity 9 color #FFFFFF
   use twinkles delay 0.7 rate 9 at 0 -1.5 -0.6 box 1.3 0.2 0.3 rise 0.5 1 life 0.7 1.1 color #FFFFFF
 
 effect card_gear
@@ -21,7 +21,7 @@ effect card_gear
 effect card_rare
   use card_gear scale 1.3
   use rays burst 18 ball 0.9 outward 9 14 color #FFFFFF
-  use stars burst 14 ball 0.7 outward 3 6 gravity 4 life 0.7 1.1
+  use stars burst 14 ball 0.7 outward 3 6 gravity 4 life 0.7 1.1 color #FFFFFF
   use twinkles delay 0.4 rate 4 box 1.2 1.8 0.1 color #FFFFFF
 
 # Around the rider of the trick tree's preview.

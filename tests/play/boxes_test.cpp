@@ -2,10 +2,10 @@
 #include <map>
 #include <set>
 
-#include "game/home/boxes/random_box_rating_popup.h"
-#include "game/home/boxes/random_box_obj.h"
-#include "engine/ui/layout.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
+#include "game/home/boxes/random_box_obj.h"
+#include "game/home/boxes/random_box_rating_popup.h"
 #include "support/home_fixture.h"
 
 namespace playtest {
@@ -23,7 +23,9 @@ class Boxes : public HomeTest {
   }
   static RandomBox& Box(int slot) { return *Rider().Get_RandomBox(slot); }
   static double MinutesLeft(int slot) { return (Box(slot).openEndTime - Now()).TotalMinutes(); }
-  static void LeaveMinutes(int slot, float minutes) { Box(slot).Set_Minutes(static_cast<float>(MinutesLeft(slot)) - minutes); }
+  static void LeaveMinutes(int slot, float minutes) {
+    Box(slot).Set_Minutes(static_cast<float>(MinutesLeft(slot)) - minutes);
+  }
   static std::string Arrows() {
     std::string shown;
     for (const auto& box : Home().activeRandomBoxObjs) shown += box->canUnlockArrow->IsActiveInScene() ? 'v' : '.';
@@ -149,7 +151,8 @@ TEST_F(Boxes, TheOddsShownAreWhatManyBoxesYield) {
   } tally;
   PlayerEvents::Get().boxItemDrawn.Connect(tally, [&tally](int kind, int id, int count) {
     tally.amounts[kind] += count;
-    if (kind == TYPE_KEY::RANDOMBOX_EQUIPMENT) ++tally.gradesByLine.at(tally.line++)[Tables().Get_DBItem(id)->itemGrade];
+    if (kind == TYPE_KEY::RANDOMBOX_EQUIPMENT)
+      ++tally.gradesByLine.at(tally.line++)[Tables().Get_DBItem(id)->itemGrade];
   });
 
   for (int id = kBronze; id <= kDiamond; ++id) {

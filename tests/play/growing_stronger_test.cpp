@@ -115,9 +115,10 @@ TEST_F(GrowingStronger, FromAWonBoxToAFasterRiderWithANewTrick) {
 
   Do("tap Button_Skill\ntap Skill2\ntap BuySkillBtn\ntap Button_ClosePopup");
   const int actives = Rider().Get_ConsumAbleItemCount(active), passives = Rider().Get_ConsumAbleItemCount(passive);
-  Do(fmt::format("tap Button_Race\ntap Stages/0\ntap Button_ConsumablePopup\ntap {}/Button_AddItem\n"
-                 "tap {}/Button_AddItem\nback",
-                 active, passive));
+  Do(
+      fmt::format("tap Button_Race\ntap Stages/0\ntap Button_ConsumablePopup\ntap {}/Button_AddItem\n"
+                  "tap {}/Button_AddItem\nback",
+                  active, passive));
   StartRace();
   EXPECT_GT(Bike().curLvPerInGameStat.bikeTopSpeed, firstTopSpeed);
   EXPECT_NE(PartsOnBike(), firstParts);
@@ -133,7 +134,7 @@ TEST_F(GrowingStronger, FromAWonBoxToAFasterRiderWithANewTrick) {
   EXPECT_EQ(Stats()["rider"], before);
   const auto worn = Rider().Get_EquipedItem(ITEM_TYPE::EQUIP_WEAR_HELMET);
   EXPECT_EQ(worn->itemID, helmet);
-  EXPECT_EQ(worn->curEnchantVal, 1);
+  EXPECT_EQ(worn->curEnchantVal, Tables().Get_DBItem(helmet)->curEnchantVal + 1);
   EXPECT_FALSE(Rider().Check_WearEquipItemHave(spare));
   EXPECT_EQ(Rider().skillManager.Get_SkillTier(kTrick), 1);
   EXPECT_EQ(Rider().Get_ConsumAbleItemCount(active), actives - 1);

@@ -10,8 +10,8 @@ namespace content {
 namespace {
 
 // Each may build on those before it.
-constexpr const char* kFiles[] = {"effects/common.fx", "effects/race.fx", "effects/tricks.fx", "effects/home.fx",
-                                  "effects/weather.fx", "effects/rewards.fx"};
+constexpr const char* kFiles[] = {"effects/common.fx", "effects/race.fx",    "effects/tricks.fx",
+                                  "effects/home.fx",   "effects/weather.fx", "effects/rewards.fx"};
 
 }  // namespace
 

@@ -24,7 +24,8 @@ RandomBoxRatingPopup& AddOddsPopup(Node& screen) {
     AddImage(card, {0, 206, 230}, TableManager::Get_BoxSprite(boxID));
     AddText(card, {0, 58, kPitch - 40}, boxID, kHeading.Scaled(0.9f).In(BoxGlow(i + 1)));
     AddWell(card, {0, -150, kPitch - 28, 340});
-    TextLabel& text = AddText(card, {26 - kPitch / 2, 6, kPitch - 48, 316}, "", kCaption.Scaled(1.04f).In(kWhite).Left().Top());
+    TextLabel& text =
+        AddText(card, {26 - kPitch / 2, 6, kPitch - 48, 316}, "", kCaption.Scaled(1.04f).In(kWhite).Left().Top());
     text.format.lineSpacing = 1.75f;
     odds.BoxRewardInfos[i] = Named("Odds" + std::to_string(i + 1), text);
   }

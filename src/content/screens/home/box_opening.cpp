@@ -62,7 +62,7 @@ class OpeningShow : public Component {
     if (grade == ITEM_GRADE::NONE) return SoundMgr::Play("cardTurn");
     SoundMgr::Play(grade >= ITEM_GRADE::S ? "cardLegend" : grade >= ITEM_GRADE::B ? "cardRare" : "cardGear");
     Spawn(grade >= ITEM_GRADE::B ? "card_rare" : "card_gear", place, card.Get_Color());
-    if (grade >= ITEM_GRADE::A) Spawn("confetti_burst", place, kWhite);
+    if (grade >= ITEM_GRADE::A) Spawn("confetti_burst", place + kUp * 0.7f, kWhite);
     if (grade >= ITEM_GRADE::S) Flash(card.Get_Color(), 0.55f);
   }
 

@@ -52,7 +52,7 @@ void AddMarks(Node& allMarks, RandomBoxObj& box) {
 
 void AddShelf(Node& screen, HomeScene& home) {
   std::array<BoxSkin, kRewardBoxGrades> skins;
-  for (int grade = 1; BoxSkin& skin : skins) {
+  for (int grade = 1; BoxSkin & skin : skins) {
     skin = {ShareMesh(RewardBoxBody(grade).ToMesh()), ShareMesh(RewardBoxLid(grade).ToMesh()), BoxGlow(grade)};
     ++grade;
   }
@@ -61,7 +61,8 @@ void AddShelf(Node& screen, HomeScene& home) {
   Node& allMarks = AddGroup(screen, "ShelfMarks");
   allMarks.SetSiblingIndex(0);
   allMarks.Add<AlphaTween>(0, 1, 0.2f).After(0.4f).PlayOnEveryShow();
-  home.onRoomShown.Connect(allMarks, [&allMarks](HOME_ROOM room) { allMarks.SetActive(room == HOME_ROOM::STREET_ROOM); });
+  home.onRoomShown.Connect(allMarks,
+                           [&allMarks](HOME_ROOM room) { allMarks.SetActive(room == HOME_ROOM::STREET_ROOM); });
 
   for (int i = 0; i < RandomBoxContainer::kSlotCount; ++i) {
     Node& place = Hidden(home.obj_Home->FindDescendant(fmt::format("BoxSlot{}", i))->AddChild(fmt::format("Box{}", i)));

@@ -31,8 +31,8 @@ struct Branch {
   std::array<int, 2> preceding;
 };
 // In the order of the tricks' ids. The tutorial buys the second, so that is a root and under no cap.
-constexpr Branch kBranches[] = {{0, -0.5f, {}},   {0, 0.5f, {}},  {1, -1, {1}}, {1, 0, {1, 2}},     {1, 1, {2}},
-                                {2, -1, {3, 4}}, {2, 0, {4}},    {2, 1, {4, 5}}, {3, -0.5f, {6, 7}}, {3, 0.5f, {7, 8}}};
+constexpr Branch kBranches[] = {{0, -0.5f, {}},  {0, 0.5f, {}}, {1, -1, {1}},   {1, 0, {1, 2}},     {1, 1, {2}},
+                                {2, -1, {3, 4}}, {2, 0, {4}},   {2, 1, {4, 5}}, {3, -0.5f, {6, 7}}, {3, 0.5f, {7, 8}}};
 
 Vec2 PlaceOf(const Branch& branch) { return {branch.column * kPitch.x, (1.5f - branch.row) * kPitch.y}; }
 
@@ -45,7 +45,8 @@ PreviewCommand& AddArrows(NodeRef parent, Spot spot, int count) {
 
 // From the lower edge of one tile to the upper edge of the other.
 Sprite& AddLink(Node& lines, Vec2 from, Vec2 to) {
-  const Vec2 inset((to.x - from.x) * 0.3f, -kTile.y / 2 + 10), way = to - from - 2.0f * inset, middle = (from + to) / 2.0f;
+  const Vec2 inset((to.x - from.x) * 0.3f, -kTile.y / 2 + 10), way = to - from - 2.0f * inset,
+                                                               middle = (from + to) / 2.0f;
   Sprite& line = Named("Link", AddBox(lines, {middle.x, middle.y, Length(way), 12}, SkillBtn::deactiveColor, 6));
   line.GetNode().SetLocalEuler({0, 0, Degrees(std::atan2(way.y, way.x))});
   return line;
@@ -108,7 +109,8 @@ void AddTree(Node& body, SkillPopup& popup) {
 void AddPreview(Node& detail, Node& sceneRoot, SkillPopup& popup) {
   popup.previewColor = AddBox(detail, {0, 208, kDetailWidth, 448}, kWhite, 10);
   Picture& picture = AddTrickPreview(*popup.previewColor, {0, 0, kDetailWidth - 12, 436}, sceneRoot, popup);
-  popup.skillNameLabel = AddText(picture, {22 - picture.size.x / 2, 176, 600}, "", kTitle.Scaled(0.85f).Outlined().Left());
+  popup.skillNameLabel =
+      AddText(picture, {22 - picture.size.x / 2, 176, 600}, "", kTitle.Scaled(0.85f).Outlined().Left());
 
   Sprite& combination = AddWell(detail, {0, -74, kDetailWidth, 96});
   AddText(combination, {26 - kDetailWidth / 2, 0, 340, 84}, kTextInTheAir, kStrong.Scaled(0.86f).Left());

@@ -82,7 +82,8 @@ class TrickPreview : public Component {
     Picture& picture = *GetNode().Get<Picture>();
     // On a small screen the spare pixels smooth the edges.
     const Vec2 pixels = picture.size * std::max(PixelsPerCanvasUnit(), 1.0f);
-    picture.texture = camera->target = std::make_shared<Texture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    picture.texture = camera->target =
+        std::make_shared<Texture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
   }
 
   void OnShow() override { stage->SetActive(true); }

@@ -64,7 +64,8 @@ void RandomBoxPopup::Progress_InitItem(int type, int itemKey, int itemAmount) {
   if (type == TYPE_KEY::RANDOMBOX_CONSUMABLEITEM) cell.Init_ConsumItemInfo(itemKey, itemAmount);
 
   // They are turned from left to right, so the best go last.
-  const auto place = std::ranges::find_if(objs, [&](const auto& other) { return other->Get_Grade() > cell.Get_Grade(); });
+  const auto place =
+      std::ranges::find_if(objs, [&](const auto& other) { return other->Get_Grade() > cell.Get_Grade(); });
   cell.GetNode().SetSiblingIndex(static_cast<int>(place - objs.begin()));
   objs.insert(place, cell);
   const float width = rewardGrid->pitch.x * static_cast<float>(objs.size());

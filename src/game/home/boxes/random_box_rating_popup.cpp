@@ -44,7 +44,8 @@ std::string AmountLine(Rows rows, int kind) {
     least += std::ranges::min(counts);
     most += std::ranges::max(counts);
   }
-  return FormatText(least == most ? "\n{0} : {1}" : "\n{0} : {1}~{2}", Tables().Get_LocalizationText(kind), least, most);
+  return FormatText(least == most ? "\n{0} : {1}" : "\n{0} : {1}~{2}", Tables().Get_LocalizationText(kind), least,
+                    most);
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ std::string RandomBoxRatingPopup::Get_OddsText(Rows rows, const GradeColors& col
   for (const TableRandomBoxInfo& row : rows) {
     if (row.itemID == kEquipment) text += ChancesOf(row, colors);
   }
-  return text + AmountLine(rows, TYPE_KEY::RANDOMBOX_ENCHANTITEM) + AmountLine(rows, TYPE_KEY::RANDOMBOX_CONSUMABLEITEM);
+  return text + AmountLine(rows, TYPE_KEY::RANDOMBOX_ENCHANTITEM) +
+         AmountLine(rows, TYPE_KEY::RANDOMBOX_CONSUMABLEITEM);
 }
 
 void RandomBoxRatingPopup::Init_Popup() {
