@@ -25,8 +25,10 @@ TEST_F(EffectsTest, EveryKindButNormalSpeedShowsParticles) {
     const bool hasTemplate = value >= 0 && value <= 126 && value != 58 && value != 59;
     ASSERT_EQ(effect != nullptr, hasTemplate) << value;
     if (!effect) continue;
-    run.Step(5);
-    EXPECT_GT(effect->GetNode().Get<ParticleSystem>()->ParticleCount(), 0) << effect->GetNode().name;
+    // Some wait for their moment in a task.
+    const ParticleSystem& particles = *effect->GetNode().Get<ParticleSystem>();
+    for (int frame = 0; frame < 8 * kFramesPerSecond && particles.ParticleCount() == 0; ++frame) run.Step();
+    EXPECT_GT(particles.ParticleCount(), 0) << effect->GetNode().name;
     effect->DeadSelf();
   }
   run.Step();
