@@ -102,44 +102,56 @@ effect FX_drone_at_home_01
 
 # Devito
 
+effect simmer use steam rate 1.2 scale 0.8
 # On the hand.
 effect FX_de_kitchen_repair_01
-  use sparks burst 10 every 0.3 scale 0.7 ball 0.05 outward 2 4 rise 2 front 0.2
-  use twinkles rate 1.5 size 0.43 ball 0.12 front 0.3
+  use sparks burst 10 delay 0.15 every 0.48 for 2.7 scale 0.7 at 0 -0.25 0.25 ball 0.05 outward 2 4 rise 1 front 0.2
+  use twinkles burst 1 delay 3.4 life 0.6 size 0.7 at 0 -0.3 0.3 front 0.3
 effect FX_de_kitchen_cut_01
-  use clods burst 3 every 0.3 size 0.11 0.19 at 0 1 0.55 rise 1.4 2.2 scatter 0.8 0 0.4 gravity 8
-    color #FF8A2A #FF5A4A #FFF0C0
+  use clods burst 2 every 0.21 for 3.2 size 0.09 0.14 at 0.05 0.92 0.6 rise 1.2 2 scatter 0.9 0 0.4 gravity 8
+    color #FF8A2A #FFB04A
 effect FX_de_kitchen_cut_02
-  use clods shape leaf burst 2 every 0.3 size 0.21 0.28 at 0 1 0.55 rise 1.2 2 scatter 0.8 0 0.4 gravity 6
+  use clods shape leaf burst 1 every 0.42 for 3.2 size 0.16 0.22 at -0.3 0.92 0.6 rise 1.2 1.8 scatter 0.8 0 0.4 gravity 6
     color #6CD04A #A6E85A
-effect FX_de_kitchen_soup_01 use steam rate 5 at 0 1.3 0.6
+effect FX_de_kitchen_soup_01
+  use steam rate 1.6 scale 0.8 at 0.3 1.15 0.6
+  use steam rate 1.6 scale 0.8 at -0.3 1.15 0.6
+  use cloud burst 7 delay 3.4 at 0 2 0 ring 0.3 outward 1.8 rise 1
+  use hearts delay 4.5 at 0 2.1 0
 effect FX_de_kitchen_soup_02
-  use sign shape bubble rate 7 life 0.5 0.9 size 0.13 0.25 at 0 1.15 0.6 box 0.28 0 0.28 rise 0.2 0.4 sway 0.01
+  use sign shape bubble rate 7 life 0.5 0.9 size 0.1 0.18 at 0 1.08 0.56 box 0.28 0 0.28 rise 0.2 0.4 sway 0.01
     color #FFD9A0
-# On the hand that holds the pan.
+# On the hand that holds the pan, where -y is forward and +z up.
 effect FX_de_kitchen_cook_01
-  use steam rate 3
-  use cloud rate 22 life 0.3 0.45 size 0.2 0.32 grow 0.6 1 0.2 box 0.2 0 0.2 rise 0.9 1.4
+  use steam rate 1.5 scale 0.7 at 0 -0.38 0.1
+  use cloud rate 22 life 0.22 0.32 size 0.13 0.2 grow 0.6 1 0.2 at 0 -0.38 -0.06 turn 90 0 0 ring 0.22 rise 0.6 1
+    drag 0 front 0 shift #FFE14A #FF8A1E #FF3D2E
+  use cloud burst 10 delay 3.1 life 0.25 0.4 size 0.22 0.34 grow 0.6 1 0.2 at 0 -0.38 0 ball 0.15 rise 1.2 2.8
     drag 0 shift #FFE14A #FF8A1E #FF3D2E
-effect FX_de_kitchen_plating_01 use twinkles rate 6 size 0.23 0.41 at 0 1.1 0.55 box 0.5 0.2 0.4 rise 0.2
+effect FX_de_kitchen_plating_01
+  use twinkles delay 3.5 for 0.9 rate 9 size 0.23 0.41 at 0 1.05 0.55 box 0.6 0.2 0.4 rise 0.2
+  use hearts delay 4.05 rate 0 burst 3 at -0.5 1.75 0.3 box 0.3
 effect FX_de_kitchen_plating_02
-  use clods shape leaf rate 9 life 0.45 size 0.08 0.11 at 0 1.35 0.55 scatter 0.15 gravity 3 color #6CD04A #3E9A3A
-effect FX_de_home_tv_01 use screen_light
-effect FX_de_home_tv_02 use laughter
-effect FX_de_home_tv_03
-  use clods shape puff burst 4 every 0.5 size 0.15 0.21 at 0 0.85 0.3 rise 1.8 2.5 scatter 0.6 0 0.5 gravity 8
-    color #FFF6D8
-effect FX_de_home_sleep_01 use snores at 0 0.95 -0.5 scale 1.2
+  use clods shape leaf delay 2.2 for 1 rate 22 life 0.5 size 0.08 0.12 at -0.1 1.45 0.5 scatter 0.2 gravity 3
+    color #6CD04A #3E9A3A
+effect FX_de_home_tv_01 use screen_light delay 0.5 at 0.9 0.9 1.2 alpha 0 0.2 0
+effect FX_de_home_tv_02 use laughter delay 3 at 0 1.85 -0.1
+effect FX_de_home_tv_03 use sweat delay 3.1 every 0.4 at 0 1.25 0.05 outward 1.4 1.9
+effect FX_de_home_sleep_01 use snores delay 0.4 at 0.6 1.15 0 scale 1.2
 # On the hand.
 effect FX_de_home_food_01
-  use steam rate 2 scale 0.7
-  use clods burst 3 every 0.7 size 0.08 0.11 scatter 0.5 rise 0.6 gravity 6 color #E8B05A #C47A34
-effect FX_de_home_food_02 use hearts at 0 1.5 0
-effect FX_de_home_ukulele_01 use notes at 0 1.1 0.3 color #FFB02A #FF6A4A #3CF0B4 #FFE680
-# On the hand.
+  use clods burst 4 delay 0.55 every 0.55 for 1.9 size 0.06 0.1 scatter 0.6 rise 0.6 gravity 6 color #FFD45A #DE9A4A
+effect FX_de_home_food_02
+  use steam rate 1.5 scale 0.6 at 0.15 0.75 0.75
+  use hearts delay 2.6 rate 3 at 0 1.6 0 box 1 0.1 0.2
+effect FX_de_home_ukulele_01
+  use notes rate 1.5 at 0.7 1 0.3 box 0.2 color #FFB02A #FF6A4A
+  use notes rate 1.5 delay 0.3 at -0.75 1.2 0.3 box 0.2 color #3CF0B4 #FFE680
+# On the hand, where -y is forward and +z up.
 effect FX_de_home_spray_01
-  use drops burst 16 every 0.5 size 0.08 0.13 velocity 0 0 1.2 scatter 0.4 rise 0.3 gravity 3
-  use cloud shape smoke burst 3 every 0.5 alpha 0.6 0.4 0 velocity 0 0 1.3 scatter 0.25 color #DFF6FF
+  use drops burst 6 rate 26 delay 0.2 every 0.5 for 2.7 size 0.1 0.15 at 0 -0.2 0.08 velocity 0 -1.4 0 scatter 0.35 gravity 3
+  use cloud shape smoke burst 3 delay 0.2 every 0.5 for 2.7 alpha 0.6 0.4 0 at 0 -0.25 0.08 velocity 0 -1.4 0 scatter 0.25
+    color #DFF6FF
 
 # Marie
 
