@@ -134,7 +134,7 @@ effect FX_de_kitchen_plating_01
 effect FX_de_kitchen_plating_02
   use clods shape leaf delay 2.2 for 1 rate 22 life 0.5 size 0.08 0.12 at -0.1 1.45 0.5 scatter 0.2 gravity 3
     color #6CD04A #3E9A3A
-effect FX_de_home_tv_01 use screen_light delay 0.5 at 0.9 0.9 1.2 alpha 0 0.2 0
+effect FX_de_home_tv_01 use screen_light delay 0.5 at 1.3 0.9 0.9 alpha 0 0.2 0
 effect FX_de_home_tv_02 use laughter delay 3 at 0 1.85 -0.1
 effect FX_de_home_tv_03 use sweat delay 3.1 every 0.4 at 0 1.25 0.05 outward 1.4 1.9
 effect FX_de_home_sleep_01 use snores delay 0.4 at 0.6 1.15 0 scale 1.2

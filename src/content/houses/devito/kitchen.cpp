@@ -10,7 +10,7 @@ namespace {
 
 using enum KEY_POSITION_LIST;
 
-constexpr Place kRange{2.05f, 3.05f, -7}, kPrepIsland{-2.05f, 3.05f, 7}, kPlatingSpot{0, 3.1f};
+constexpr Place kRange{2.05f, 3.25f, -7}, kPrepIsland{-2.05f, 3.25f, 7}, kPlatingSpot{0, 2.95f};
 constexpr Vec3 kIslandSize{2.1f, kCounterHeight - 0.06f, 0.62f};
 constexpr Vec3 kWork{0, kCounterHeight, kWorkReach};
 
@@ -18,7 +18,7 @@ Place Behind(const Place& island, float along) { return island.Moved({along, 0, 
 
 void Station(Room& room, KEY_POSITION_LIST spot, KEY_POSITION_LIST approach, const Place& place) {
   room.Anchor(spot, place);
-  room.Anchor(approach, {place.x, 2.2f});
+  room.Anchor(approach, {place.x, 2.3f});
 }
 
 Shape Worktop(float width, float depth, Color color) {
@@ -55,17 +55,24 @@ Shape PizzaOven() {
   Shape dome = Lathe({{0.62f, 0}, {0.61f, 0.2f}, {0.54f, 0.4f}, {0.4f, 0.58f}, {0.17f, 0.7f}}, 12);
   dome.Paint(kBrick).Mottle(0.13f).Scale({1, 1, 0.72f});
   const auto arch = [](float half) {
-    return Outline{{-half, 0}, {-half, half * 0.7f}, {-half * 0.55f, half * 1.25f}, {half * 0.55f, half * 1.25f},
-                   {half, half * 0.7f}, {half, 0}};
+    return Outline{{-half, 0},
+                   {-half, half * 0.7f},
+                   {-half * 0.55f, half * 1.25f},
+                   {half * 0.55f, half * 1.25f},
+                   {half, half * 0.7f},
+                   {half, 0}};
   };
   dome += Extrude(arch(0.36f), 0.24f).Move({0, 0, 0.36f}).Paint(kCream);
   dome += Polygon(arch(0.27f)).Move({0, 0, 0.485f}).Paint(Rgb(0x4A1E1E));
-  const Shape flames = Polygon({{-0.2f, 0}, {-0.19f, 0.17f}, {-0.1f, 0.1f}, {0, 0.3f}, {0.09f, 0.11f}, {0.18f, 0.2f}, {0.2f, 0}});
+  const Shape flames =
+      Polygon({{-0.2f, 0}, {-0.19f, 0.17f}, {-0.1f, 0.1f}, {0, 0.3f}, {0.09f, 0.11f}, {0.18f, 0.2f}, {0.2f, 0}});
   dome += Shape(flames).Move({0, 0, 0.49f}).Paint(Glow(kCarrot));
   dome += Shape(flames).Scale(0.55f).Move({0, 0, 0.495f}).Paint(Glow(kCheese));
-  dome += Post(0.12f, 1.3f, {0, 0.66f, -0.1f}, kCopper) + Post(0.15f, 0.06f, {0, 0.9f, -0.1f}, kBrass).Row(2, {0, 0.7f, 0});
+  dome +=
+      Post(0.12f, 1.3f, {0, 0.66f, -0.1f}, kCopper) + Post(0.15f, 0.06f, {0, 0.9f, -0.1f}, kBrass).Row(2, {0, 0.7f, 0});
   Shape oven = dome.Move({0, 0.9f, 0}) + Block({1.3f, 0.82f, 0.9f}, {}, kBrick.Shaded(0.9f));
-  oven += Block({1.4f, 0.08f, 1.04f}, {0, 0.82f, 0.03f}, kCream) + Polygon(arch(0.42f)).Move({0, 0.1f, 0.455f}).Paint(kSlate);
+  oven += Block({1.4f, 0.08f, 1.04f}, {0, 0.82f, 0.03f}, kCream) +
+          Polygon(arch(0.42f)).Move({0, 0.1f, 0.455f}).Paint(kSlate);
   const Shape log = Disc(0.085f, kOak, 6).Move({-0.27f, 0.2f, 0.46f});
   return oven + Shape(log).Row(4, {0.18f, 0, 0}) + Shape(log).Move({0.09f, 0.16f, 0}).Row(3, {0.18f, 0, 0});
 }
@@ -98,7 +105,8 @@ void FurnishIslands(Room& room) {
   machine.FromAnyTo(simmer).On(simmer);
   pot.Add<Animator>(std::move(machine), Posing::WhenRead);
 
-  room.Put(Cabinet(kIslandSize, 4, 2, kBasil, kBasil.Shaded(1.2f)) + Worktop(kIslandSize.x, kIslandSize.z, kOak), kPrepIsland);
+  room.Put(Cabinet(kIslandSize, 4, 2, kBasil, kBasil.Shaded(1.2f)) + Worktop(kIslandSize.x, kIslandSize.z, kOak),
+           kPrepIsland);
   room.Put(Block({0.8f, 0.035f, 0.44f}, {}, kCream, 0.012f), cut.Moved(kWork));
   room.Put(Fruit(0.075f, kAubergine).Move({0, 0.07f, 0}) + Fruit(0.06f, kCheese).Move({0.05f, 0.06f, 0.16f}),
            kPrepIsland.Moved({-0.98f, kCounterHeight, 0.05f}));

@@ -3,7 +3,8 @@
 namespace content::devito {
 
 Shape Fruit(float radius, Color skin) {
-  return Ball(radius, 6, 4).Paint(skin) + Cone(radius * 0.5f, radius * 0.4f, 3).Move(kUp * radius * 0.88f).Paint(kBasil);
+  return Ball(radius, 6, 4).Paint(skin) +
+         Cone(radius * 0.5f, radius * 0.4f, 3).Move(kUp * radius * 0.88f).Paint(kBasil);
 }
 
 Shape Crate(Color produce) {
@@ -69,7 +70,8 @@ Shape Braid(int count, Vec3 radii, Color color) {
 }
 
 Shape Vine(float width, Color berries) {
-  const Shape leaf = Polygon({{0, 0.07f}, {0.1f, 0.04f}, {0.08f, -0.06f}, {0, -0.14f}, {-0.08f, -0.06f}, {-0.1f, 0.04f}});
+  const Shape leaf =
+      Polygon({{0, 0.07f}, {0.1f, 0.04f}, {0.08f, -0.06f}, {0, -0.14f}, {-0.08f, -0.06f}, {-0.1f, 0.04f}});
   Shape vine;
   for (int i = 0; i * 0.13f < width; ++i) {
     const Vec3 at(i * 0.13f - width / 2, 0.06f * std::sin(i * 1.9f), 0.04f + i % 3 * 0.015f);
@@ -80,7 +82,10 @@ Shape Vine(float width, Color berries) {
                 .Row(trailing, {0.015f, -0.14f, 0.003f})
                 .Paint(kLeaf.Shaded(0.78f + i * 3 % 4 * 0.1f));
     if (berries.a == 0 || i % 5 != 0) continue;
-    vine += Lathe({{0, -0.3f}, {0.08f, -0.14f}, {0.04f, -0.06f}}, 5).Move(at + kForward * 0.04f).Paint(berries).Mottle(0.2f);
+    vine += Lathe({{0, -0.3f}, {0.08f, -0.14f}, {0.04f, -0.06f}}, 5)
+                .Move(at + kForward * 0.04f)
+                .Paint(berries)
+                .Mottle(0.2f);
   }
   return vine;
 }
@@ -107,9 +112,14 @@ Shape MenuBoard(Vec2 size) {
 }
 
 Shape BistroTable(float radius, float height) {
-  Shape cloth = Lathe({{radius + 0.04f, height - 0.24f}, {radius + 0.02f, height - 0.12f}, {radius, height},
-                       {radius * 0.75f, height}, {0, height}}, 20, Ends::Open);
-  cloth.Paint(kCream).Paint(kTomato, [](const Facet& facet) { return facet.ring < 3 && (facet.ring + facet.side) % 2; });
+  Shape cloth = Lathe({{radius + 0.04f, height - 0.24f},
+                       {radius + 0.02f, height - 0.12f},
+                       {radius, height},
+                       {radius * 0.75f, height},
+                       {0, height}},
+                      20, Ends::Open);
+  cloth.Paint(kCream).Paint(kTomato,
+                            [](const Facet& facet) { return facet.ring < 3 && (facet.ring + facet.side) % 2; });
   return cloth + Lathe({{radius * 0.55f, 0}, {0.05f, 0.08f}, {0.04f, height - 0.05f}}).Paint(kSlate);
 }
 

@@ -19,7 +19,8 @@ Shape Haft(float length, Color color) { return Rod({0, 0, -0.08f}, {0, 0, length
 Prop Ladle() {
   const Vec3 bowl(-0.24f, -0.26f, 0.1f);
   Shape ladle = Rod(bowl * -0.2f, bowl + Vec3(0.07f, 0.02f, -0.02f), 0.018f, 5).Paint(kSteel);
-  ladle += Lathe({{0.03f, -0.07f}, {0.075f, -0.04f}, {0.09f, 0.02f}}).Paint(kSteel).PaintRings(2, 2, kCarrot).Move(bowl);
+  ladle +=
+      Lathe({{0.03f, -0.07f}, {0.075f, -0.04f}, {0.09f, 0.02f}}).Paint(kSteel).PaintRings(2, 2, kCarrot).Move(bowl);
   return Prop().Part("Ladle", ladle, Vec3(0.24f, 1.26f, 0.46f));
 }
 
@@ -75,7 +76,8 @@ Prop SauceAndPudding() {
   prop.Child("Squeezer", "Drizzle", Rod({}, {0, -0.16f, 0}, 0.014f, 4).Paint(kSauce), {0, -0.19f, 0});
   prop.Part("Dish", Plate(0.27f, kBrass) + pudding.PaintRings(1, 1, kCream), kWork + Vec3(0, 0.02f, -0.04f));
   prop.Child("Dish", "Glaze", glaze.Paint(kSauce), {0, 0.19f, 0});
-  return prop.Child("Dish", "Topping", Cone(0.075f, 0.1f, 6) + Fruit(0.045f, kTomato).Move({0, 0.11f, 0}), {0, 0.2f, 0});
+  return prop.Child("Dish", "Topping", Cone(0.075f, 0.1f, 6) + Fruit(0.045f, kTomato).Move({0, 0.11f, 0}),
+                    {0, 0.2f, 0});
 }
 
 }  // namespace
@@ -88,14 +90,16 @@ Prop SoupPot() {
   Shape lid = Lathe({{0.24f, -0.09f}, {0.15f, -0.045f}, {0.02f, -0.03f}, {0.04f, 0.02f}}, 12).Paint(kTomato);
   Prop prop;
   prop.Part("Pot", pot, kWork + kUp * 0.03f).Child("Pot", "Broth", bits.Around(3), {0, 0.21f, 0});
-  return prop.Part("PotLid", lid.PaintRings(2, 3, kBrass).PaintRings(-1, -1, Tint(kCopper).Glowing(0.5f)), kWork + kUp * 0.37f);
+  return prop.Part("PotLid", lid.PaintRings(2, 3, kBrass).PaintRings(-1, -1, Tint(kCopper).Glowing(0.5f)),
+                   kWork + kUp * 0.37f);
 }
 
 Prop Blender() {
   Shape base = Lathe({{0.15f, 0}, {0.14f, 0.08f}, {0.1f, 0.15f}}).Paint(kTeal);
   base += Ball(0.035f, 6, 3).Move({0, 0.07f, 0.135f}).Paint(kCream);
   Shape jug = Glassware(0.09f, 0.135f, 0.3f);
-  jug += Tube({{-0.13f, 0.27f, 0}, {-0.21f, 0.24f, 0}, {-0.19f, 0.09f, 0}, {-0.1f, 0.05f, 0}}, {0.018f}, 4).Paint(kTeal);
+  jug +=
+      Tube({{-0.13f, 0.27f, 0}, {-0.21f, 0.24f, 0}, {-0.19f, 0.09f, 0}, {-0.1f, 0.05f, 0}}, {0.018f}, 4).Paint(kTeal);
   Shape fruit = Fruit(0.06f, kTomato).Move({0.025f, 0.06f, 0}) + Fruit(0.055f, kCheese).Move({-0.04f, 0.13f, 0.02f}) +
                 Fruit(0.055f, kAubergine).Move({0.045f, 0.19f, 0});
   Prop prop;
