@@ -104,6 +104,7 @@ TEST_F(GrowingStronger, FromAWonBoxToAFasterRiderWithANewTrick) {
   }
 
   const int helmet = HelmetToRaise()->itemID, pieces = HelmetToRaise()->Get_UpgradeNeedTotalAmount();
+  const int level = HelmetToRaise()->curEnchantVal;
   const int spare = SpareClothing()->itemID, active = Held(kActive), passive = Held(kPassive);
   Do("tap Button_Inventory\nuntil scene InventoryScene\nwait 1");
   TapInCell(helmet, "Infos/Button_Click");
@@ -134,7 +135,7 @@ TEST_F(GrowingStronger, FromAWonBoxToAFasterRiderWithANewTrick) {
   EXPECT_EQ(Stats()["rider"], before);
   const auto worn = Rider().Get_EquipedItem(ITEM_TYPE::EQUIP_WEAR_HELMET);
   EXPECT_EQ(worn->itemID, helmet);
-  EXPECT_EQ(worn->curEnchantVal, Tables().Get_DBItem(helmet)->curEnchantVal + 1);
+  EXPECT_EQ(worn->curEnchantVal, level + 1);
   EXPECT_FALSE(Rider().Check_WearEquipItemHave(spare));
   EXPECT_EQ(Rider().skillManager.Get_SkillTier(kTrick), 1);
   EXPECT_EQ(Rider().Get_ConsumAbleItemCount(active), actives - 1);

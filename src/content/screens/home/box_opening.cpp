@@ -29,6 +29,10 @@ class OpeningShow : public Component {
     camera->fieldOfView = 2 * Degrees(std::atan(VisibleCanvasSize().y / 2 / kUnitsPerMetre / kCameraDistance));
   }
 
+  void OnHide() override {
+    if (houseCamera) houseCamera->layerMask = kEveryLayer;
+  }
+
   void Begin(const BoxSkin& skin) {
     glow = skin.glow;
     effects->DestroyChildren();
@@ -40,6 +44,9 @@ class OpeningShow : public Component {
 
   void OnAnimationEvent(std::string_view event) {
     if (event == "Land") {
+      // The cover is opaque by now, so the house need not be drawn.
+      houseCamera = Camera::Main();
+      houseCamera->layerMask = 0;
       Cue("boxLand", "box_land", kWhite);
       MoveLight(kClosedY, 0.75f, 0.3f);
     } else if (event == "Knock") {
@@ -97,6 +104,7 @@ class OpeningShow : public Component {
   }
 
   Color glow;
+  Handle<Camera> houseCamera;
   Handle<Task> lightMove;
 };
 
@@ -176,7 +184,7 @@ void AddBoxOpening(Node& sceneRoot, Node& screen, HomeScene& home) {
   Sprite& cover = AddCover(root, kInk);
   cover.GetNode().Add<ColorTween>(kInk.WithAlpha(0), kInk, 0.3f).PlayOnEveryShow();
   AddTapArea(root, {}, HANDLER(popup, Button_Hurry)).size = kCanvasSize * 4.0f;
-  show.haze = AddImage(root, {0, -100, 3200}, "Glow");
+  show.haze = AddImage(root, {0, -100, 2400}, "Glow");
   show.light = AddShine(root, {0, kClosedY, 1500});
   popup.boxName = AddText(root, {0, 452, 1400}, "", kHero.Scaled(0.62f));
   SlideIn(*popup.boxName, {0, 80});

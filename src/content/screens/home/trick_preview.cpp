@@ -31,7 +31,7 @@ const char* ClipOf(int skillID) { return TrickClip(SkillManager::Get_Trick(skill
 
 Shape Scenery() {
   constexpr Color kGrass = Rgb(0x7CC04A), kLeaves = Rgb(0x2F8F57);
-  Shape lap = Grid({70, kLap}, 3.3f).Move({-28, 0, 0}).Paint(kGrass).Mottle(0.07f);
+  Shape lap = Grid({70, kLap}, 6.5f).Move({-28, 0, 0}).Paint(kGrass).Mottle(0.07f);
   lap += Grid({3.4f, kLap}, 1.7f).Move({0, 0.02f, 0}).Paint(Rgb(0xD9A866)).Mottle(0.06f);
   lap += Loft({{{-1.1f, 0, -kRampLength}, {-1.1f, kRampHeight, 0}, {-1.1f, 0, 0}},
                {{1.1f, 0, -kRampLength}, {1.1f, kRampHeight, 0}, {1.1f, 0, 0}}})
@@ -43,7 +43,7 @@ Shape Scenery() {
   }
   lap += Cone(17, 17, 5).Roughen(1.2f).Paint(Rgb(0x7F93BF)).Move({-62, 0, 0});
   lap += Cone(12, 11, 5).Roughen(1, 1).Paint(Rgb(0x6F86B4)).Move({-54, 0, kLap / 2});
-  return lap.Move({0, 0, -4 * kLap}).Row(6, {0, 0, kLap});
+  return lap;
 }
 
 StateMachine PreviewMachine() {
@@ -64,7 +64,8 @@ class TrickPreview : public Component {
   void OnCreate() override {
     const BuildScope wiring;
     stage = sceneRoot.AddChild("TrickStage", kStagePlace);
-    stage->Add<MeshRenderer>(Scenery().ToMesh());
+    const Mesh lap = ShareMesh(Scenery().ToMesh());
+    for (int i = -3; i <= 1; ++i) stage->AddChild("Lap", {0, 0, kLap * i}).Add<MeshRenderer>(lap);
     rider = stage->AddChild("Rider");
     rider->Add<BlobShadow>(Vec2(0.9f, 2)).floor = stage->AddChild("Floor", kUp * 0.04f);
     const CharacterDB& record = *ItemDB::Get_CharacterDB();
@@ -78,10 +79,9 @@ class TrickPreview : public Component {
     camera->subject = stage;
     camera->fieldOfView = 42;
     camera->farClip = 130;
-    camera->lighting = Lighting{.sunDirection = {0.6f, 0.7f, 0.35f}, .fogStart = 14, .fogEnd = 110, .shadowRange = 0};
+    camera->lighting = Lighting{.sunDirection = {0.6f, 0.7f, 0.35f}, .fogStart = 14, .fogEnd = 90, .shadowRange = 0};
     Picture& picture = *GetNode().Get<Picture>();
-    // On a small screen the spare pixels smooth the edges.
-    const Vec2 pixels = picture.size * std::max(PixelsPerCanvasUnit(), 1.0f);
+    const Vec2 pixels = picture.size * PixelsPerCanvasUnit();
     picture.texture = camera->target =
         std::make_shared<Texture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
   }
