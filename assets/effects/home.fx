@@ -105,8 +105,9 @@ effect FX_drone_at_home_01
 effect simmer use steam rate 1.2 scale 0.8
 # On the hand.
 effect FX_de_kitchen_repair_01
-  use sparks burst 10 delay 0.15 every 0.48 for 2.7 scale 0.7 at 0 -0.25 0.25 ball 0.05 outward 2 4 rise 1 front 0.2
-  use twinkles burst 1 delay 3.4 life 0.6 size 0.7 at 0 -0.3 0.3 front 0.3
+  use sparks burst 8 rate 25 delay 0.15 every 0.48 for 2.7 at 0 -0.2 0.15 ball 0.05 outward 1.5 3 rise 0.6 front 0.2
+    glow 0 shift #FFD83A #FF7A1E
+  use twinkles burst 1 local delay 3.4 life 0.6 size 0.7 at 0 -0.3 0.3 front 0.3
 effect FX_de_kitchen_cut_01
   use clods burst 2 every 0.21 for 3.2 size 0.09 0.14 at 0.05 0.92 0.6 rise 1.2 2 scatter 0.9 0 0.4 gravity 8
     color #FF8A2A #FFB04A

@@ -106,9 +106,9 @@ Prop Blender() {
   prop.Part("Motor", base, kWork + Vec3(-0.22f, 0, -0.08f)).Child("Motor", "Jug", jug, {0, 0.15f, 0});
   prop.Child("Jug", "JugLid", Post(0.14f, 0.035f, {}, kTeal) + Post(0.04f, 0.07f, {}, kCream, 6), {0, 0.3f, 0});
   // The liquids rest as thin films, which the clip scales up.
-  prop.Child("Jug", "Chunks", fruit).Child("Jug", "Juice", Lathe({{0.085f, 0}, {0.12f, 0.01f}}).Paint(kJuice));
+  prop.Child("Jug", "Chunks", fruit).Child("Jug", "Juice", Lathe({{0.085f, 0}, {0.12f, 0.01f}}).Paint(Glow(kJuice)));
   prop.Part("Tumbler", Glassware(0.055f, 0.075f, 0.2f), kWork + Vec3(0.22f, 0.005f, -0.08f));
-  return prop.Child("Tumbler", "Drink", Lathe({{0.052f, 0}, {0.07f, 0.01f}}).Paint(kJuice));
+  return prop.Child("Tumbler", "Drink", Lathe({{0.052f, 0}, {0.07f, 0.01f}}).Paint(Glow(kJuice)));
 }
 
 void RegisterKitchenProps() {
