@@ -1,5 +1,9 @@
 // The rules of the computer riders, on a bare plain.
+#include <set>
+
 #include "engine/racing/motorbike_controller.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/templates.h"
 #include "game/race/ai/opponent_navigation.h"
 #include "game/race/race_layers.h"
 #include "game/tables/table_manager.h"
@@ -130,6 +134,50 @@ TEST_F(Opponents, ArrivesOnceAndIsThenInNobodysWay) {
   EXPECT_GT(PositionOf(Rider()).z, arrival.z + 35);
   Rider().Progress_GoalIn();
   Do("expect stat race.rank == 2");
+}
+
+TEST_F(Opponents, EachWearsWhatItsRowNamesAndHasAWholeBike) {
+  Start();
+  const auto piecesOf = [](Node& node) {
+    std::set<std::string> names;
+    for (const auto* piece : node.GetAllInTree<SkinnedMeshRenderer>()) names.insert(piece->GetNode().name);
+    return names;
+  };
+  const auto wears = [&](Racer& rival, const AIData& row) {
+    const std::set<std::string> worn = piecesOf(rival.GetNode());
+    const auto isWorn = [&](const std::string& path) {
+      const std::set<std::string> part = piecesOf(*Instantiate(path));
+      return !part.empty() && std::includes(worn.begin(), worn.end(), part.begin(), part.end());
+    };
+    const auto paths = {row.helmatPath,      row.jerseyPath,     row.pantsPath,  row.glovesPath,
+                        row.shoesPath,       row.bFramePath,     row.bSusPath,   row.bGearPath,
+                        row.bFrontWheelPath, row.bRearWheelPath, row.bSaddlePath};
+    return std::all_of(paths.begin(), paths.end(),
+                       [&](const std::string& path) { return path.empty() || isWorn(path); });
+  };
+  const std::vector<int>& level = Tables().dicPveAiPerLvData.at(1);
+  for (int number : {2, 3, 4}) {
+    EXPECT_GE(piecesOf(Opponent(number).GetNode()).size(), 11);
+    const auto isItsRow = [&](int id) { return wears(Opponent(number), *Tables().GetAIData(id)); };
+    EXPECT_TRUE(std::any_of(level.begin(), level.end(), isItsRow)) << number;
+  }
+}
+
+// Neighbouring planes overlap. The sensor mostly meets one first, but a bike that is in it already tells by its hull
+// too.
+TEST_F(Opponents, AFallOntoTheResetPlanesOfACourseIsOneRespawn) {
+  Launch();
+  Do("until reachable Button_LoadNextScene\nrace map 0 0\nuntil stat race.riding == true");
+  OpponentControl& rival = Opponent();
+  for (int fall = 1; fall <= 40; ++fall) {
+    const Vec3 trail = CourseMapInfo::Instance()->Get_TrailPoint(40.0f + 13.0f * fall);
+    rival.bike.Set_Place(trail - kUp * (fall % 4 == 0 ? 5.6f : 2.5f), FromEuler({fall * 37, fall * 53, 0}));
+    rival.bike.body.SetVelocity({0, -fall, fall % 5 * 5});
+    Wait(1.5f);
+    ASSERT_EQ(rival.respawnCount, fall);
+    // Nobody may arrive and end the race meanwhile.
+    for (int number : {3, 4}) Opponent(number).bike.body.frozen = FrozenAxes::All();
+  }
 }
 
 TEST_F(Opponents, OnTheFirstCourseEachFliesAtEveryRampAndNeverFalls) {

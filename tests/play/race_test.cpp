@@ -1,4 +1,6 @@
 // Whole races on the first course, by touch.
+#include "engine/core/assets.h"
+#include "game/race/cragfall_rider.h"
 #include "support/play_fixture.h"
 
 namespace playtest {
@@ -51,6 +53,19 @@ TEST_F(Racing, ARiderWhoNeverSteersRetiresAndMayTryAgain) {
         tap Button_ReStart
         until stat race.retired == false
         until stat race.riding == true)");
+}
+
+TEST_F(Racing, NoFileIsReadBetweenTheStartAndTheLine) {
+  Launch({.run = {.screenSize = {320, 180}}, .returning = true});
+  const Tracked listener;
+  // Often enough to catch a callout while it is still small.
+  Run::Current().On(Phase::End).Connect(listener, [this] {
+    if (Run::Current().Frame() % 5 == 0 && CragfallRider::Instance()) session->Draw();
+  });
+  Do("until reachable Button_LoadNextScene\nrace map 0 0\nuntil stat race.riding == true");
+  const int before = FilesRead();
+  Do("back\nwait 0.5\ntap Button_Return\nride expert\nwait 1\nexpect stat race.tricks >= 1");
+  EXPECT_EQ(FilesRead(), before);
 }
 
 TEST_F(Racing, APauseFreezesTheClockAndTheField) {

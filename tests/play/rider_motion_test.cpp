@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
 #include "game/player/item_db.h"
 #include "game/race/bike/rider_controll.h"
 #include "game/race/cragfall_rider.h"
@@ -82,12 +83,19 @@ TEST_F(RiderMotion, EveryTrickFitsIntoTheFirstRampsFlight) {
 }
 
 TEST_F(RiderMotion, ATrickOffFlatGroundEndsInOneCrashAndTheRaceGoesOn) {
-  StartRace();
-  Do("ride novice until stat race.speed > 30\ntap jumpTouchBtn");
-  Enter(RudozSkill::SKILL_10);
-  EXPECT_TRUE(session->StepUntil([this] { return State() == "CrashNormal"; }, 2));
-  Do("wait 2\nexpect stat race.respawns == 1\nexpect stat race.tricks == 0");
-  EXPECT_EQ(State(), "Ride");
+  for (const auto& mishap : {std::pair(+RudozSkill::SKILL_02, "CrashNormal"),
+                             {RudozSkill::SKILL_03, "Damage.BikeFallCriticalLeft"},
+                             {RudozSkill::SKILL_06, "Damage.BikeFallCriticalRight"},
+                             {RudozSkill::SKILL_10, "Damage.BikeFallCriticalFront"}}) {
+    SCOPED_TRACE(mishap.second);
+    StartRace();
+    Do("ride novice until stat race.speed > 30\ntap jumpTouchBtn");
+    Enter(mishap.first);
+    EXPECT_TRUE(session->StepUntil([&] { return State() == mishap.second; }, 2));
+    EXPECT_EQ(FindNode("FX_stun_star01") != nullptr, State().starts_with("Damage"));
+    Do("wait 2\nexpect stat race.respawns == 1\nexpect stat race.tricks == 0");
+    EXPECT_EQ(State(), "Ride");
+  }
 }
 
 TEST_F(RiderMotion, RivalsPedalDriftBoostAndLandTricks) {

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "allocations.h"
+#include "engine/core/assets.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/player/race_setup.h"
@@ -64,6 +66,37 @@ BENCHMARK(Race_FrameAtQuality)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// What the expert's ride takes from the heap: its frames, from just after their input, and a picture of every tenth.
+// A frame should allocate only for an event (a trick, a cheer), and a picture only for a glyph that is new.
+void Race_Allocations(benchmark::State& state) {
+  constexpr int kFramesPerPicture = 10;
+  Session session({.run = {.screenSize = {320, 180}}, .returning = true});
+  session.SetDrawEveryFrame(true);
+  Play(session, kToTheStart);
+  session.SetDrawEveryFrame(false);
+
+  std::int64_t before = 0;
+  double frames = 0, allocatingFrames = 0, inFrames = 0, inPictures = 0;
+  const int filesBefore = FilesRead();
+  const Tracked listener;
+  Run::Current().On(Phase::Input).Connect(listener, [&] { before = AllocationCount(); });
+  Run::Current().On(Phase::End).Connect(listener, [&] {
+    ++frames;
+    allocatingFrames += AllocationCount() > before;
+    inFrames += static_cast<double>(AllocationCount() - before);
+    before = AllocationCount();
+    if (Run::Current().Frame() % kFramesPerPicture == 0) session.Draw();
+    inPictures += static_cast<double>(AllocationCount() - before);
+  });
+  for (auto _ : state) Play(session, "ride expert");
+  state.counters["frames"] = frames;
+  state.counters["frames_that_allocate"] = allocatingFrames;
+  state.counters["in_all_frames"] = inFrames;
+  state.counters["per_picture"] = inPictures * kFramesPerPicture / frames;
+  state.counters["files_read"] = FilesRead() - filesBefore;
+}
+BENCHMARK(Race_Allocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace playtest

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kAwakeDistance = 120, kFlagWavingDistance = 40;
 constexpr float kCheckSeconds = 0.25f;
+// Every crowd is awake this long at first, so that its models and clips are made ready before the race, not in it.
+constexpr float kFirstCheckSeconds = 1.1f;
 // A cheer takes up to a second to start, and should be well under way when the rider passes.
 constexpr float kCheerLead = 56;
 constexpr float kShoulderRoom = 1.25f;
@@ -20,7 +22,7 @@ class CrowdWarden : public Component {
  public:
   explicit CrowdWarden(Node& crowd) : crowd(crowd) {}
 
-  void OnStart() override { CallEvery(0, kCheckSeconds, &CrowdWarden::Check); }
+  void OnStart() override { CallEvery(kFirstCheckSeconds, kCheckSeconds, &CrowdWarden::Check); }
 
   std::vector<Handle<NPC01>> flagWavers;
 
@@ -47,7 +49,6 @@ void AddCrowds(Node& course, const CoursePlan& plan, const Landscape& land) {
   for (const Crowd& crowd : plan.crowds) {
     Node& stand = course.AddChild("Crowd", trail.Point(crowd.station));
     Node& people = stand.AddChild("Spectators");
-    people.SetActive(false);
     auto& warden = stand.Add<CrowdWarden>(people);
     Node& trigger =
         AddTrailTrigger(course, "CheerPoint", trail, std::max(crowd.station - kCheerLead, plan.start + 1.5f));

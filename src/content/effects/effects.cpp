@@ -22,7 +22,9 @@ void RegisterEffects() {
   }
   for (Effect& effect : ParseEffects(std::move(lines))) {
     const std::string name = effect.name;
-    Catalog<Effect>::Add(name, [effect = std::move(effect)] { return effect; });
+    Catalog<Effect>::Add(name, [effect = std::move(effect)]() mutable { return std::move(effect); });
+    // Made now, not in the frame that first plays it.
+    Catalog<Effect>::Get(name);
     RegisterTemplate(EffectMgr::kTemplateFolder + name, [name](Node& node) { node.Add<ParticleSystem>(name); });
   }
 }

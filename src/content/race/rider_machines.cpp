@@ -12,10 +12,20 @@ namespace {
 constexpr float kSnap = 0.06f;
 constexpr float kEase = 0.25f;
 
+constexpr char kPlainFall[] = "CrashNormal", kFallFront[] = "Damage.BikeFallCriticalFront";
+constexpr char kFallLeft[] = "Damage.BikeFallCriticalLeft", kFallRight[] = "Damage.BikeFallCriticalRight";
+
+struct Trick {
+  const char* clip;
+  // How the player goes down who lands in the middle of it. The harder tricks leave the rider stunned.
+  const char* fall;
+};
 // By the number in the trick's trigger, from 1. Computer riders know the first six.
-constexpr const char* kTrickClips[] = {"trick_can_can",  "trick_no_hander", "trick_tailwhip",    "trick_bar_spin",
-                                       "trick_tabletop", "trick_nac_nac",   "trick_three_sixty", "trick_backflip",
-                                       "trick_skydiver", "trick_frontflip"};
+constexpr Trick kTricks[] = {{"trick_can_can", kPlainFall},    {"trick_no_hander", kPlainFall},
+                             {"trick_tailwhip", kFallLeft},    {"trick_bar_spin", kPlainFall},
+                             {"trick_tabletop", kPlainFall},   {"trick_nac_nac", kFallRight},
+                             {"trick_three_sixty", kFallLeft}, {"trick_backflip", kFallFront},
+                             {"trick_skydiver", kFallFront},   {"trick_frontflip", kFallFront}};
 // What a computer rider is paid for each of them.
 constexpr int kRivalSkills[] = {RudozSkill::SKILL_03, RudozSkill::SKILL_01, RudozSkill::SKILL_05,
                                 RudozSkill::SKILL_04, RudozSkill::SKILL_02, RudozSkill::SKILL_06};
@@ -69,10 +79,10 @@ void AddRiderJumps(StateMachine& machine) {
   jumping.To("JumpEnd").If("Grounded").Fade(kSnap);
   machine.Add("normalJumping", "jump_fly").To("JumpEnd").If("Grounded").Fade(kSnap);
 
-  for (int number = 1; const char* clip : kTrickClips) {
+  for (int number = 1; const auto& [clip, fall] : kTricks) {
     const std::string name = fmt::format("RudozSkill{:02}", number);
     AnimationState& trick = machine.Add(name, clip).With<RudozSkillState>(RudozSkill::SKILL_NONE + number++);
-    trick.To("CrashNormal").On("FailSkillTrigger").Fade(0.12f);
+    trick.To(fall).On("FailSkillTrigger").Fade(0.12f);
     trick.To("SkillEnd").AtEnd().Fade(kSnap);
     jumping.To(name).On(name + "Trigger").Fade(kSnap);
   }
@@ -83,7 +93,7 @@ void AddRiderJumps(StateMachine& machine) {
   machine["JumpEnd"].With<JumpEndState>();
   machine["JumpEndCheer"].With<JumpEndState>();
   // Leaving it respawns the bike.
-  machine.Add("CrashNormal", "crash_front").With<CrashNormalState>().To("Ride").AtEnd().Fade(0);
+  machine.Add(kPlainFall, "crash_front").With<CrashNormalState>().To("Ride").AtEnd().Fade(0);
 }
 
 void AddRiderDamage(StateMachine& machine) {
@@ -99,11 +109,16 @@ void AddRiderDamage(StateMachine& machine) {
       machine[from].To(state).On(trigger).Fade(kSnap);
     }
   }
-  for (const auto& [state, clip, trigger] :
-       {Damage{"Damage.BikeFallCriticalFront", "crash_front", "BikeFallCriticalFront"},
-        {"Damage.BikeFallCriticalLeft", "crash_left", "BikeFallCriticalLeftTrigger"},
-        {"Damage.BikeFallCriticalRight", "crash_right", "BikeFallCriticalRightTrigger"}}) {
-    machine.Add(state, clip).Tag("Damage").With<BikeFallCritialState>().To("Ride").AtEnd().Fade(0);
+  for (const auto& [state, clip, trigger] : {Damage{kFallFront, "crash_front", "BikeFallCriticalFront"},
+                                             {kFallLeft, "crash_left", "BikeFallCriticalLeftTrigger"},
+                                             {kFallRight, "crash_right", "BikeFallCriticalRightTrigger"}}) {
+    machine.Add(state, clip)
+        .Tag("Damage")
+        .With<CrashNormalState>()
+        .With<BikeFallCritialState>()
+        .To("Ride")
+        .AtEnd()
+        .Fade(0);
     machine.FromAnyTo(state).On(trigger).Fade(kSnap);
   }
 }
@@ -137,7 +152,7 @@ void AddRivalJumps(StateMachine& machine) {
     // The rider plays the take-off by the name of the trick's trigger.
     AnimationState& start = machine.Add(trick + "Trigger", "jump_start").With<AiSkillJumpStartState>(kRivalSkills[i]);
     start.Event(0, "JumpFly").To(trick).AtEnd().Fade(kSnap);
-    AnimationState& state = machine.Add(trick, kTrickClips[i]).With<AISkill01State>();
+    AnimationState& state = machine.Add(trick, kTricks[i].clip).With<AISkill01State>();
     state.To("CrashNormal").On("FailSkillTrigger").Fade(0.1f);
     state.To("Jumping").AtEnd().Fade(kSnap);
   }
@@ -149,7 +164,7 @@ void AddRivalJumps(StateMachine& machine) {
 
 }  // namespace
 
-const char* TrickClip(int trick) { return kTrickClips[std::clamp(trick - RudozSkill::SKILL_01, 0, 9)]; }
+const char* TrickClip(int trick) { return kTricks[std::clamp(trick - RudozSkill::SKILL_01, 0, 9)].clip; }
 
 StateMachine RiderMachine() {
   StateMachine machine;

@@ -1,6 +1,7 @@
 #include "engine/core/assets.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<int> filesRead;
 
 // Beside the program in a build folder; under share/ once installed.
 const fs::path& DataRoot() {
@@ -38,10 +41,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) return std::nullopt;
+  ++filesRead;
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
   return bytes;
 }
+
+int FilesRead() { return filesRead; }
 
 std::string ReadAsset(std::string_view relative) { return ReadShipped(AssetPath(relative)); }
 

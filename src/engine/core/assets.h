@@ -12,6 +12,8 @@ std::string AssetPath(std::string_view relative);
 std::string BakedPath(std::string_view relative);
 
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// How many files that has read since the program began. It stands still while nothing loads.
+int FilesRead();
 // ReadAsset("tables/ItemData.json"). Both throw a StartupError when the file is missing.
 std::string ReadAsset(std::string_view relative);
 std::string ReadBaked(std::string_view relative);

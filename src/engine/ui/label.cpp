@@ -65,7 +65,7 @@ Label::~Label() = default;
 void Label::SetText(std::string_view value) {
   if (value == text) return;
   text = value;
-  layout.reset();
+  if (layout) layout->stale = true;
   if (const auto missing = FindMissingGlyph(text)) {
     LogError("missing glyph U+{:04X} in \"{}\"", static_cast<unsigned>(*missing), text);
   }
@@ -74,9 +74,9 @@ void Label::SetText(std::string_view value) {
 const TextLayout& Label::Layout() const {
   TextFormat wanted = format;
   wanted.hanForms = format.hanForms.value_or(RunWide<RunHanForms>().forms);
-  if (!layout || layout->format != wanted || layout->box != size) {
-    layout = std::make_unique<TextLayout>(LayOutText(text, wanted, size));
-  }
+  const bool isCurrent = layout && !layout->stale && layout->format == wanted && layout->box == size;
+  if (!layout) layout = std::make_unique<TextLayout>();
+  if (!isCurrent) LayOutText(text, wanted, size, *layout);
   return *layout;
 }
 

@@ -41,9 +41,11 @@ void Stretch::Arrange() {
   if (axes & kHeight) widget->size.y = room.y;
 }
 
+static bool IsCell(const Node& child) { return child.IsActiveSelf() && !child.IsDoomed(); }
+
 std::vector<Node*> Grid::Cells() const {
   std::vector<Node*> cells = GetNode().Children();
-  std::erase_if(cells, [](const Node* cell) { return !cell->IsActiveSelf() || cell->IsDoomed(); });
+  std::erase_if(cells, [](const Node* child) { return !IsCell(*child); });
   return cells;
 }
 
@@ -63,9 +65,11 @@ void Grid::Reposition() {
 }
 
 void Grid::Arrange() {
-  const std::vector<Node*> cells = Cells();
-  const auto same = [](const Node* cell, const Handle<Node>& known) { return cell == known.Get(); };
-  if (!std::equal(cells.begin(), cells.end(), placed.begin(), placed.end(), same)) Reposition();
+  auto known = placed.begin();
+  for (const Node* child : GetNode().Children()) {
+    if (IsCell(*child) && (known == placed.end() || (known++)->Get() != child)) return Reposition();
+  }
+  if (known != placed.end()) Reposition();
 }
 
 }  // namespace engine

@@ -20,7 +20,9 @@ void StatisticsObserver::Remove_Reciver(int key, const IReciver* reciver) {
 }
 
 void StatisticsContainer::Init_StatisticsContainer() {
-  for (const StatisticsKey& row : Tables().dicStatistics) statisticsList.Add(row.key, {});
+  for (const StatisticsKey& row : Tables().dicStatistics) {
+    if (!statisticsList.contains(row.key)) statisticsList.Add(row.key, {});
+  }
 }
 
 void StatisticsContainer::Add_Value(int key, float value) {

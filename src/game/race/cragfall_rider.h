@@ -67,7 +67,7 @@ class CragfallRider : public Component {
 
   RIDING_GAME_MODE gameMode = RIDING_GAME_MODE::NONE;
   RaceClock sw;
-  // Raised by every exit.
+  // Raised by the three exits above, and not by a restart.
   Signal<> onLeave;
   std::vector<std::unique_ptr<PlayerRaceData>> playerDataList;
   std::map<PlayerNum, Handle<Rival>> dicOpponetControl;
@@ -82,7 +82,8 @@ class CragfallRider : public Component {
 
   void Init_TutorialState();
   void Init_CreateCourse();
-  void Init_CreateRival(int aiID, PlayerNum num);
+  // Null for an unknown id.
+  Rival* Get_CreatedAI(int aiID, PlayerNum num);
   void Init_CreateRider();
   void Init_RiderPlayer(PlayerRaceData& record, int clothIndex, int standByPose);
   // Returns the rank that the arrival takes.

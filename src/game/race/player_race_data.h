@@ -30,7 +30,7 @@ class PlayerRaceData : public Tracked {
   void Set_PlayerMode(RideMode mode);
   int Get_StarCountByResultRank() const;
   float Get_BoosterGauge() const { return Get_Racer() ? Get_Racer()->Get_ClampBooster01() : 0; }
-  float Get_HPGauge() const { return riderPlayer ? riderPlayer->Get_ClampHp01() : 0; }
+  float Get_HPGauge() const { return Get_Racer() ? Get_Racer()->Get_ClampHp01() : 0; }
 
   void Progress_UseActiveItem(int itemKey);
   void Progress_UsePassiveItem(int itemKey);

@@ -9,7 +9,6 @@
 namespace game {
 
 void CragfallRider::DestroyPlayerObject() {
-  onLeave.Emit();
   for (const auto& record : playerDataList) record->Progress_DestroyObj();
 }
 
@@ -22,16 +21,19 @@ void CragfallRider::CallDestroyGamdObj() {
 }
 
 void CragfallRider::GoHomeScene() {
+  onLeave.Emit();
   CallDestroyGamdObj();
   LoadSceneAsync(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_LOADING_SCENE));
 }
 
 void CragfallRider::GoTitleScene() {
+  onLeave.Emit();
   CallDestroyGamdObj();
   LoadScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_TITLE_SCENE));
 }
 
 void CragfallRider::GoMultyPlayerSettingScene() {
+  onLeave.Emit();
   CallDestroyGamdObj();
   LoadScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_MULTY_PLAYER_CHAR_SETTING_SCENE));
 }

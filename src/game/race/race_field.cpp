@@ -66,7 +66,9 @@ void CragfallRider::Init() {
 void CragfallRider::Init_CreateCourse() {
   retireTimer = Get_RetireSeconds(gameMode);
   int number = static_cast<int>(PlayerNum::Player_Num2);
-  for (int aiID : DrawRivals(gameMode)) Init_CreateRival(aiID, static_cast<PlayerNum>(number++));
+  for (int aiID : DrawRivals(gameMode)) {
+    if (Get_CreatedAI(aiID, static_cast<PlayerNum>(number++))) PlayUIManager::Instance()->AddPlayerRankSlot();
+  }
   if (!Check_GameMode(RIDING_GAME_MODE::TUTORIAL)) return;
   for (const Handle<Node>& jump : CourseMapInfo::Instance()->tutoDisableJump) {
     if (jump) jump->SetActive(false);
@@ -74,19 +76,22 @@ void CragfallRider::Init_CreateCourse() {
   Instantiate(kRaceTutorialTemplate, &PlayUIManager::Instance()->GetNode());
 }
 
-void CragfallRider::Init_CreateRival(int aiID, PlayerNum num) {
+Rival* CragfallRider::Get_CreatedAI(int aiID, PlayerNum num) {
   const AIData* row = Tables().GetAIData(aiID);
-  if (!row) return LogError("no computer rider {}", aiID);
+  if (!row) {
+    LogError("no computer rider {}", aiID);
+    return nullptr;
+  }
   // The slot comes first: a rider picks its lane by it as it is created.
   Node& start = CourseMapInfo::Instance()->GetRandomStartPosition();
   Node* node = Instantiate(row->Get_AIPrefabPath());
-  if (!node) return;
+  if (!node) return nullptr;
   if (auto* model = node->GetInTree<BaseCharModel>()) AddItemToModel(*model, *row);
   Rival& rival = *node->Get<Rival>();
   rival.playerNum = num;
   rival.Init_AiData(*row, start);
   dicOpponetControl[num] = rival;
-  PlayUIManager::Instance()->AddPlayerRankSlot();
+  return &rival;
 }
 
 void CragfallRider::Init_CreateRider() {

@@ -21,7 +21,7 @@ inline constexpr char kAI[] = "AI";
 inline constexpr char kResetPlane[] = "ResetPlane";
 inline constexpr char kJumpTrigger[] = "JumpTrigger";
 inline constexpr char kWayPoint[] = "WayPoint";
-// The invisible walls beside the trail, which are no crash, and the things on it that are.
+// The invisible walls beside the trail, and the things on it, at which a gentler hit is already a crash.
 inline constexpr char kTrailWall[] = "TrailWall";
 inline constexpr char kObstacle[] = "Obstacle";
 }  // namespace race_tag

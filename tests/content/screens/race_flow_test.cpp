@@ -1,7 +1,10 @@
 #include <set>
 
 #include "engine/render/camera.h"
-#include "game/race/camera/look_at_camera.h"
+#include "engine/render/image.h"
+#include "game/dormant/race/ghost_recorder.h"
+#include "game/dormant/race/look_at_camera.h"
+#include "game/dormant/race/result_rows.h"
 #include "game/race/course/markers.h"
 #include "game/race/race_tutorial.h"
 #include "game/tables/extension_method.h"
@@ -212,6 +215,38 @@ TEST_F(RaceFlow, TheSimpleChaseCameraBacksOffWithSpeedAndRisesInAJump) {
   expectAfterASecond({0, 0.5f, -3.5f});
   camera.StartFall();
   expectAfterASecond({0, 0, -3.5f});
+}
+
+TEST_F(RaceFlow, GhostMarkersOutliveARestart) {
+  Start(FREE_MODE);
+  const Handle<Node> marker = CreateNode("Marker").Add<GhostGizmoObject>().GetNode();
+  marker->KeepAcrossScenes();
+  Race().GetNode().Get<GhostSaveObjMgr>()->SaveGhostColliderData(*marker);
+  Hud().RestartTouchBtn();
+  Wait(1);
+  EXPECT_TRUE(Race().Check_RacingState(RacingState::Racing_Start));
+  EXPECT_TRUE(marker);
+}
+
+TEST_F(RaceFlow, TheSpareResultRowNamesItsRacerAndHidesTheTimeOfARetiredOne) {
+  for (const char* name : {"p icon_marie", "p icon_ai", "Mresult1_2rank", "Mresult1_Retire"}) {
+    RegisterSprite(name, Vec2(1), [] { return Image(); });
+  }
+  Load(PVE_4PLAYER);
+  Node& node = CreateNode("Row");
+  RankResult& row = node.Add<RankResult>();
+  row.charFaceImg = node.Add<Sprite>();
+  row.rankTagImg = node.Add<Sprite>();
+  row.playerName = node.Add<Label>();
+  row.recordTime = node.Add<Label>();
+  const auto shown = [&] {
+    return row.playerName->Text() + "|" + row.rankTagImg->SpriteName() + "|" + row.recordTime->Text();
+  };
+  Race().AddRetire(PlayerNum::Player_Num3);
+  row.SetMyResultUI(PlayerNum::Player_Num1, 2, "01:02:03", TYPE_KEY::CHARACTER_MARIE);
+  EXPECT_EQ(shown(), "MARIE 1P|Mresult1_2rank|01:02:03");
+  row.SetMyResultUI(PlayerNum::Player_Num3, 4, "01:02:03", 7);
+  EXPECT_EQ(shown(), "AI 3P|Mresult1_Retire|--:--:--");
 }
 
 struct Tutor : Component, RaceTutorialListener {

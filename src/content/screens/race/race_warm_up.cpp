@@ -4,7 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/warm_up.h"
 #include "game/race/hud/play_ui_manager.h"
 #include "game/race/hud/player_ui.h"
 #include "game/services/sound_mgr.h"
@@ -12,12 +12,13 @@
 namespace content {
 namespace {
 
-constexpr const char* kRidingSounds[] = {
-    SoundMgr::countDownConting,  SoundMgr::countDownGo,       SoundMgr::driftSound,        SoundMgr::bikeLandingSound,
-    SoundMgr::bikeCrashSound,    SoundMgr::bilkeCrashRudoz,   SoundMgr::bikeCrashMarie,    SoundMgr::bikeCrashDevito,
-    SoundMgr::skill1990,         SoundMgr::skillAllEars,      SoundMgr::skillRightKick,    SoundMgr::skillRoller,
-    SoundMgr::skillSuperMan,     SoundMgr::skillThomas,       SoundMgr::respawnSound,      SoundMgr::stunSound,
-    SoundMgr::skillSuccessRudoz, SoundMgr::skillSuccessMarie, SoundMgr::skillSuccessDevito};
+constexpr const char* kRaceSounds[] = {
+    SoundMgr::countDownConting,   SoundMgr::countDownGo,       SoundMgr::driftSound,         SoundMgr::bikeLandingSound,
+    SoundMgr::bikeCrashSound,     SoundMgr::bilkeCrashRudoz,   SoundMgr::bikeCrashMarie,     SoundMgr::bikeCrashDevito,
+    SoundMgr::skill1990,          SoundMgr::skillAllEars,      SoundMgr::skillRightKick,     SoundMgr::skillRoller,
+    SoundMgr::skillSuperMan,      SoundMgr::skillThomas,       SoundMgr::respawnSound,       SoundMgr::stunSound,
+    SoundMgr::skillSuccessRudoz,  SoundMgr::skillSuccessMarie, SoundMgr::skillSuccessDevito, SoundMgr::clickSound,
+    SoundMgr::droppedWhileRacing, SoundMgr::singleWin,         SoundMgr::singleLose};
 
 class WarmUp : public Component {
  public:
@@ -27,11 +28,11 @@ class WarmUp : public Component {
     GetNode().DestroyAfter(seconds);
     const PlayerUI* hud = PlayUIManager::Instance()->Get_PlayerUI(0);
     if (!hud) return;
-    for (const char* sound : kRidingSounds) LoadAudioClip(sound);
-    for (const Sprite* sprite : hud->playUPanel->GetAllInTree<Sprite>()) {
-      GetNode().AddChild("Sprite").Add<Sprite>(sprite->SpriteName(), sprite->size).borderScale = sprite->borderScale;
-    }
-    BuildSkillInputIcon(GetNode().AddChild("Sprite"));
+    for (const char* sound : kRaceSounds) LoadAudioClip(sound);
+    BuildSkillInputIcon(GetNode().AddChild("KeyIcon"));
+    WarmUpWidgets(GetNode());
+    WarmUpWidgets(*hud->playUPanel);
+    WarmUpWidgets(*PlayUIManager::Instance()->popupMenu);
     Node& particles = Camera::Main()->GetNode().AddChild("WarmUp", kForward * 5.0f);
     particles.Add<ParticleSystem>("confetti_burst");
     particles.DestroyAfter(seconds);

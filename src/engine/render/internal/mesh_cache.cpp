@@ -121,6 +121,11 @@ bool SkinGroup::Shows(Renderers renderers) const {
          std::all_of(joints.begin(), joints.end(), [](const Joint& joint) { return joint.node.Get(); });
 }
 
+bool SkinGroup::IsAsleep() const {
+  return std::all_of(parts.begin(), parts.end(),
+                     [](const Part& part) { return part.renderer && !part.renderer->IsShown(); });
+}
+
 void SkinGroup::Pose() {
   static std::array<Vec4, kMostBones * 3> rows;
   worldBounds = {};
@@ -171,7 +176,9 @@ void MeshCache::RefreshSkins() {
     std::swap(*found, skins[used]);
     skins[used]->Pose();
   }
-  skins.resize(used);
+  shownSkins = used;
+  skins.erase(std::remove_if(skins.begin() + used, skins.end(), [](const auto& skin) { return !skin->IsAsleep(); }),
+              skins.end());
 }
 
 }  // namespace engine

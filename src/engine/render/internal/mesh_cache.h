@@ -37,6 +37,8 @@ class SkinGroup {
   explicit SkinGroup(Renderers renderers);
 
   bool Shows(Renderers renderers) const;
+  // All its parts are switched off, and may be shown again.
+  bool IsAsleep() const;
   // Reads the bones' places for this picture.
   void Pose();
   void BindBones() const { glBindBufferBase(GL_UNIFORM_BUFFER, kBonesBinding, boneBuffer); }
@@ -76,12 +78,14 @@ class MeshCache {
 
   // Groups and poses the shown skinned parts, once for each picture.
   void RefreshSkins();
-  const std::vector<std::unique_ptr<SkinGroup>>& Skins() const { return skins; }
+  std::span<const std::unique_ptr<SkinGroup>> Skins() const { return {skins.data(), shownSkins}; }
 
  private:
   std::multimap<const MeshData*, std::weak_ptr<GpuMesh>> uploads;
   std::size_t sweepAtSize = 0;
+  // Those shown come first. The others are kept so that a model that is switched on again need not be merged anew.
   std::vector<std::unique_ptr<SkinGroup>> skins;
+  std::size_t shownSkins = 0;
   std::vector<const SkinnedMeshRenderer*> ungrouped, group;
 };
 

@@ -17,6 +17,7 @@ void MeshPass::WarmUp() {
   for (const MeshRenderer* renderer : MeshRenderer::AllShown()) {
     if (renderer->GetMesh()) cache.Get(*renderer);
   }
+  cache.RefreshSkins();
   for (const int features : {0, +MeshShader::kSkinned, +MeshShader::kTextured}) Shader(features);
 }
 

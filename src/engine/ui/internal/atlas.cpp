@@ -51,11 +51,11 @@ Image SpriteImage(const SpriteSource& sprite, float pixelsPerUnit) {
 
 }  // namespace
 
-void Atlas::BeginPicture() {
+void Atlas::BeginPicture(bool afresh) {
   ++picture;
   // Starting afresh is how what is no longer shown leaves; a screen that fills several pages by itself may keep them.
   if (std::exchange(justEmptied, false)) pagesNeeded = pages.size();
-  if (pages.size() > std::max<std::size_t>(pagesNeeded, 1)) {
+  if (afresh || pages.size() > std::max<std::size_t>(pagesNeeded, 1)) {
     pages.clear();
     glyphs.clear();
     std::erase_if(sprites, [](const auto& entry) { return !entry.second.own; });

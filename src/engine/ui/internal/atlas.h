@@ -24,8 +24,8 @@ struct AtlasRegion {
 
 class Atlas {
  public:
-  // Before each picture. Regions handed out earlier may end here.
-  void BeginPicture();
+  // Before each picture. Regions handed out earlier may end here, and with `afresh` all of them do.
+  void BeginPicture(bool afresh);
 
   // With at least `pixelsPerUnit` texels for each unit of the sprite's own size, as far as it was baked that finely.
   const AtlasRegion& Find(const SpriteSource& sprite, float pixelsPerUnit);

@@ -1,5 +1,7 @@
 #include "engine/ui/internal/painter.h"
 
+#include "engine/ui/widget_tween.h"
+
 namespace engine {
 namespace {
 
@@ -41,11 +43,15 @@ void Polygon::CutTo(const Rect& box) {
   Cut({0, -1}, -box.max.y);
 }
 
-void Painter::PaintAll() {
-  batch.Clear();
-  atlas.BeginPicture();
+void Painter::PaintAll(std::span<const Handle<Node>> rootsToWarmUp) {
+  atlas.BeginPicture(/*afresh=*/!rootsToWarmUp.empty());
   canvasScale = PixelsPerCanvasUnit();
-  for (const Placement& placed : CollectPlacements()) {
+  for (const Handle<Node>& root : rootsToWarmUp) {
+    if (root) WarmUp(*root, false);
+  }
+  batch.Clear();
+  CollectPlacements(placements);
+  for (const Placement& placed : placements) {
     if (!placed.widget || placed.inherited.clip.IsEmpty()) continue;
     inherited = placed.inherited;
     const Mat4& m = placed.node->WorldMatrix();
@@ -57,6 +63,23 @@ void Painter::PaintAll() {
                   CanvasToScreen({inherited.clip.max.x, inherited.clip.min.y})};
     placed.widget->Paint(*this);
   }
+}
+
+void Painter::WarmUp(const Node& node, bool changesScale) {
+  changesScale |= node.Get<ScaleTween>() != nullptr;
+  inherited = {};
+  screenClip = {Vec2(0), ScreenSize()};
+  origin = screenClip.Center();
+  // One for each step of SteadyPixelsPerUnit.
+  for (const float scale : {1.0f, 0.5f, 2.0f}) {
+    xAxis = {canvasScale * scale, 0};
+    yAxis = {0, -canvasScale * scale};
+    for (const auto& component : node.Components()) {
+      if (const auto* widget = dynamic_cast<const Widget*>(component.get())) widget->Paint(*this);
+    }
+    if (!changesScale) break;
+  }
+  for (const Node* child : node.Children()) WarmUp(*child, changesScale);
 }
 
 bool Painter::IsPlain() const {

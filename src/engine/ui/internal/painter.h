@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/render/overlay_batch.h"
 #include "engine/ui/internal/atlas.h"
@@ -38,7 +39,7 @@ class Polygon {
 class Painter {
  public:
   // Lays out the picture of every shown canvas; needs no graphics card.
-  void PaintAll();
+  void PaintAll(std::span<const Handle<Node>> rootsToWarmUp);
 
   // For the widget being painted.
   Vec2 ToScreen(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
@@ -55,8 +56,11 @@ class Painter {
   OverlayBatch batch;
 
  private:
+  // Paints the widgets of a tree only so that the atlas gets what they need.
+  void WarmUp(const Node& node, bool changesScale);
   std::uint32_t Finish(Color color, bool additive) const;
 
+  std::vector<Placement> placements;
   Inherited inherited;
   Rect screenClip;
   Vec2 origin, xAxis, yAxis;

@@ -47,15 +47,22 @@ void Collect(Node& node, Inherited state, std::vector<Placement>& placements) {
 
 std::vector<Placement> CollectPlacements() {
   std::vector<Placement> placements;
+  CollectPlacements(placements);
+  return placements;
+}
+
+void CollectPlacements(std::vector<Placement>& placements) {
+  placements.clear();
   const Inherited window{.clip = Rect::Around(Vec2(0), VisibleCanvasSize())};
   for (const Canvas* canvas : RunWide<UiSystem>().canvases) {
     // One that was put inside another is reached from there.
     const Node* parent = canvas->GetNode().Parent();
     if (!parent || !parent->GetInParents<Canvas>()) Collect(canvas->GetNode(), window, placements);
   }
-  std::stable_sort(placements.begin(), placements.end(),
-                   [](const Placement& a, const Placement& b) { return a.inherited.order < b.inherited.order; });
-  return placements;
+  const auto isBelow = [](const Placement& a, const Placement& b) { return a.inherited.order < b.inherited.order; };
+  // It mostly is in order, and the sort takes memory from the heap.
+  if (std::is_sorted(placements.begin(), placements.end(), isBelow)) return;
+  std::stable_sort(placements.begin(), placements.end(), isBelow);
 }
 
 TouchArea* AreaAt(const std::vector<Placement>& placements, Vec2 point) {

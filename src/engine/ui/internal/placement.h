@@ -34,6 +34,8 @@ struct Placement {
 
 // From the bottom to the top.
 std::vector<Placement> CollectPlacements();
+// The same into a list that is kept from picture to picture.
+void CollectPlacements(std::vector<Placement>& placements);
 // The topmost area at a canvas point.
 TouchArea* AreaAt(const std::vector<Placement>& placements, Vec2 point);
 

@@ -53,8 +53,8 @@ bool IsIdeographic(char32_t c) { return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0x
 bool IsBlank(char32_t c) { return c == ' ' || c == '\n' || c == kZeroWidthSpace; }
 
 // For each character, whether a line may start with it.
-std::vector<bool> FindBreaks(const std::u32string& text) {
-  std::vector<bool> breaks(text.size());
+void FindBreaks(const std::u32string& text, std::vector<bool>& breaks) {
+  breaks.assign(text.size(), false);
   for (std::size_t i = 1; i < text.size(); ++i) {
     const char32_t before = text[i - 1], here = text[i];
     breaks[i] = (IsBlank(before) || before == '-' || IsIdeographic(before) || IsIdeographic(here)) && !IsBlank(here) &&
@@ -69,7 +69,6 @@ std::vector<bool> FindBreaks(const std::u32string& text) {
       if (at < text.size() && IsThai(text[at])) breaks[at] = true;
     }
   }
-  return breaks;
 }
 
 struct Line {
@@ -80,7 +79,10 @@ struct Line {
 
 class ShapedText {
  public:
-  ShapedText(std::string_view text, const TextFormat& format) {
+  void Read(std::string_view text, const TextFormat& format) {
+    characters.clear();
+    colors.clear();
+    glyphs.clear();
     for (std::vector<Color> open; !text.empty();) {
       if (TakeTag(text, open)) continue;
       const char32_t character = TakeCharacter(text);
@@ -88,7 +90,7 @@ class ShapedText {
       characters += character == '\t' ? ' ' : character;
       colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
     }
-    breaks = FindBreaks(characters);
+    FindBreaks(characters, breaks);
     lineSpacing =
         format.lineSpacing * (std::any_of(characters.begin(), characters.end(), IsThai) ? kThaiLineSpacing : 1);
 
@@ -107,8 +109,8 @@ class ShapedText {
   char32_t CharacterOf(int glyph) const { return characters[glyphs[glyph].character]; }
 
   // `room` is in ems. A word that is too long for it sticks out, unless `splitWords`.
-  std::vector<Line> Wrap(float room, bool splitWords) const {
-    std::vector<Line> lines;
+  void Wrap(float room, bool splitWords) {
+    lines.clear();
     const int count = static_cast<int>(glyphs.size());
     for (int begin = 0; begin < count;) {
       Line line{begin, begin, 0}, atBreak = line;
@@ -137,14 +139,14 @@ class ShapedText {
       lines.push_back(line);
       begin = next;
     }
-    return lines;
   }
 
-  float lineSpacing;
+  float lineSpacing = 1;
   std::u32string characters;
   std::vector<std::optional<Color>> colors;
   std::vector<bool> breaks;
   std::vector<ShapedGlyph> glyphs;
+  std::vector<Line> lines;
 };
 
 // In ems.
@@ -154,35 +156,37 @@ Vec2 Extent(const std::vector<Line>& lines, float lineSpacing) {
   return extent;
 }
 
-// Picks the largest size at which the text fits, and its lines at that size.
-std::vector<Line> Fit(const ShapedText& shaped, TextLayout& layout) {
+// Picks the largest size at which the text fits, and leaves it wrapped for that size.
+void Fit(ShapedText& shaped, TextLayout& layout) {
   constexpr float kEndless = 1e9f;
   const TextFormat& format = layout.format;
   const Vec2 limit(layout.box.x > 0 ? layout.box.x : kEndless, layout.box.y > 0 ? layout.box.y : kEndless);
-  std::vector<Line> lines;
   const auto fits = [&](float scale, bool wraps, bool splitWords) {
     layout.fontSize = format.fontSize * scale;
     const Vec2 room = (limit + 0.5f) / layout.fontSize;
-    lines = shaped.Wrap(wraps ? room.x : kEndless, splitWords);
-    const Vec2 extent = Extent(lines, shaped.lineSpacing);
+    shaped.Wrap(wraps ? room.x : kEndless, splitWords);
+    const Vec2 extent = Extent(shaped.lines, shaped.lineSpacing);
     return extent.x <= room.x && extent.y <= room.y;
   };
   for (float scale = 1; scale > format.minScale; scale -= kShrinkStep) {
-    if (fits(scale, format.wraps, false)) return lines;
+    if (fits(scale, format.wraps, false)) return;
   }
-  if (fits(format.minScale, format.wraps, false)) return lines;
+  if (fits(format.minScale, format.wraps, false)) return;
   layout.clipped = !fits(format.minScale, format.wraps, true);
   // A box made for one line looks better overflowing sideways than onto its neighbours.
   if (layout.clipped && limit.y < layout.fontSize * (1 + shaped.lineSpacing)) fits(format.minScale, false, false);
-  return lines;
 }
 
 }  // namespace
 
-TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box) {
-  TextLayout layout{format, box};
-  const ShapedText shaped(text, format);
-  const std::vector<Line> lines = Fit(shaped, layout);
+void LayOutText(std::string_view text, const TextFormat& format, Vec2 box, TextLayout& layout) {
+  layout.glyphs.clear();
+  layout = {format, box, std::move(layout.glyphs)};
+  // Working room, kept from one text to the next.
+  static ShapedText shaped;
+  shaped.Read(text, format);
+  Fit(shaped, layout);
+  const std::vector<Line>& lines = shaped.lines;
   const float em = layout.fontSize;
   const float across = static_cast<int>(format.align) * 0.5f;
   const Vec2 extent = Extent(lines, shaped.lineSpacing) * em;
@@ -202,7 +206,6 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
     }
     baseline -= shaped.lineSpacing * em;
   }
-  return layout;
 }
 
 std::optional<char32_t> FindMissingGlyph(std::string_view text) {

@@ -24,9 +24,12 @@ struct TextLayout {
   float fontSize = 0;
   int lineCount = 0;
   bool clipped = false;
+  // The text has changed since.
+  bool stale = false;
 };
 
-TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box);
+// Reuses the memory that `layout` has, so that a running clock takes none from the heap.
+void LayOutText(std::string_view text, const TextFormat& format, Vec2 box, TextLayout& layout);
 // The first character that no font has.
 std::optional<char32_t> FindMissingGlyph(std::string_view text);
 

@@ -9,7 +9,7 @@ namespace engine {
 UiSystem::UiSystem() : painter(std::make_unique<Painter>()) {
   Run::Current().On(Phase::Input).Connect(*this, [this] { router.Route(RunWide<Input>()); });
   Run::Current().On(Phase::Layout).Connect(*this, &UiSystem::LayOut);
-  RunWide<Renderer>().onBeforePicture.Connect(*this, [this] { painter->PaintAll(); });
+  RunWide<Renderer>().onBeforePicture.Connect(*this, &UiSystem::Paint);
   RunWide<Renderer>().onOverlay.Connect(*this, &UiSystem::Draw);
 }
 
@@ -18,6 +18,11 @@ UiSystem::~UiSystem() = default;
 void UiSystem::LayOut() {
   for (Canvas* canvas : canvases) canvas->size = VisibleCanvasSize();
   for (LayoutRule* rule : layoutRules) rule->Arrange();
+}
+
+void UiSystem::Paint() {
+  painter->PaintAll(rootsToWarmUp);
+  rootsToWarmUp.clear();
 }
 
 void UiSystem::Draw() {

@@ -24,9 +24,12 @@ class UiSystem : public Tracked {
   std::vector<LayoutRule*> layoutRules;
   std::vector<CameraPicking*> pickingCameras;
   std::vector<Pickable*> pickables;
+  // Until the next picture.
+  std::vector<Handle<Node>> rootsToWarmUp;
 
  private:
   void LayOut();
+  void Paint();
   void Draw();
 
   TouchRouter router;

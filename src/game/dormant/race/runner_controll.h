@@ -55,7 +55,7 @@ class RunnerControll : public PlayerBike {
   void Progress_LeaningForTheJump() override {}
   void Progress_UseSpeedItem() override {}
   void Reset_CrashCount() override {}
-  float Get_ClampHp01() const override { return 1; }
+  float Get_ClampHp01() const override { return 0; }
 
   Handle<Animator> myAnimator;
   InGameStatData curLvPerInGameStat;

@@ -42,6 +42,8 @@ void RunnerAni::ChangeAni(int number) {
 
 void RunnerAni::SetAniNumFloat(std::string_view name, float value) { GetNode().Get<Animator>()->SetFloat(name, value); }
 
+void CamTargetAniScript::OnStart() { GetNode().Get<Animator>()->Play("StandByTarget01"); }
+
 void TestSmoothCamera::OnFixedUpdate() {
   if (bike) yAngle = bike->Euler().y;
 }

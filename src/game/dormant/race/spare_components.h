@@ -37,6 +37,15 @@ class RunnerAni : public Component {
   int aniNum = 0;
 };
 
+// A look target for a fly-over. It plays its own state, and is held in its place whatever that moves.
+class CamTargetAniScript : public Component {
+ public:
+  void OnStart() override;
+  void OnUpdate() override { GetNode().SetLocalPosition(vecFixCamTargetSpotPos); }
+
+  Vec3 vecFixCamTargetSpotPos{0};
+};
+
 // A plain camera behind a bike.
 class TestSmoothCamera : public Component {
  public:

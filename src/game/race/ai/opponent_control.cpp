@@ -67,6 +67,9 @@ void OpponentControl::OnStart() {
   // Outside a race the rider is only a model.
   if (!aiData) return SetEnabled(false);
   animator->Play(fmt::format("Ready0{}", GameRandom().Range(1, kStandByPoseCount + 1)));
+  effectController->Init_Effects();
+  boosterEff.Init(GetNode());
+  boosterTailEff.Init(*boneHandle);
   boostGage = kStartingGauge;
   randBoostTime = DrawBoostDelay();
 }

@@ -1,4 +1,4 @@
-// An effect that is made the first time it is needed and from then on only switched on and off.
+// An effect that is made once, at the latest when it is first needed, and from then on only switched on and off.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -10,6 +10,11 @@ class KeptEffect {
  public:
   KeptEffect(EffectMgr::EFFECT_TYPE type) : type(type) {}
 
+  // Makes it now, switched off.
+  void Init(Node& parent) {
+    Show(&parent);
+    Hide();
+  }
   void Show(Node* parent, bool on = true) {
     if (on && !effect) effect = EffectMgr::GetInstance().FireEffect(type, parent);
     if (effect) effect->GetNode().SetActive(on);

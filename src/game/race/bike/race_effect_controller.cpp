@@ -2,6 +2,14 @@
 
 namespace game {
 
+void RaceEffectController::Init_Effects() {
+  for (auto& ofSpeed : driftEffect) {
+    for (auto& ofSide : ofSpeed) {
+      for (KeptEffect& effect : ofSide) effect.Init(GetNode());
+    }
+  }
+}
+
 void RaceEffectController::Set_DriftEffect(float side, bool highSpeed) {
   for (bool fast : {false, true}) {
     for (bool right : {false, true}) {

@@ -7,6 +7,8 @@ namespace game {
 
 class RaceEffectController : public Component {
  public:
+  // Before the race.
+  void Init_Effects();
   // `side` is negative in a drift to the left, positive in one to the right, and 0 without a drift.
   void Set_DriftEffect(float side, bool highSpeed = false);
 

@@ -93,6 +93,9 @@ void RiderControll::OnStart() {
   }
   myAnimator->Play(fmt::format("Ready0{}", iStanbyAniIdx));
   Set_BikeCollider(false);
+  effectController->Init_Effects();
+  for (KeptEffect* effect : {&brakeEffect, &effHighSpeed, &boosterEff}) effect->Init(GetNode());
+  boosterTailEff.Init(*boneHandle);
 
   camBasePos = CameraMgr::Instance()->GetCamBasePos(playerNum);
   if (camBasePos) camBasePos->GetNode().SetLocalRotation(GetNode().LocalRotation());
@@ -115,10 +118,14 @@ void RiderControll::Progress_StartRacingFunc() {
 
 void RiderControll::OnUpdate() {
   const CragfallRider& race = *CragfallRider::Instance();
-  if (Check_RacePaused() || fallBike) return;
+  if (Check_RacePaused()) return;
   if (race.Check_RacingState(RacingState::Racing_Start)) return bike.body.SetVelocity(Vec3(0));
   if (goalIn) return Progress_Coast();
   if (race.Check_RacingState(RacingState::Racing_Ending)) return;
+  if (fallBike) {
+    Refresh_SoundAndEffects();
+    return Progress_Report();
+  }
 
   Progress_AirCheck();
   Progress_SkillState();
@@ -131,6 +138,10 @@ void RiderControll::OnUpdate() {
 
   Progress_Drive();
   Progress_Attitude();
+  Progress_Report();
+}
+
+void RiderControll::Progress_Report() {
   if (!reportTick.Tick()) return;
   PlayUIManager::Instance()->SetSpeedLabel(playerNum, static_cast<int>(Get_CurrentSpeed()));
   Progress_ReportRankWeight();

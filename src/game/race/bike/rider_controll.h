@@ -118,6 +118,8 @@ class RiderControll : public PlayerBike, public ContactListener {
 
  private:
   void Progress_StartRacingFunc();
+  // The speed and the rank weight, to the HUD.
+  void Progress_Report();
   void Progress_AirCheck();
   void Progress_Drive();
   void Progress_Brake();

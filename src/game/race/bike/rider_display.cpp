@@ -43,11 +43,11 @@ void RiderControll::Refresh_AnimationParameters() {
 }
 
 void RiderControll::Refresh_SoundAndEffects() {
-  const float volume = Check_IsAir() ? 0 : volumSet;
+  const float volume = Check_IsAir() || fallBike ? 0 : volumSet;
   ridingSoundNormal->SetVolume(volume);
   ridingSoundFast->SetVolume(volume);
 
-  const bool fast = Check_IsHighSpeed();
+  const bool fast = Check_IsHighSpeed() && !fallBike;
   AudioSource &fitting = fast ? *ridingSoundFast : *ridingSoundNormal,
               &other = fast ? *ridingSoundNormal : *ridingSoundFast;
   if (other.IsPlaying()) {

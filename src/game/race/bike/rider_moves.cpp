@@ -147,13 +147,15 @@ void RiderControll::Progress_SkillReward() {
 }
 
 void RiderControll::Init_SkillParameter() {
+  curSkillDataInfo.skill = RudozSkill::SKILL_NONE;
   skillSuccess = false;
   Progress_ResetSkillTriggers();
 }
 
 void RiderControll::Progress_ResetSkillTriggers() {
-  for (int i = 1; i <= SkillManager::kSkillCount; ++i)
+  for (int i = 1; i <= SkillManager::kSkillCount; ++i) {
     myAnimator->ResetTrigger(fmt::format("RudozSkill{:02}Trigger", i));
+  }
 }
 
 int RiderControll::Get_MaxHealthPoint() const { return kBaseHealthPoints * (100 + static_cast<int>(modiHP)) / 100; }

@@ -18,7 +18,8 @@ void PlayUIManager::GamePause(bool pause) {
   bPause = pause;
   SetTimeScale(pause ? kPausedTimeScale : 1);
   CragfallRider& race = *CragfallRider::Instance();
-  !pause&& race.Check_RacingState(RacingState::Raicng_Riding) ? race.sw.Start() : race.sw.Stop();
+  const bool clockRuns = !pause && race.Check_RacingState(RacingState::Raicng_Riding);
+  clockRuns ? race.sw.Start() : race.sw.Stop();
 }
 
 void PlayUIManager::Button_PopupPauseMenu() {

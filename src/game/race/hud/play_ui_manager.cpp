@@ -1,6 +1,7 @@
 #include "game/race/hud/play_ui_manager.h"
 
-#include "engine/core/text.h"
+#include <fmt/core.h>
+
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/player/item_db.h"
@@ -46,10 +47,10 @@ void PlayUIManager::AddPlayerRankSlot() {
 
 void PlayUIManager::Init_PlayUI() {
   using enum RIDING_GAME_MODE;
-  Init_Panels();
+  Init_GameUIBarsInfoList();
   bgm = FindNode("AudioBGM");
   const RIDING_GAME_MODE mode = Race().gameMode;
-  playerUIList[0]->Init_ModeLook(mode);
+  playerUIList[0]->SetModeUI(mode);
   isRankGame = mode == MULTY_GAME || mode == PVE_4PLAYER || mode == WORLD_GRAND_PRIX;
   if (Node* triggers = mode == TUTORIAL ? nullptr : FindNode("TutorialTrigger")) triggers->SetActive(false);
 
@@ -60,7 +61,7 @@ void PlayUIManager::Init_PlayUI() {
   events.trickKeyEntered.Connect(*this, [this](int key) { Get_PlayerUI(0)->CreatSkillInputUI(key); });
 }
 
-void PlayUIManager::Init_Panels() {
+void PlayUIManager::Init_GameUIBarsInfoList() {
   for (int i = 0; i < CragfallRider::GetRiderCount(); ++i) {
     Node& panel = Instantiate(panelTemplate, "PlayerUI", &GetNode());
     // Below the countdown, the tutorial and the menu.
@@ -106,7 +107,7 @@ void PlayUIManager::UpdateRaceTimer(std::int64_t milliseconds) {
   PlayerUI* panel = Get_PlayerUI(0);
   if (!panel || panel->Check_OwnerGoalIn()) return;
   panel->SetTimer(
-      FormatText("{0:D2}:{1:D2}:{2:D3}", milliseconds / 60000 % 60, milliseconds / 1000 % 60, milliseconds % 1000));
+      fmt::format("{:02}:{:02}:{:03}", milliseconds / 60000 % 60, milliseconds / 1000 % 60, milliseconds % 1000));
 }
 
 void PlayUIManager::SetSpeedLabel(PlayerNum num, int speed) {

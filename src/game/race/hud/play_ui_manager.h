@@ -78,7 +78,7 @@ class PlayUIManager : public Component {
  private:
   static constexpr double kFreeSlot = -1;
 
-  void Init_Panels();
+  void Init_GameUIBarsInfoList();
   void UpdateRank();
   Routine Progress_StartSequence();
   Routine Call_ViewResult();

@@ -1,12 +1,12 @@
 #include "game/race/hud/player_ui.h"
 
-#include "engine/scene/templates.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widget_tween.h"
 #include "game/player/item_db.h"
 #include "game/race/cragfall_rider.h"
 #include "game/race/hud/hud_widgets.h"
 #include "game/race/hud/minimap.h"
+#include "game/race/hud/play_ui_manager.h"
 #include "game/race/hud/result_ui.h"
 #include "game/race/hud/trick_feedback.h"
 #include "game/tables/table_manager.h"
@@ -19,6 +19,8 @@ constexpr float kLeastGaugeForBoost = 0.2f;
 constexpr float kActiveLabelSeconds = 1;
 constexpr std::size_t kMostKeyIcons = 3;
 
+bool Check_IsTutorial() { return CragfallRider::Instance()->Check_GameMode(RIDING_GAME_MODE::TUTORIAL); }
+
 }  // namespace
 
 void PlayerUI::Init_Player(PlayerRaceData* record) {
@@ -28,16 +30,19 @@ void PlayerUI::Init_Player(PlayerRaceData* record) {
   Refresh_ActiveItemSlot();
 }
 
-void PlayerUI::Init_ModeLook(RIDING_GAME_MODE mode) {
-  if (mode == RIDING_GAME_MODE::FREE_MODE) SetActiveRaceRank(false);
+void PlayerUI::SetModeUI(RIDING_GAME_MODE mode) {
   const bool isSlalom = mode == RIDING_GAME_MODE::SLARUM_MODE_GAME;
   if (!isSlalom && mode != RIDING_GAME_MODE::BRAKE_MODE_GAME) return;
   SetActiveJump(false);
   SetActiveBooster(false);
   SetActiveRaceRank(false);
-  brakeTouchBtn->SetActive(isSlalom);
-  SetActiveMinimap(!isSlalom);
-  if (isSlalom) SetTimer("00:30:00");
+  isSlalom ? SetSlalomUI() : brakeTouchBtn->SetActive(false);
+}
+
+void PlayerUI::SetSlalomUI() {
+  if (slalomPrefab) Instantiate(slalomPrefab, "Slalom", &GetNode());
+  SetActiveMinimap(false);
+  SetTimer("00:30:00");
 }
 
 void PlayerUI::OnUpdate() {
@@ -128,6 +133,19 @@ void PlayerUI::CreatSkillInputUI(int key) {
   row.Reposition();
   for (Node* cell : row.Cells()) RestartTweens(*cell);
   if (row.Cells().size() > kMostKeyIcons) skillInputedGrid->DestroyChildren();
+}
+
+void PlayerUI::RestartTouchBtn() {
+  if (!Check_IsTutorial()) PlayUIManager::Instance()->Button_ReStart();
+}
+
+void PlayerUI::GoTitleTouchBtn() {
+  if (!Check_IsTutorial()) PlayUIManager::Instance()->BackTitleScene();
+}
+
+void PlayerUI::InputSkillCode(int key) {
+  player->Init_AllSkillObtain();
+  player->skillManager->Progress_InputSkillKey(key);
 }
 
 void PlayerUI::Refresh_ActiveItemSlot() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/scene/templates.h"
 #include "game/race/race_clock.h"
 #include "game/tables/enums.h"
 
@@ -30,7 +31,7 @@ class PlayerUI : public Component {
  public:
   void Init_Player(PlayerRaceData* record);
   // Hides what a mode does not use.
-  void Init_ModeLook(RIDING_GAME_MODE mode);
+  void SetModeUI(RIDING_GAME_MODE mode);
   void OnUpdate() override;
 
   // The buttons' handlers. Every press also goes to the trick window.
@@ -72,6 +73,12 @@ class PlayerUI : public Component {
   void ShowSkillInput(bool open);
   void CreatSkillInputUI(int key);
 
+  // Neither leaves the tutorial race.
+  void RestartTouchBtn();
+  void GoTitleTouchBtn();
+  // A trick key for the racer's own skill book, as in a race between players.
+  void InputSkillCode(int key);
+
   void Button_UseActiveItem();
   void Progress_UsePassiveItem();
   void Progress_PassiveNotShow();
@@ -81,6 +88,8 @@ class PlayerUI : public Component {
   void Progress_ShowRaceResult();
 
   Handle<PlayerRaceData> player;
+  // Laid over the panel in the slalom mode. Optional.
+  Template slalomPrefab;
   // The part that shows while racing.
   Handle<Node> playUPanel;
   Handle<ResultUI> resultUIPanel;
@@ -110,6 +119,7 @@ class PlayerUI : public Component {
   static void Set_ButtonAble(Node& button, bool able);
   // Sends the key to the trick window and gives the bike.
   PlayerBike* SetInputSkillCode(int key) const;
+  void SetSlalomUI();
   void Refresh_ActiveItemSlot();
   void Refresh_RetireWarning();
 

@@ -1,4 +1,4 @@
-#include "game/race/camera/look_at_camera.h"
+#include "game/dormant/race/look_at_camera.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
