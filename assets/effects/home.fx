@@ -156,21 +156,26 @@ effect FX_de_home_spray_01
 
 # Marie
 
+effect photo_flash
+  use flash size 2 life 0.25 color #FFFFFF
+  use twinkles burst 1 life 0.35 size 1.1 front 0.45 color #FFFFFF
 effect FX_ma_office_photographic_01
-  use flash every 1.1 size 2.4 life 0.22 at 0 1.45 0.35 color #FFFFFF
-  use twinkles burst 1 every 1.1 life 0.35 size 1.4 at 0 1.45 0.35 front 0.45 color #FFFFFF
+  use photo_flash delay 0.3 at 0 1.62 0.45
+  use photo_flash delay 1.42 at -0.45 1.45 0.4
+  use photo_flash delay 2.57 at 0 1.3 0.25
+  use hearts delay 4.1 rate 5 at 0 1.9 0 box 0.9 0.1 0.9
 effect FX_ma_office_scissoring_01
-  use confetti rate 9 life 0.9 1.3 size 0.15 0.25 at 0 1.05 0.5 rise 1 1.6 scatter 0.9 0 0.5
-    color #FF6FB0 #B97AFF #5FDCFF
-effect FX_ma_office_scissoring_02 use twinkles rate 3 size 0.23 0.38 at 0 1.05 0.5 box 0.4 0.1 0.2
+  use confetti rate 8 delay 0.3 for 3 life 0.7 1 size 0.1 0.17 at -0.8 0.8 0.7 rise 0.6 1.1 scatter 1 0 0.4
+    color #FF6FB0 #B97AFF #FFFFFF
+effect FX_ma_office_scissoring_02 use twinkles delay 4.2 rate 12 size 0.23 0.38 at -0.85 0.9 0.45 box 1.1 0.3 0.1
 # On the hand.
 effect FX_ma_office_iron_01
-  use cloud burst 4 every 0.9 size 0.23 0.38 alpha 0.8 0.6 0 ball 0.08 outward 0.4 rise 0.8 1.3 drag 1.5
-  use steam rate 2 scale 0.8
+  use cloud burst 7 delay 0.9 every 1.8 for 2 size 0.25 0.42 alpha 0.8 0.6 0 ball 0.1 outward 0.8 rise 0.6 1.2 drag 1.5
+  use steam rate 2 for 3.5 scale 0.6
 effect FX_ma_home_catsleep_01 use snores at 0 0.3 0 scale 0.6
 effect FX_ma_home_sleep_01
-  use snores color #FFD6EA
-  use twinkles rate 2 size 0.2 0.32 ball 0.3 0.5 rise 0.2
+  use snores delay 1.6 color #B98CFF
+  use twinkles delay 1.6 rate 2 size 0.2 0.32 ball 0.3 0.5 rise 0.2
 
 # The car in the street
 
