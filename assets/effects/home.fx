@@ -166,11 +166,11 @@ effect FX_ma_office_photographic_01
   use hearts delay 4.1 rate 5 at 0 1.9 0 box 0.9 0.1 0.9
 effect FX_ma_office_scissoring_01
   use confetti rate 8 delay 0.3 for 3 life 0.7 1 size 0.1 0.17 at -0.8 0.8 0.7 rise 0.6 1.1 scatter 1 0 0.4
-    color #FF6FB0 #B97AFF #FFFFFF
+    color #FFC83D #FF6FB0 #FFFFFF
 effect FX_ma_office_scissoring_02 use twinkles delay 4.2 rate 12 size 0.23 0.38 at -0.85 0.9 0.45 box 1.1 0.3 0.1
 # On the hand.
 effect FX_ma_office_iron_01
-  use cloud burst 7 delay 0.9 every 1.8 for 2 size 0.25 0.42 alpha 0.8 0.6 0 ball 0.1 outward 0.8 rise 0.6 1.2 drag 1.5
+  use cloud burst 6 delay 0.7 every 2 for 2.2 size 0.2 0.34 alpha 0.8 0.6 0 ball 0.1 outward 0.6 rise 0.4 0.9 drag 1.5
   use steam rate 2 for 3.5 scale 0.6
 effect FX_ma_home_catsleep_01 use snores at 0 0.3 0 scale 0.6
 effect FX_ma_home_sleep_01

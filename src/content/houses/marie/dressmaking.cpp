@@ -70,9 +70,9 @@ Shape PhotoCamera() {
 Prop& AddShears(Prop& prop) {
   prop.Part("Shears", {});
   for (const float side : {1.0f, -1.0f}) {
-    Shape blade = Extrude({{-0.04f, 0}, {0, 0.04f * side}, {0.28f, 0}}, 0.014f).Paint(kWhite);
-    blade += Torus(0.042f, 0.016f, 7, 3).Turn({90, 0, 0}).Move({-0.09f, -0.04f * side, 0}).Paint(kCoral);
-    prop.Child("Shears", fmt::format("{}Blade", side > 0 ? "Upper" : "Lower"), blade.Turn({0, -90, 0}));
+    Shape blade = Extrude({{-0.04f, 0}, {0, 0.045f * side}, {0.28f, 0}}, 0.014f).Paint(kSlate.Shaded(2));
+    blade += Torus(0.042f, 0.016f, 7, 3).Turn({90, 0, 0}).Move({-0.09f, -0.04f * side, 0}).Paint(kCobalt);
+    prop.Child("Shears", fmt::format("{}Blade", side > 0 ? "Upper" : "Lower"), blade.Scale(1.35f).Turn({0, -90, 0}));
   }
   return prop;
 }

@@ -9,14 +9,14 @@ namespace {
 
 using enum KEY_POSITION_LIST;
 
-constexpr Place kVanitySpot{1.5f, 1.15f, -14}, kReadingSpot{3.15f, 2.25f, -32}, kYogaSpot{1.25f, 3.4f};
+constexpr Place kVanitySpot{1.5f, 1.15f, -28}, kReadingSpot{3.15f, 2.25f, -32}, kYogaSpot{1.25f, 3.4f};
 constexpr Place kPlaySpot{-0.3f, 2.8f, -32}, kBasket{-1.55f, 3.65f, 48};
 const Place kBed = OnWall(Wall::Right, -0.62f);
 
 // Its tip is the origin, and it points up.
 Shape Lipstick() {
-  return Lathe({{0.02f, -0.08f}, {0.02f, -0.02f}, {0.006f, 0}}, 6).Paint(Rgb(0xE81E4E)) +
-         Post(0.028f, 0.13f, {0, -0.21f, 0}, kBrass, 6);
+  return Lathe({{0.027f, -0.1f}, {0.027f, -0.03f}, {0.008f, 0}}, 6).Paint(Rgb(0xE81E4E)) +
+         Post(0.036f, 0.15f, {0, -0.25f, 0}, kBrass, 6);
 }
 
 Shape Bottle(float height, Color color) {
@@ -25,11 +25,11 @@ Shape Bottle(float height, Color color) {
 }
 
 Prop MakeUpProp() {
-  Shape mirror = Post(0.135f, 0.025f, {}, kTeal, 12).Turn({90, 0, 0}) + Heart(0.14f, kCream).Move({0, 0, 0.028f});
+  Shape mirror = Post(0.135f, 0.025f, {}, kBerry, 12).Turn({90, 0, 0}) + Heart(0.14f, kCream).Move({0, 0, 0.028f});
   mirror += Disc(0.115f, kMirrorGlass).Turn({0, 180, 0}).Move({0, 0, -0.003f});
-  Shape puff = Ellipsoid({0.075f, 0.06f, 0.075f}, 7, 4).Move({0, -0.04f, 0}).Paint(kBlush);
+  Shape puff = Ellipsoid({0.085f, 0.065f, 0.085f}, 7, 4).Move({0, -0.04f, 0}).Paint(kRose);
   Prop prop;
-  prop.Part("HandMirror", mirror.Move({0, 0.21f, 0}) + Post(0.02f, 0.18f, {0, -0.08f, 0.01f}, kTeal, 5));
+  prop.Part("HandMirror", mirror.Move({0, 0.21f, 0}) + Post(0.02f, 0.18f, {0, -0.08f, 0.01f}, kBerry, 5));
   prop.Part("Cosmetic", {}).Child("Cosmetic", "Lipstick", Lipstick());
   prop.Child("Cosmetic", "Puff", puff + Post(0.02f, 0.14f, {0, -0.22f, 0}, kPlum, 5));
   return prop.Part("Kiss", Heart(0.34f, Glow(kBerry)).TwoSided());
@@ -39,10 +39,10 @@ Prop PedicureProp() {
   Shape slipper = Ellipsoid({0.07f, 0.05f, 0.14f}, 6, 4).Move({0, 0.04f, 0}).Paint(Rgb(0xFF9EC4));
   slipper += Ball(0.035f, 5, 3).Move({0, 0.1f, 0.07f}).Paint(kWhite);
   Prop prop;
-  prop.Part("Footstool", Pouf(kButter).Scale({0.7f, 0.72f, 0.7f}), Vec3(-0.04f, 0, 0.56f));
+  prop.Part("Footstool", Pouf(kPlum).Scale({0.7f, 0.72f, 0.7f}), Vec3(-0.04f, 0, 0.56f));
   prop.Part("Slippers", slipper.Turn({0, 14, 0}).Move({0.09f, 0, 0}).MirrorX(), Vec3(-0.5f, 0, 0.4f));
   prop.Part("NailBrush", Tube({{}, {0, 0.04f, 0}, {0, 0.1f, 0}}, {0.008f, 0.02f, 0.008f}, 4).Paint(kBerry) +
-                             Post(0.022f, 0.13f, {0, 0.1f, 0}, kWhite, 5));
+                             Post(0.022f, 0.13f, {0, 0.1f, 0}, kBerry, 5));
   prop.Part("Polish", Lathe({{0.05f, -0.06f}, {0.07f, 0.04f}, {0.025f, 0.11f}, {0.025f, 0.14f}}, 6).Paint(kBerry));
   return prop.Part("Gleam", Polygon(Star(0.13f, 0.035f, 4)).Paint(kLamplight).Move({0.2f, 0, 0}).MirrorX());
 }
@@ -86,7 +86,7 @@ Shape Canopy() {
     drape += Tube(Curved(path, 2), {0.05f, 0.08f, 0.04f, 0.06f}, 4).Paint(i % 2 ? kWhite : kButter);
   }
   drape += Ball(0.08f, 5, 3).Move({0.77f, 1.15f, 0.16f}).Paint(kBerry);
-  return drape.MirrorX() + Lathe({{0.36f, 2.42f}, {0.38f, 2.56f}, {0, 2.76f}}, 10).Paint(kTeal).PaintRings(0, 0, kBrass).Scale({1, 1, 0.9f});
+  return drape.MirrorX() + Lathe({{0.36f, 2.42f}, {0.38f, 2.56f}, {0, 2.76f}}, 10).Paint(kTeal).PaintRings(0, 0, kBrass).Scale({1, 1, 0.6f}).Move({0, 0, 0.17f});
 }
 
 Shape PlushRabbit() {
@@ -127,7 +127,7 @@ void FurnishVanity(Room& room) {
   for (int i = 0; i < 4; ++i) vanity += Bottle(0.16f + i % 2 * 0.07f, Candy(i)).Move({-0.64f + 0.14f * i, kTableHeight, 0.08f});
   room.Put(vanity, OnWall(Wall::Back, 1.55f, 0.27f));
   room.Put(RoundRug(0.72f, kWhite, kBlush), kVanitySpot.Moved({0, 0, 0.15f}));
-  room.Put(Pouf(kBerry), kVanitySpot);
+  room.Put(Pouf(kTeal), kVanitySpot);
   room.Anchor(KEY_POS_HOME_MAKEUP, kVanitySpot);
   room.Anchor(KEY_POS_HOME_MOVE_MAKEUP, kVanitySpot.Moved({-0.2f, 0, 0.6f}));
 }

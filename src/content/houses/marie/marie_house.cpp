@@ -78,7 +78,7 @@ void FurnishOwnGym(Room& room) {
   Shape shelf = WallShelf(1.4f, kWhite) + Boombox().Move({0.25f, 0, 0.14f}) + Bouquet(0.45f, kButter).Move({-0.45f, 0, 0.14f});
   room.Put(shelf, OnWall(Wall::Back, -1.55f, 0, 1.45f));
   room.Put(LeafyPlant(1.3f, kBerry), {-4.2f, 2.4f});
-  room.Put(Ball(0.3f, 10, 7).Move({0, 0.3f, 0}).Paint(kLilac).PaintRings(3, 3, kWhite), {2.75f, 3.75f});
+  room.Put(Ball(0.24f, 10, 7).Move({0, 0.24f, 0}).Paint(kLilac).PaintRings(3, 3, kWhite), {2.35f, 3.9f});
   for (int i = 0; i < 2; ++i) room.Put(Dumbbell(kTeal).Move({0, 0.08f, 0}), {-2.2f - 0.3f * i, 3.85f, 60.0f + 25 * i});
   room.Put(Post(0.05f, 0.2f, {}, kRose, 6) + Post(0.028f, 0.05f, {0, 0.2f, 0}, kWhite, 5), {0.1f, 3.8f});
 }

@@ -17,7 +17,7 @@ constexpr Vec3 kNeedle{-0.08f, kTableHeight, 0.5f}, kCuttingMat{-0.85f, kTableHe
 constexpr Vec3 kBoard{0, kBoardHeight, 0.42f};
 constexpr Place kForm{-0.22f, 0.62f, 62};
 const Place kModel = OnWall(Wall::Left, 0.6f, 0.85f).Moved({}, 15);
-const Place kCameraRest{2.3f, 3.45f, 35, kCameraStandHeight + 0.09f};
+const Place kCameraRest{2.75f, 3.7f, 35, kCameraStandHeight + 0.09f};
 
 Shape Lying(Shape flat) { return flat.Turn({-90, 0, 0}); }
 
@@ -30,8 +30,8 @@ Prop Stool() {
 Prop IronProp() {
   Prop prop;
   prop.Part("Iron", Iron(), kBoard + Vec3(-0.5f, 0, 0));
-  prop.Part("Frock", FlatDress(0.85f, kButter, kBerry).Scale({0.75f, 1, 1}).TwoSided(), kBoard + kUp * 0.01f, {-90, -90, 0});
-  const Shape crease = Tube({{-0.1f, 0, 0}, {-0.03f, 0.04f, 0.01f}, {0.03f, -0.02f, 0.01f}, {0.1f, 0.02f, 0}}, {0.014f}, 3).Paint(kSunny.Shaded(0.8f));
+  prop.Part("Frock", FlatDress(0.85f, kSunny, kBerry).Scale({0.75f, 1, 1}).TwoSided(), kBoard + kUp * 0.01f, {-90, -90, 0});
+  const Shape crease = Tube({{-0.1f, 0, 0}, {-0.03f, 0.04f, 0.01f}, {0.03f, -0.02f, 0.01f}, {0.1f, 0.02f, 0}}, {0.014f}, 3).Paint(kOak);
   return prop.Child("Frock", "Creases", Shape(crease).Move({0, -0.3f, 0.005f}).Row(4, {0, 0.17f, 0}));
 }
 
@@ -44,7 +44,7 @@ Prop BastingProp() {
   }
   Prop prop;
   prop.Part("Pincushion", cushion).Part("Needle", Tube({{0, 0, -0.03f}, {0, 0, 0.2f}}, {0.012f, 0.004f}, 4).Paint(kWhite));
-  prop.Child("Needle", "Thread", Rod({}, {0, 0, 1}, 0.007f, 3).Paint(kBerry));
+  prop.Child("Needle", "Thread", Rod({}, {0, 0, 1}, 0.012f, 3).Paint(kSunny));
   prop.Part("Trimming", {}, kForm);
   constexpr Vec3 kFlowers[] = {{0.07f, 1.22f, 0.17f}, {-0.02f, 1.03f, 0.17f}, {0.08f, 0.82f, 0.27f}};
   for (int i = 0; i < 3; ++i) {
@@ -67,13 +67,13 @@ Prop SewingProp() {
 
 Prop FabricProp() {
   const auto half = [](float side) {
-    Shape cloth = Card({0.7f, 0.26f}, {0.35f, side * 0.13f, 0}, kLilac);
+    Shape cloth = Card({0.7f, 0.26f}, {0.35f, side * 0.13f, 0}, kSunny);
     return Lying(cloth + Disc(0.028f, kWhite, 6).Move({0.08f, side * 0.07f, 0.003f}).Row(4, {0.16f, 0, 0}).Row(2, {0.08f, side * 0.12f, 0}));
   };
   const Vec3 end = kCuttingMat + Vec3(-0.35f, 0.02f, -0.04f);
   Prop prop;
   prop.Part("NearCloth", half(1), end).Part("FarCloth", half(-1), end);
-  prop.Part("Cutouts", FlatDress(0.36f, kLilac, kWhite).Move({-0.27f, 0, 0}).Row(3, {0.27f, 0, 0}).TwoSided());
+  prop.Part("Cutouts", FlatDress(0.36f, kSunny, kWhite).Move({-0.27f, 0, 0}).Row(3, {0.27f, 0, 0}).TwoSided());
   return AddShears(prop);
 }
 
@@ -88,7 +88,7 @@ Prop SketchProp() {
   prop.Part("Pencil", pencil.PaintRings(0, 0, kSlate).PaintRings(2, 3, kRose));
   Shape bulb = Ball(0.12f, 8, 5).Move({0, 0.17f, 0}).Paint(Glow(Rgb(0xFFE34A))) + Post(0.05f, 0.08f, {}, kSteel, 6);
   bulb += Card({0.025f, 0.09f}, {0, 0.22f, 0}, Glow(kSunny)).Turn({0, 0, -80}).Repeat(5, Compose(Vec3(0), AngleAxis(40, kForward))).Move({0, 0.17f, 0});
-  return prop.Part("Idea", bulb, Vec3(0.42f, 1.45f, 0));
+  return prop.Part("Idea", bulb, Vec3(-0.12f, 1.68f, 0));
 }
 
 void FurnishSewingCorner(Room& room) {
@@ -99,7 +99,7 @@ void FurnishSewingCorner(Room& room) {
   room.Put(table, kSewingSpot);
   room.PutNamed("ma_office_chair_001_setup", Stool().AtRest(), kSewingSpot);
   room.Anchor(KEY_POS_OFFICE_MEND, kSewingSpot);
-  room.Anchor(KEY_POS_OFFICE_MOVR_MEND, kSewingSpot.Moved({0.8f, 0, 0.25f}));
+  room.Anchor(KEY_POS_OFFICE_MOVR_MEND, {-1.88f, 1.75f});
 
   const Place window = OnWall(Wall::Right, -0.7f, 0, 1.8f);
   room.Put(ViewWindow({1.25f, 1.1f}, kWhite, kRose), window);
@@ -117,7 +117,8 @@ void FurnishFittingCorner(Room& room) {
   const Place form = kBastingSpot.Moved(kForm.Position(), kForm.facing);
   room.Put(RoundRug(0.8f, kBlush, kWhite), form.Moved({0.2f, 0, -0.1f}));
   room.Put(DressForm(kTeal, kMint), form);
-  for (const auto anchor : {KEY_POS_OFFICE_BASTING, KEY_POS_OFFICE_MOVE_BASTING}) room.Anchor(anchor, kBastingSpot);
+  room.Anchor(KEY_POS_OFFICE_BASTING, kBastingSpot);
+  room.Anchor(KEY_POS_OFFICE_MOVE_BASTING, {-0.8f, 1.45f});
   Shape shelves = WallShelf(1.45f, kWhite).Row(2, {0, 0.5f, 0});
   for (int i = 0; i < 9; ++i) shelves += Block({0.36f, 0.085f, 0.22f}, {i / 3 * 0.45f - 0.45f, i % 3 * 0.09f, 0.14f}, Candy(i));
   shelves += HatBox(0.2f, kBerry).Move({0.42f, 0.5f, 0.16f}) + HatBox(0.15f, kTeal).Move({0, 0.5f, 0.16f}) + LeafyPlant(0.5f, kSunny).Move({-0.45f, 0.5f, 0.16f});
@@ -130,7 +131,7 @@ void FurnishFittingCorner(Room& room) {
 void FurnishIroningCorner(Room& room) {
   room.Put(IroningBoard(kBoardHeight), kIroningSpot.Moved({kBoard.x, 0, kBoard.z}));
   room.Anchor(KEY_POS_OFFICE_IRON, kIroningSpot);
-  room.Anchor(KEY_POS_OFFICE_MOVE_IRON, {0.4f, 0.75f});
+  room.Anchor(KEY_POS_OFFICE_MOVE_IRON, {0.25f, 1.2f});
   Shape board = Frame({1.45f, 1}, kWhite, Rgb(0xD9A872));
   for (int i = 0; i < 3; ++i) {
     Shape sketch = Card({0.38f, 0.54f}, {}, kWhite) + FlatDress(0.42f, Candy(i * 2), Candy(i * 2 + 1)).Move({0, -0.02f, 0.003f});
