@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "content/houses/shared/unfurnished.h"
 #include "content/models/people/physique.h"
 #include "content/models/rider_model.h"
 #include "engine/audio/audio_source.h"
@@ -119,7 +118,7 @@ void RegisterFigure(KEY_OBJECT_LIST key, Person person) {
 
 TaskStates AddTaskStates(StateMachine& machine, const Choreography& rider, const TaskStaging& task) {
   const std::string name = rider.Get_StateName(task), finish = name + "_finish";
-  const TaskStates states{machine.Add(name, ClipOrStandIn(name)), machine.Add(finish, ClipOrStandIn(finish))};
+  const TaskStates states{machine.AddClip(name), machine.AddClip(finish)};
   machine.FromAnyTo(name).On(KeyEnum::GetKeyValue(task.anim)).Fade(kTaskFade);
   states.task.To(finish).On(KeyEnum::GetKeyValue(KEY_HOME_FINISH_IDLE)).AtEnd().Fade(kTaskFade);
   return states;

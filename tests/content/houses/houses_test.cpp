@@ -124,7 +124,6 @@ TEST_F(HouseTest, EveryTaskIsStagedEndsOnceAndNamesOnlyNodesThatAreThere) {
         EXPECT_TRUE(rider->GetNode().FindChild(KeyEnum::GetKeyValue(prop.name))->Get<Animator>()->IsIn(state));
       }
       for (const std::string& clip : {state, state + "_finish"}) {
-        if (!HasClip(clip)) continue;
         for (const Curve& curve : FindClip(clip)->curves) {
           for (const std::string& name : {curve.channel.bone, curve.channel.target}) {
             EXPECT_TRUE(name.empty() || name == kSelfBone || house->FindDescendant(name)) << clip << ": " << name;
