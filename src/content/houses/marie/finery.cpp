@@ -13,12 +13,14 @@ Shape Heart(float width, Tint tint) {
 }
 
 Shape Blossom(float radius, Color petals) {
-  Shape flower = Polygon({{0, 0}, {-0.5f, 0.7f}, {-0.2f, 1}, {0.2f, 1}, {0.5f, 0.7f}}).Around(5, kForward).Paint(petals);
+  Shape flower =
+      Polygon({{0, 0}, {-0.5f, 0.7f}, {-0.2f, 1}, {0.2f, 1}, {0.5f, 0.7f}}).Around(5, kForward).Paint(petals);
   return (flower + Disc(0.3f, petals == kSunny ? kCoral : kSunny, 5).Move({0, 0, 0.05f})).Scale(radius);
 }
 
 Shape FlatDress(float height, Color cloth, Color trim) {
-  Shape half = Polygon({{0, 0.38f}, {0.09f, 0.5f}, {0.27f, 0.4f}, {0.22f, 0.3f}, {0.15f, 0.33f}, {0.1f, 0.12f}, {0, 0.12f}});
+  Shape half =
+      Polygon({{0, 0.38f}, {0.09f, 0.5f}, {0.27f, 0.4f}, {0.22f, 0.3f}, {0.15f, 0.33f}, {0.1f, 0.12f}, {0, 0.12f}});
   half += Polygon({{0, 0.05f}, {0.1f, 0.05f}, {0.33f, -0.37f}, {0, -0.42f}});
   half.Paint(cloth);
   half += Card({0.1f, 0.07f}, {0.05f, 0.085f, 0}, trim);
@@ -42,7 +44,8 @@ Shape Pouf(Color cloth) {
 }
 
 Shape HatBox(float radius, Color color) {
-  Shape box = Post(radius, radius * 0.8f, {}, color, 12).Paint(kCream, [](const Facet& facet) { return facet.side % 2; });
+  Shape box =
+      Post(radius, radius * 0.8f, {}, color, 12).Paint(kCream, [](const Facet& facet) { return facet.side % 2; });
   return box + Post(radius * 1.06f, radius * 0.2f, {0, radius * 0.8f, 0}, color, 12);
 }
 
@@ -81,21 +84,25 @@ Prop Cat(const Place& place) {
                Polygon({{-0.035f, 0.03f}, {0, 0.13f}, {0.035f, 0.03f}}).Move({0, 0, 0.03f}).Paint(kBlush);
   side.Turn({0, 0, -20}).Move({0.095f, 0.09f, 0.01f});
   side += Ellipsoid({0.055f, 0.04f, 0.04f}, 6, 3).Move({0.038f, -0.055f, 0.125f}).Paint(kCream);
-  for (const float y : {-0.02f, -0.08f}) side += Rod({0.08f, -0.05f, 0.14f}, {0.25f, y, 0.12f}, 0.005f, 3).Paint(kWhite);
+  for (const float y : {-0.02f, -0.08f})
+    side += Rod({0.08f, -0.05f, 0.14f}, {0.25f, y, 0.12f}, 0.005f, 3).Paint(kWhite);
   head += side.MirrorX() + Ball(0.02f, 4, 2).Move({0, -0.025f, 0.16f}).Paint(kBerry);
   Shape eye = Disc(0.038f, kSlate, 8) + Disc(0.012f, Glow(kWhite), 4).Move({0.01f, 0.014f, 0.003f});
   eye.Turn({-8, 22, 0}).Move({0.078f, 0, 0});
 
   const Shape leg = Tube({{}, {0, -0.2f, 0}}, {0.062f, 0.04f}, 5).Paint(kGinger) +
                     Ellipsoid({0.05f, 0.04f, 0.062f}, 6, 3).Move({0, -0.2f, 0.012f}).Paint(kCream);
-  Shape tail = Tube(Curved({{}, {0, 0.12f, -0.13f}, {0, 0.3f, -0.13f}, {0, 0.42f, -0.04f}}, 2), {0.036f, 0.046f, 0.03f}, 5);
+  Shape tail =
+      Tube(Curved({{}, {0, 0.12f, -0.13f}, {0, 0.3f, -0.13f}, {0, 0.42f, -0.04f}}, 2), {0.036f, 0.046f, 0.03f}, 5);
   tail.Paint(kGinger).Paint(kStripe, striped).PaintRings(5, 6, kCream);
 
   Prop cat;
   cat.Part("Kitty", body, place).Child("Kitty", "KittyHead", head, {0, 0.14f, 0.26f});
-  cat.Child("KittyHead", "KittyEyes", eye.MirrorX(), {0, 0.025f, 0.14f}).Child("Kitty", "Swish", tail, {0, 0.04f, -0.23f});
+  cat.Child("KittyHead", "KittyEyes", eye.MirrorX(), {0, 0.025f, 0.14f})
+      .Child("Kitty", "Swish", tail, {0, 0.04f, -0.23f});
   cat.Child("Kitty", "PawR", leg, {0.085f, -0.04f, 0.15f}).Child("Kitty", "PawL", leg, {-0.085f, -0.04f, 0.15f});
-  return cat.Child("Kitty", "HindR", leg, {0.095f, -0.04f, -0.15f}).Child("Kitty", "HindL", leg, {-0.095f, -0.04f, -0.15f});
+  return cat.Child("Kitty", "HindR", leg, {0.095f, -0.04f, -0.15f})
+      .Child("Kitty", "HindL", leg, {-0.095f, -0.04f, -0.15f});
 }
 
 }  // namespace content::marie

@@ -10,7 +10,7 @@ namespace {
 using enum KEY_POSITION_LIST;
 
 constexpr Place kVanitySpot{1.5f, 1.15f, -28}, kReadingSpot{3.15f, 2.25f, -32}, kYogaSpot{1.25f, 3.4f};
-constexpr Place kPlaySpot{-0.3f, 2.8f, -32}, kBasket{-1.55f, 3.65f, 48};
+constexpr Place kPlaySpot{-0.2f, 2.5f, -32}, kBasket{-1.45f, 3.35f, 48};
 const Place kBed = OnWall(Wall::Right, -0.62f);
 
 // Its tip is the origin, and it points up.
@@ -20,7 +20,8 @@ Shape Lipstick() {
 }
 
 Shape Bottle(float height, Color color) {
-  return (Lathe({{0.3f, 0}, {0.4f, 0.35f}, {0.14f, 0.65f}}, 6).Paint(color) + Post(0.13f, 0.35f, {0, 0.65f, 0}, kBrass, 5))
+  return (Lathe({{0.3f, 0}, {0.4f, 0.35f}, {0.14f, 0.65f}}, 6).Paint(color) +
+          Post(0.13f, 0.35f, {0, 0.65f, 0}, kBrass, 5))
       .Scale(height);
 }
 
@@ -61,9 +62,11 @@ Prop CatToyProp() {
 
 Prop RockingChair() {
   Shape side = Tube(Curved({{0.32f, 0.14f, -0.55f}, {0.32f, 0.03f, 0}, {0.32f, 0.12f, 0.48f}}), {0.03f}, 4);
-  side += Rod({0.32f, 0.05f, 0.22f}, {0.32f, 0.6f, 0.2f}, 0.025f, 4) + Block({0.08f, 0.04f, 0.56f}, {0.32f, 0.6f, -0.02f}, {});
+  side += Rod({0.32f, 0.05f, 0.22f}, {0.32f, 0.6f, 0.2f}, 0.025f, 4) +
+          Block({0.08f, 0.04f, 0.56f}, {0.32f, 0.6f, -0.02f}, {});
   side += Rod({0.32f, 0.05f, -0.24f}, {0.3f, 1, -0.38f}, 0.028f, 4);
-  Shape back = Block({0.58f, 0.6f, 0.1f}, {}, kTeal, 0.04f) + Post(0.3f, 0.09f, {}, kTeal, 12).Turn({90, 0, 0}).Move({0, 0.58f, -0.05f});
+  Shape back = Block({0.58f, 0.6f, 0.1f}, {}, kTeal, 0.04f) +
+               Post(0.3f, 0.09f, {}, kTeal, 12).Turn({90, 0, 0}).Move({0, 0.58f, -0.05f});
   back += Blossom(0.15f, kCream).Move({0, 0.52f, 0.055f});
   Shape chair = side.Paint(kCream).MirrorX() + Block({0.6f, 0.11f, 0.54f}, {0, kSeatHeight - 0.11f, 0}, kTeal, 0.04f);
   return Prop().Part("Rocker", chair + back.Turn({-12, 0, 0}).Move({0, 0.4f, -0.25f}));
@@ -71,28 +74,39 @@ Prop RockingChair() {
 
 // The spine is upright, and the pages face -z.
 Prop BookProp() {
-  Shape half = Block({0.24f, 0.33f, 0.015f}, {0.12f, -0.165f, 0.02f}, kCoral) + Block({0.22f, 0.3f, 0.03f}, {0.11f, -0.15f, 0}, kWhite);
+  Shape half = Block({0.24f, 0.33f, 0.015f}, {0.12f, -0.165f, 0.02f}, kCoral) +
+               Block({0.22f, 0.3f, 0.03f}, {0.11f, -0.15f, 0}, kWhite);
   half += Heart(0.13f, kCream).Move({0.12f, 0, 0.03f});
   Prop prop;
   prop.Part("Novel", half.Turn({0, 16, 0}).MirrorX());
-  return prop.Child("Novel", "Page", Card({0.22f, 0.3f}, {0.11f, 0.01f, 0}, kCream).TwoSided(), {0, 0, -0.02f}, {0, 16, 0});
+  return prop.Child("Novel", "Page", Card({0.22f, 0.3f}, {0.11f, 0.01f, 0}, kCream).TwoSided(), {0, 0, -0.02f},
+                    {0, 16, 0});
 }
 
 Shape Canopy() {
   Shape drape;
   for (int i = 0; i < 4; ++i) {
     const float fold = i * 0.06f;
-    Path path{{0.08f + fold * 1.3f, 2.5f, 0.22f - fold * 0.5f}, {0.4f + fold, 1.7f, 0.14f}, {0.74f + fold * 0.3f, 1.15f, 0.12f}, {0.7f + fold, 0.3f, 0.12f}};
+    Path path{{0.08f + fold * 1.3f, 2.5f, 0.22f - fold * 0.5f},
+              {0.4f + fold, 1.7f, 0.14f},
+              {0.74f + fold * 0.3f, 1.15f, 0.12f},
+              {0.7f + fold, 0.3f, 0.12f}};
     drape += Tube(Curved(path, 2), {0.05f, 0.08f, 0.04f, 0.06f}, 4).Paint(i % 2 ? kWhite : kButter);
   }
   drape += Ball(0.08f, 5, 3).Move({0.77f, 1.15f, 0.16f}).Paint(kBerry);
-  return drape.MirrorX() + Lathe({{0.36f, 2.42f}, {0.38f, 2.56f}, {0, 2.76f}}, 10).Paint(kTeal).PaintRings(0, 0, kBrass).Scale({1, 1, 0.6f}).Move({0, 0, 0.17f});
+  return drape.MirrorX() + Lathe({{0.36f, 2.42f}, {0.38f, 2.56f}, {0, 2.76f}}, 10)
+                               .Paint(kTeal)
+                               .PaintRings(0, 0, kBrass)
+                               .Scale({1, 1, 0.6f})
+                               .Move({0, 0, 0.17f});
 }
 
 Shape PlushRabbit() {
   Shape side = Ellipsoid({0.035f, 0.13f, 0.025f}, 5, 3).Turn({0, 0, -12}).Move({0.06f, 0.48f, 0}).Paint(kWhite);
-  side += Ball(0.055f, 5, 3).Move({0.09f, 0.05f, 0.11f}).Paint(kBlush) + Disc(0.016f, kSlate, 5).Move({0.045f, 0.31f, 0.1f});
-  return side.MirrorX() + (Ball(0.125f, 7, 4).Move({0, 0.11f, 0}) + Ball(0.11f, 7, 4).Move({0, 0.29f, 0})).Paint(kWhite);
+  side += Ball(0.055f, 5, 3).Move({0.09f, 0.05f, 0.11f}).Paint(kBlush) +
+          Disc(0.016f, kSlate, 5).Move({0.045f, 0.31f, 0.1f});
+  return side.MirrorX() +
+         (Ball(0.125f, 7, 4).Move({0, 0.11f, 0}) + Ball(0.11f, 7, 4).Move({0, 0.29f, 0})).Paint(kWhite);
 }
 
 void FurnishBedCorner(Room& room) {
@@ -102,7 +116,8 @@ void FurnishBedCorner(Room& room) {
   bed += Heart(0.2f, kCream).Turn({-90, 0, 0}).Move({-0.45f, kMattressHeight + 0.004f, 1.2f}).Row(3, {0.45f, 0, 0});
   room.Put(bed + PlushRabbit().Move({0.52f, kMattressHeight, 0.45f}), kBed);
   room.Anchor(KEY_POS_MA_HOME_SLEEP, kBed.Moved({-0.05f, 0, 1.17f}));
-  for (const auto anchor : {KEY_POS_HOME_MOVE_SLEEP, KEY_POS_MA_HOME_SLEEP_END}) room.Anchor(anchor, kBed.Moved({1, 0, 1.5f}));
+  for (const auto anchor : {KEY_POS_HOME_MOVE_SLEEP, KEY_POS_MA_HOME_SLEEP_END})
+    room.Anchor(anchor, kBed.Moved({1, 0, 1.5f}));
   room.Anchor(KEY_POS_MA_HOME_SUB_SLEEP_LEFT, {-0.9f, 2});
   room.Anchor(KEY_POS_MA_HOME_SUB_SLEEP_RIGHT, {0.3f, 2.3f});
 
@@ -120,11 +135,13 @@ void FurnishBedCorner(Room& room) {
 void FurnishVanity(Room& room) {
   Shape vanity = Cabinet({0.42f, kTableHeight - 0.05f, 0.44f}, 1, 3, kCream, kRose).Move({0.5f, 0, 0}).MirrorX();
   vanity += Block({1.5f, 0.05f, 0.5f}, {0, kTableHeight - 0.05f, 0}, kWhite, 0.02f);
-  Shape mirror = Post(0.58f, 0.05f, {}, kBrass, 20).Turn({90, 0, 0}) + Disc(0.46f, kMirrorGlass, 20).Move({0, 0, 0.055f});
+  Shape mirror =
+      Post(0.58f, 0.05f, {}, kBrass, 20).Turn({90, 0, 0}) + Disc(0.46f, kMirrorGlass, 20).Move({0, 0, 0.055f});
   mirror += Card({0.09f, 0.7f}, {0.12f, 0, 0.06f}, Glow(kWhite)).Turn({0, 0, 30});
   mirror += Ball(0.05f, 5, 3).Move({0, 0.52f, 0.07f}).Paint(kLamplight).Around(12, kForward);
   vanity += mirror.Move({0, 1.48f, -0.24f}) + Bouquet(0.55f, kTeal).Move({0.6f, kTableHeight, 0});
-  for (int i = 0; i < 4; ++i) vanity += Bottle(0.16f + i % 2 * 0.07f, Candy(i)).Move({-0.64f + 0.14f * i, kTableHeight, 0.08f});
+  for (int i = 0; i < 4; ++i)
+    vanity += Bottle(0.16f + i % 2 * 0.07f, Candy(i)).Move({-0.64f + 0.14f * i, kTableHeight, 0.08f});
   room.Put(vanity, OnWall(Wall::Back, 1.55f, 0.27f));
   room.Put(RoundRug(0.72f, kWhite, kBlush), kVanitySpot.Moved({0, 0, 0.15f}));
   room.Put(Pouf(kTeal), kVanitySpot);
@@ -146,14 +163,16 @@ void FurnishReadingCorner(Room& room) {
   room.Put(RoundTable(0.28f, 0.52f, kWhite, kBrass) + Mug(kBerry).Scale(1.3f).Move({-0.1f, 0.52f, 0.1f}) +
                Bouquet(0.42f, kLilac).Move({0.08f, 0.52f, -0.06f}),
            table);
-  for (int i = 0; i < 4; ++i) room.Put(Block({0.34f, 0.07f, 0.25f}, {}, Candy(i)), {3.35f, 3.35f, i * 23.0f, i * 0.07f});
+  for (int i = 0; i < 4; ++i)
+    room.Put(Block({0.34f, 0.07f, 0.25f}, {}, Candy(i)), {3.35f, 3.35f, i * 23.0f, i * 0.07f});
   room.Anchor(KEY_POS_HOME_BOOK, kReadingSpot);
   room.Anchor(KEY_POS_HOME_MOVE_BOOK, kReadingSpot.Moved({-0.3f, 0, 0.65f}));
 }
 
 void FurnishYogaMat(Room& room) {
   room.Put(Rug({1.9f, 0.8f}, kMint, kTeal) + Blossom(0.14f, kWhite).Turn({-90, 0, 0}).Move({0, 0.028f, 0}), kYogaSpot);
-  const Shape candle = Post(0.05f, 0.12f, {}, kCream, 6) + Ellipsoid({0.022f, 0.045f, 0.022f}, 4, 2).Move({0, 0.16f, 0}).Paint(Glow(kSunny));
+  const Shape candle = Post(0.05f, 0.12f, {}, kCream, 6) +
+                       Ellipsoid({0.022f, 0.045f, 0.022f}, 4, 2).Move({0, 0.16f, 0}).Paint(Glow(kSunny));
   room.Put(candle + Shape(candle).Scale(1.4f).Move({0.14f, 0, -0.08f}), kYogaSpot.Moved({1.1f, 0, 0.5f}));
   room.Anchor(KEY_POS_HOME_YOGA, kYogaSpot);
   room.Anchor(KEY_POS_HOME_MOVE_YOGA, kYogaSpot.Moved({0, 0, -0.15f}));
@@ -161,10 +180,13 @@ void FurnishYogaMat(Room& room) {
 
 Shape CatTree() {
   constexpr Color kRope = Rgb(0xE9C78F);
-  Shape tree = Block({0.62f, 0.55f, 0.55f}, {0.22f, 0, 0}, kLilac, 0.05f) + Disc(0.18f, kPlum).Move({0.22f, 0.27f, 0.28f});
+  Shape tree =
+      Block({0.62f, 0.55f, 0.55f}, {0.22f, 0, 0}, kLilac, 0.05f) + Disc(0.18f, kPlum).Move({0.22f, 0.27f, 0.28f});
   tree += Post(0.06f, 0.95f, {-0.38f, 0, 0}, kRope, 6) + Post(0.06f, 0.9f, {0.25f, 0.55f, -0.05f}, kRope, 6);
-  tree += Post(0.3f, 0.08f, {-0.38f, 0.95f, 0}, kButter, 10) + Lathe({{0.24f, 0}, {0.34f, 0.14f}}, 10).Move({0.25f, 1.45f, 0}).Paint(kTeal);
-  return tree + Rod({-0.55f, 0.95f, 0.2f}, {-0.55f, 0.6f, 0.2f}, 0.007f, 3).Paint(kWhite) + Ball(0.06f, 6, 4).Move({-0.55f, 0.56f, 0.2f}).Paint(kBerry);
+  tree += Post(0.3f, 0.08f, {-0.38f, 0.95f, 0}, kButter, 10) +
+          Lathe({{0.24f, 0}, {0.34f, 0.14f}}, 10).Move({0.25f, 1.45f, 0}).Paint(kTeal);
+  return tree + Rod({-0.55f, 0.95f, 0.2f}, {-0.55f, 0.6f, 0.2f}, 0.007f, 3).Paint(kWhite) +
+         Ball(0.06f, 6, 4).Move({-0.55f, 0.56f, 0.2f}).Paint(kBerry);
 }
 
 void FurnishCatCorner(Room& room) {
@@ -172,12 +194,12 @@ void FurnishCatCorner(Room& room) {
   Shape portrait = Frame({0.62f, 0.62f}, kBrass, kSky);
   portrait += Cat({}).AtRest().Turn({0, 20, 0}).Scale({0.8f, 0.8f, 0.1f}).Move({0, -0.07f, 0.07f});
   room.Put(portrait, OnWall(Wall::Back, -1.6f, 0, 2.2f));
-  room.Put(RoundRug(1.05f, kLilac, kCream), {-0.75f, 2.95f});
+  room.Put(RoundRug(1.05f, kLilac, kCream), {-0.7f, 2.7f});
   room.Put(Torus(0.38f, 0.09f, 12, 4).Move({0, 0.08f, 0}).Paint(kTeal) + Post(0.38f, 0.07f, {}, kCream, 12), kBasket);
   room.Put(Lathe({{0.13f, 0}, {0.11f, 0.08f}}).Paint(kBerry) + Post(0.09f, 0.005f, {0, 0.08f, 0}, kWhite), {-2.3f, 4});
   Shape wool = Ball(0.1f, 7, 6).Paint(kSky).Paint(kCobalt, [](const Facet& facet) { return facet.ring % 2; });
   Path strand = Curved({{0, 0.03f, 0}, {0.2f, 0.03f, 0.12f}, {0.32f, 0.03f, -0.02f}, {0.5f, 0.03f, 0.08f}});
-  room.Put(wool.Turn({40, 0, 30}).Move({0, 0.1f, 0}) + Tube(strand, {0.01f}, 3).Paint(kCobalt), {-0.65f, 4});
+  room.Put(wool.Turn({40, 0, 30}).Move({0, 0.1f, 0}) + Tube(strand, {0.01f}, 3).Paint(kCobalt), {-0.6f, 3.8f});
 
   Node& cat = room.AddNode("CatMapObj", kBasket);
   Cat({}).Build(cat);
