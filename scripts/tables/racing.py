@@ -1,4 +1,7 @@
 """Race stats, the rivals of the fifty stages and the boss ladder."""
+import pathlib
+from typing import NamedTuple
+
 from ids import (BRONZE_BOX, CHAMPION, CRYSTAL_BOX, DIAMOND_BOX, FIRST_RUNG, GOLD, GOLD_BOX, GRADES, RIDERS, SILVER_BOX,
                  TRICKS)
 from wardrobe import LINES, SLOTS, outfit
@@ -10,11 +13,26 @@ SPEED_UNIT = 2.7
 # Top speed in m/s by stat index. New riders start at 13 to 17; the steep part below them is for the first rivals.
 TOP_SPEED = [(0, 13.6), (13, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
 
-# A rival's top speed as a share of the player's expected one, at the first and the last stage or rung.
-RIVAL_PACE = (1.0, 1.0)
-BOSS_PACE = (1.03, 1.05)
-# Each stage has a straggler, a middling rider and a leader.
-RIVAL_SPREAD = [-0.03, 0.01, 0.05]
+# The share of the usual top speed with which a rival takes as long as the expert bot: by chapter, and by rung.
+# docs/balance.md says how to find them.
+CHAPTER_PAR = [1.045, 1.077, 1.038, 1.062, 1.091, 1.132, 1.091, 1.138, 1.108, 1.067]
+RUNG_PAR = [1.074, 1.085, 1.101, 1.100, 1.046, 1.071, 1.139, 1.083, 1.111, 1.066, 1.108, 1.042, 1.060, 1.108,
+            1.061, 1.026, 1.095, 1.094, 1.103, 1.045, 1.062, 1.029, 1.061, 0.999, 1.012, 1.015, 1.021, 1.050]
+# The share of its top speed that costs a rival one second.
+SPEED_PER_SECOND = 0.016
+
+
+class Role(NamedTuple):
+    # The seconds that it should finish behind the expert, at the first and at the last stage or rung.
+    lag: tuple
+    # Added to the usual stat indices: acceleration and boost gauge, and boost charge.
+    punch: int = 0
+    stamina: int = 0
+
+
+# The slowest of a stage is the first off the line and the fastest the last, so they have to pass each other.
+STAGE_ROLES = [Role((8.9, 7.5), punch=200, stamina=-60), Role((7.4, 5), punch=60), Role((6, 2.8), punch=-60, stamina=60)]
+BOSS_ROLE = Role((5, 2), punch=60)
 
 FIRST_NAMES = {
     "Rudoz": "Arlo Finn Kenji Mateo Niko Jasper Ravi Theo Emil Dario Sven Tariq Luca Oskar Remy Idris Joon".split(),
@@ -60,12 +78,15 @@ def stat_row(index):
     return {"index": index, "indexspeed": round(top_speed(index) * SPEED_UNIT, 2),
             "indexztoh": round(mix((225, 380), share), 1), "indexrun": round(mix((14, 26), share)),
             "indexjump": round(mix((3.8, 4.8), share), 3), "indexpower": round(mix((28, 55), share), 2),
-            "indexPcharge": round(mix((0.6, 1.1), share), 3)}
+            "indexPcharge": round(mix((0.56, 1.1), share), 3)}
 
 
-def expected_index(progress, last):
-    """The speed index of a player who has come that far (0 to 1) and wears what the boxes gave."""
-    return mix((15, last), progress ** 1.2)
+def usual_gear(kind, place):
+    """The speed index and the mean of the other indices that a player has at a "stage" or a "rung", counted from 1."""
+    lines = pathlib.Path(__file__).with_name("usual_gear.txt").read_text().splitlines()
+    rows = [[int(number) for number in line.split()[1::2]] for line in lines if line.startswith(kind)]
+    low, high = next(pair for pair in zip(rows, rows[1:]) if place <= pair[1][0])
+    return [int(mix((low[column], high[column]), (place - low[0]) / (high[0] - low[0]))) for column in (1, 2)]
 
 
 def index_for(speed):
@@ -89,12 +110,16 @@ def trick_columns(progress, favourite):
     return columns
 
 
-def rider_row(index, name, level, body, progress, speed, parts):
-    strength = index_for(speed)
-    row = {"Index": index, "aiName": name, "VsPlayerLv": level, "speedIdx": strength}
-    # Each rider is a little better at one thing.
-    for number, column in enumerate(["zToHIdx", "runIdx", "jumpIdx", "powerIdx", "ChargeIdx"]):
-        row[column] = round(strength * (1.1 if number == index % 5 else 0.9))
+def stat_columns(gear, par, role, progress):
+    speed, others = gear
+    pace = par * (1 - SPEED_PER_SECOND * mix(role.lag, progress))
+    bonuses = {"zToHIdx": role.punch, "runIdx": 0, "jumpIdx": 0, "powerIdx": role.punch, "ChargeIdx": role.stamina}
+    return {"speedIdx": index_for(top_speed(speed) * pace),
+            **{column: min(max(others + bonus, 1), LAST_STAT_INDEX) for column, bonus in bonuses.items()}}
+
+
+def rider_row(index, name, level, body, progress, stats, parts):
+    row = {"Index": index, "aiName": name, "VsPlayerLv": level, **stats}
     row.update(trick_columns(progress, index), bodyID=RIDERS[body])
     for slot, (model, scheme) in parts.items():
         row.update({RIVAL_COLUMNS[slot]: model, RIVAL_COLUMNS[slot] + "Texture": scheme})
@@ -107,15 +132,15 @@ def rivals():
         grade = grade_at(progress)
         # Colours up to one grade above the stage's, but never the three that the players start in.
         schemes = [line.scheme for line in LINES[3:] if GRADES.index(line.grade) <= GRADES.index(grade) + 1][-7:]
-        for place, spread in enumerate(RIVAL_SPREAD):
-            number = stage * len(RIVAL_SPREAD) + place
+        for place, role in enumerate(STAGE_ROLES):
+            number = stage * len(STAGE_ROLES) + place
             body = list(RIDERS)[(stage + place) % 3]
             name = f"{FIRST_NAMES[body][stage % 17]} {SURNAMES[number % len(SURNAMES)]}"
             parts = outfit(grade, schemes[(stage + place) % len(schemes)],
                            schemes[(stage + place + stage // 3) % len(schemes)], body)
             parts["Helmet"] = ("Rival" + parts["Helmet"][0], parts["Helmet"][1])
-            speed = top_speed(expected_index(progress, 250)) * (mix(RIVAL_PACE, progress) + spread)
-            yield rider_row(28000001 + number, name, stage + 1, body, progress, speed, parts)
+            stats = stat_columns(usual_gear("stage", stage + 1), CHAPTER_PAR[stage // 5], role, progress)
+            yield rider_row(28000001 + number, name, stage + 1, body, progress, stats, parts)
 
 
 def boss_head(boss):
@@ -138,8 +163,8 @@ def ladder():
                  "RewardIdx02": repeat_prize, "RewardVal02": 1}
         parts = outfit(grade_at(progress), scheme, scheme, body)
         parts["Helmet"] = (f"boss_{head:02}_h", scheme)
-        speed = top_speed(expected_index(progress, 285)) * mix(BOSS_PACE, progress)
-        yield rules, {**rider_row(boss, name, level, body, progress, speed, parts), "icon_info": f"boss_{head:02}"}
+        stats = stat_columns(usual_gear("rung", rung + 1), RUNG_PAR[rung], BOSS_ROLE, progress)
+        yield rules, {**rider_row(boss, name, level, body, progress, stats, parts), "icon_info": f"boss_{head:02}"}
 
 
 def racing_outfits():

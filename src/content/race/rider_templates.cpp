@@ -88,6 +88,10 @@ void BuildRival(Node& node, int bodyId) {
   navigation.sensorHeight = 0.8f;
   navigation.cautionSpeed = 0.72f;
   navigation.cautionAmount = 20;
+  // It hardly brakes above the speed it wants, so a boost carries it past others as it does the player.
+  navigation.difficulty = OpponentNavigation::AiDifficulty::Custom;
+  navigation.accelerationWander = 0;
+  navigation.brakeSensitivity = 0.01f;
 }
 
 }  // namespace

@@ -122,7 +122,10 @@ void PlayUIManager::Progress_TutorialUIActive() {
   for (const auto& panel : playerUIList) panel->GetNode().SetActive(true);
 }
 
-void PlayUIManager::PlayTrafficEffect() { StartRoutine(Progress_StartSequence()); }
+void PlayUIManager::PlayTrafficEffect() {
+  // Without a course there is no field to count down for. The pause menu still leads out.
+  if (!playerUIList.empty()) StartRoutine(Progress_StartSequence());
+}
 
 Routine PlayUIManager::Progress_StartSequence() {
   Progress_TutorialUIActive();
