@@ -11,11 +11,11 @@ LAST_STAT_INDEX = 400
 # The race shows and compares speeds as metres a second times this.
 SPEED_UNIT = 2.7
 # Top speed in m/s by stat index. New riders start at 13 to 17; the steep part below them is for the first rivals.
-TOP_SPEED = [(0, 13.6), (13, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
+TOP_SPEED = [(0, 14.9), (13, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
 
 # The share of the usual top speed with which a rival takes as long as the expert bot: by chapter, and by rung.
 # docs/balance.md says how to find them.
-CHAPTER_PAR = [1.045, 1.077, 1.038, 1.062, 1.091, 1.132, 1.091, 1.138, 1.108, 1.067]
+CHAPTER_PAR = [1.075, 1.077, 1.038, 1.062, 1.091, 1.132, 1.091, 1.138, 1.108, 1.067]
 RUNG_PAR = [1.074, 1.085, 1.101, 1.100, 1.046, 1.071, 1.139, 1.083, 1.111, 1.066, 1.108, 1.042, 1.060, 1.108,
             1.061, 1.026, 1.095, 1.094, 1.103, 1.045, 1.062, 1.029, 1.061, 0.999, 1.012, 1.015, 1.021, 1.050]
 # The share of its top speed that costs a rival one second.
@@ -23,16 +23,19 @@ SPEED_PER_SECOND = 0.016
 
 
 class Role(NamedTuple):
-    # The seconds that it should finish behind the expert, at the first and at the last stage or rung.
+    # The seconds that its top speed loses to the expert, at the first and at the last stage or rung.
     lag: tuple
     # Added to the usual stat indices: acceleration and boost gauge, and boost charge.
     punch: int = 0
     stamina: int = 0
+    # Tricks pay at random, so a rider without them keeps to its time.
+    does_tricks: bool = True
 
 
 # The slowest of a stage is the first off the line and the fastest the last, so they have to pass each other.
-STAGE_ROLES = [Role((8.9, 7.5), punch=200, stamina=-60), Role((7.4, 5), punch=60), Role((6, 2.8), punch=-60, stamina=60)]
-BOSS_ROLE = Role((5, 2), punch=60)
+STAGE_ROLES = [Role((9.2, 7.8), punch=200, stamina=-60, does_tricks=False), Role((7.4, 5.2), punch=60),
+               Role((5.6, 2.6), punch=-60, stamina=60)]
+BOSS_ROLE = Role((5, 2.5), punch=60)
 
 FIRST_NAMES = {
     "Rudoz": "Arlo Finn Kenji Mateo Niko Jasper Ravi Theo Emil Dario Sven Tariq Luca Oskar Remy Idris Joon".split(),
@@ -110,17 +113,17 @@ def trick_columns(progress, favourite):
     return columns
 
 
-def stat_columns(gear, par, role, progress):
+def skill_columns(index, gear, par, role, progress):
     speed, others = gear
     pace = par * (1 - SPEED_PER_SECOND * mix(role.lag, progress))
     bonuses = {"zToHIdx": role.punch, "runIdx": 0, "jumpIdx": 0, "powerIdx": role.punch, "ChargeIdx": role.stamina}
     return {"speedIdx": index_for(top_speed(speed) * pace),
-            **{column: min(max(others + bonus, 1), LAST_STAT_INDEX) for column, bonus in bonuses.items()}}
+            **{column: min(max(others + bonus, 1), LAST_STAT_INDEX) for column, bonus in bonuses.items()},
+            **(trick_columns(progress, index) if role.does_tricks else {})}
 
 
-def rider_row(index, name, level, body, progress, stats, parts):
-    row = {"Index": index, "aiName": name, "VsPlayerLv": level, **stats}
-    row.update(trick_columns(progress, index), bodyID=RIDERS[body])
+def rider_row(index, name, level, body, skills, parts):
+    row = {"Index": index, "aiName": name, "VsPlayerLv": level, **skills, "bodyID": RIDERS[body]}
     for slot, (model, scheme) in parts.items():
         row.update({RIVAL_COLUMNS[slot]: model, RIVAL_COLUMNS[slot] + "Texture": scheme})
     return row
@@ -139,8 +142,8 @@ def rivals():
             parts = outfit(grade, schemes[(stage + place) % len(schemes)],
                            schemes[(stage + place + stage // 3) % len(schemes)], body)
             parts["Helmet"] = ("Rival" + parts["Helmet"][0], parts["Helmet"][1])
-            stats = stat_columns(usual_gear("stage", stage + 1), CHAPTER_PAR[stage // 5], role, progress)
-            yield rider_row(28000001 + number, name, stage + 1, body, progress, stats, parts)
+            skills = skill_columns(number, usual_gear("stage", stage + 1), CHAPTER_PAR[stage // 5], role, progress)
+            yield rider_row(28000001 + number, name, stage + 1, body, skills, parts)
 
 
 def boss_head(boss):
@@ -163,8 +166,8 @@ def ladder():
                  "RewardIdx02": repeat_prize, "RewardVal02": 1}
         parts = outfit(grade_at(progress), scheme, scheme, body)
         parts["Helmet"] = (f"boss_{head:02}_h", scheme)
-        stats = stat_columns(usual_gear("rung", rung + 1), RUNG_PAR[rung], BOSS_ROLE, progress)
-        yield rules, {**rider_row(boss, name, level, body, progress, stats, parts), "icon_info": f"boss_{head:02}"}
+        skills = skill_columns(boss, usual_gear("rung", rung + 1), RUNG_PAR[rung], BOSS_ROLE, progress)
+        yield rules, {**rider_row(boss, name, level, body, skills, parts), "icon_info": f"boss_{head:02}"}
 
 
 def racing_outfits():

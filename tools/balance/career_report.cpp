@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "balance/career.h"
 #include "balance/sweep.h"
 #include "game/player/campaign.h"

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/player/item_db.h"
 #include "game/race/bike/rider_controll.h"
+#include "game/race/cragfall_rider.h"
 #include "game/race/race_layers.h"
 #include "playtest/session.h"
 
@@ -27,6 +28,7 @@ constexpr float kBrakingSeconds = 1;
 constexpr float kLeastGauge = 0.21f, kWorthwhileGauge = 0.4f;
 constexpr float kSpeedPerGauge = 0.35f;
 constexpr float kLeapDistance = 4;
+constexpr float kBikeLength = 2, kPassingReach = 10, kPassingGap = 1.6f;
 // From a jump's trigger to the lip of its ramp.
 constexpr float kTriggerToLip = 4;
 constexpr float kCrouchSeconds = 0.45f, kTakeOffSeconds = 0.12f;
@@ -86,11 +88,24 @@ void Bot::FindSelf() {
 Bot::Glance Bot::Look() const {
   const float speed = rider.bike.body.Speed();
   const float reach = std::max(kLeastLookAhead, speed * (skill == Skill::Novice ? kNovice : kExpert).lookAheadSeconds);
-  const Vec3 aim = line->PointAt(distance + reach).position;
+  const Vec3 aim = line->PointAt(distance + reach).position + rider.GetNode().Right() * PassingOffset();
   const float bearing =
       std::clamp(DeltaAngle(Compass(rider.GetNode().Forward()), Compass(aim - position)), -90.0f, 90.0f);
   return {2 * std::max(speed, kLeastLookAhead) * std::sin(Radians(bearing)) / reach,
           rider.bike.body.AngularVelocity().y};
+}
+
+float Bot::PassingOffset() const {
+  if (skill == Skill::Novice) return 0;
+  const Node& self = rider.GetNode();
+  for (const auto& [num, rival] : CragfallRider::Instance()->dicOpponetControl) {
+    const Vec3 place = rival->GetNode().Position();
+    const float ahead = Dot(place - position, self.Forward());
+    if (rival->goalIn || ahead < -kBikeLength || Distance(place, position) > kPassingReach) continue;
+    const float offLine = Dot(place - line->PointAt(distance + ahead).position, self.Right());
+    if (std::abs(offLine) < kPassingGap) return offLine - std::copysign(kPassingGap, offLine);
+  }
+  return 0;
 }
 
 int Bot::Steer(const Glance& glance) {

@@ -45,6 +45,8 @@ class Bot {
 
   void FindSelf();
   Glance Look() const;
+  // How far to the right of its line the expert rides, to get past a rival on it.
+  float PassingOffset() const;
   int Steer(const Glance& glance);
   bool WantsDrift(const Glance& glance) const;
   bool IsTooFast() const;

@@ -91,7 +91,7 @@ void BuildRival(Node& node, int bodyId) {
   // It hardly brakes above the speed it wants, so a boost carries it past others as it does the player.
   navigation.difficulty = OpponentNavigation::AiDifficulty::Custom;
   navigation.accelerationWander = 0;
-  navigation.brakeSensitivity = 0.01f;
+  navigation.brakeSensitivity = 0.02f;
 }
 
 }  // namespace
