@@ -15,7 +15,7 @@ TOP_SPEED = [(0, 14.9), (13, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
 
 # The share of the usual top speed with which a rival takes as long as the expert bot: by chapter, and by rung.
 # docs/balance.md says how to find them.
-CHAPTER_PAR = [1.075, 1.077, 1.038, 1.062, 1.091, 1.132, 1.091, 1.138, 1.108, 1.067]
+CHAPTER_PAR = [1.087, 1.077, 1.038, 1.062, 1.091, 1.132, 1.091, 1.138, 1.108, 1.067]
 RUNG_PAR = [1.074, 1.085, 1.101, 1.100, 1.046, 1.071, 1.139, 1.083, 1.111, 1.066, 1.108, 1.042, 1.060, 1.108,
             1.061, 1.026, 1.095, 1.094, 1.103, 1.045, 1.062, 1.029, 1.061, 0.999, 1.012, 1.015, 1.021, 1.050]
 # The share of its top speed that costs a rival one second.

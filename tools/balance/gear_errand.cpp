@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "balance/errands.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 #include "game/inventory/inventory_ui_manager.h"
 #include "game/tables/table_manager.h"
 #include "playtest/screen.h"

@@ -75,7 +75,7 @@ void TendShelf(Session& session) {
   for (int glances = 0; BoxToTend() || Home().Check_PopupIsActive(); ++glances) {
     if (glances > kMostGlances) throw Failure("the boxes do not open; " + DescribeTexts());
     if (!Home().Check_PopupIsActive()) {
-      TapControl(session, fmt::format("BoxSlot{}", *BoxToTend()));
+      TapControl(session, fmt::format("Box{}", *BoxToTend()));
     } else {
       TapAny(session, {"Button_ClosePopup", "Button_Hurry", "OpenBox", "Button_UnLock", "Button_Close"});
     }
@@ -85,23 +85,18 @@ void TendShelf(Session& session) {
 
 void TakeMail(Session&) {
   //HACK
-  static int n = 0;
-  if (Rider().Check_NewDay()) {
-    const int w = Rider().Get_AttendanceWeek(), d = Rider().Get_AttendanceDay();
-    const int b[] = {1, 2, 3, 3, 4, 4, 5}, s[][2] = {{42010001, 41011101}, {42010003, 41011201}, {42010004, 41011301}};
-    if (d == 6 && w < 3) for (int i : s[w]) ItemDB::Set_ObtainItem(i, true);
-    else ItemDB::Progress_ObtainMail(10800000 + b[d], 0);
-    Rider().Progress_NewDayAttendance();
-    ++n;
-  }
+  for (auto m : MailList(Rider().Get_MailList())) if (m->itemKey > 20000000) { ItemDB::Set_ObtainItem(m->itemKey, true); Rider().Progress_RemoveMail(m.get()); }
   for (auto m : MailList(Rider().Get_MailList())) if (m->itemKey < 20000000 && ItemDB::Process_ObtainRandomBox(m->itemKey)) Rider().Progress_RemoveMail(m.get());
   Home().Progress_RefreshBoxInfo();
 }
 
+// New tricks come before higher tiers.
 const SkillBtn* TrickToLearn() {
+  const bool knowsAll = Rider().skillManager.Get_ObtainSkillCount() == SkillManager::kSkillCount;
   for (const auto& trick : Home().skillPopup->skillBtnList) {
     const bool isOpen = trick->Check_HavePrecedingSkill() && Rider().Get_Level() >= trick->skillLevel;
-    if (isOpen && trick->Get_Tier() == 0 && trick->Check_EnoughPoint()) return trick.Get();
+    const bool isWanted = knowsAll ? trick->Get_NextPrice().has_value() : trick->Get_Tier() == 0;
+    if (isOpen && isWanted && trick->Check_EnoughPoint()) return trick.Get();
   }
   return nullptr;
 }
@@ -136,8 +131,9 @@ void LearnTricks(Session& session) {
   if (!TrickToLearn()) return;
   TapControl(session, "Button_Skill");
   while (const SkillBtn* trick = TrickToLearn()) {
+    const int tier = trick->Get_Tier();
     Play(session, fmt::format("wait 1\ntap {}\ntap BuySkillBtn", trick->GetNode().name));
-    if (trick->Get_Tier() == 0) throw Failure("the trick is not learnt; " + DescribeTexts());
+    if (trick->Get_Tier() == tier) throw Failure("the trick is not learnt; " + DescribeTexts());
   }
   Play(session, "go home");
 }

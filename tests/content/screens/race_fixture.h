@@ -134,7 +134,6 @@ class RaceFixture : public Account {
         std::count_if(labels.begin(), labels.end(), [text](Label* l) { return l->Text() == text; }));
   }
 
- private:
   int errorsBefore = LoggedErrorCount();
 };
 

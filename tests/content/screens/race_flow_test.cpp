@@ -249,6 +249,15 @@ TEST_F(RaceFlow, TheSpareResultRowNamesItsRacerAndHidesTheTimeOfARetiredOne) {
   EXPECT_EQ(shown(), "AI 3P|Mresult1_Retire|--:--:--");
 }
 
+TEST_F(RaceFlow, WithoutACourseNothingCountsDownAndThePauseMenuStillOpens) {
+  LoadScene("Divodovor");
+  Wait(30);
+  EXPECT_EQ(LoggedErrorCount(), ++errorsBefore);
+  EXPECT_TRUE(Race().Check_RacingState(RacingState::Racing_Start));
+  Screen().Button_PopupPauseMenu();
+  EXPECT_TRUE(Shows("Button_GoHome"));
+}
+
 struct Tutor : Component, RaceTutorialListener {
   void PlayTutorial(int step) override { steps.push_back(step); }
   std::vector<int> steps;

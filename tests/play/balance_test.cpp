@@ -1,0 +1,55 @@
+// The few facts of the balance that must never slip. `balance sweep` and `balance career` show all of it.
+#include "balance/career.h"
+#include "balance/sweep.h"
+#include "game/player/campaign.h"
+#include "support/play_fixture.h"
+
+namespace balance {
+namespace {
+
+using Balance = playtest::PlayTest;
+
+TEST_F(Balance, OnTheFirstStageTheNoviceMakesThePodiumAndAllFinishBehindTheExpert) {
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    const Heat novice = RideEvent(Event::Stage(1), {.bot = "novice", .startingGear = true, .seed = seed});
+    EXPECT_LE(novice.rank, 3);
+    EXPECT_GT(novice.company, 0.9f);
+    EXPECT_GE(novice.passes, 3);
+
+    const Heat expert = RideEvent(Event::Stage(1), {.startingGear = true, .seed = seed});
+    EXPECT_EQ(expert.rank, 1);
+    EXPECT_TRUE(expert.rivalTimes.back()) << "the last rival retired";
+  }
+}
+
+TEST_F(Balance, TheUsualGearWinsBySecondsWhereTheStartingGearLoses) {
+  for (const Event& event : {Event::Stage(kStageCount - 4), Event::Stage(kStageCount), Event::Rung(kRungCount)}) {
+    SCOPED_TRACE(event.name);
+    const Heat equipped = RideEvent(event);
+    EXPECT_EQ(equipped.rank, 1);
+    EXPECT_LT(equipped.Margin().value_or(INFINITY), 7);
+
+    const Heat bare = RideEvent(event, {.startingGear = true});
+    EXPECT_EQ(bare.rank, std::ssize(bare.rivalTimes) + 1);
+  }
+}
+
+TEST_F(Balance, ANewPlayerIsThroughTheFirstChapterOnTheFirstDayWithTheUsualGear) {
+  Launch({.returning = true});
+  Career career(*session, "expert");
+  while (career.stages.size() < game::kStagesPerChapter && career.Day() == 1) career.Visit();
+  ASSERT_GE(career.stages.size(), game::kStagesPerChapter);
+
+  const Milestone& won = career.stages[game::kStagesPerChapter - 1];
+  EXPECT_EQ(won.day, 1);
+  EXPECT_NEAR(won.gear.speed, UsualGearAtStage(game::kStagesPerChapter).speed, 20);
+  EXPECT_GE(won.gear.tricks, 2);
+  ASSERT_GE(career.levels.size(), 3);
+  EXPECT_LE(career.levels[2].minutes, 15);
+  ASSERT_TRUE(career.firstUpgrade);
+  EXPECT_LE(career.firstUpgrade->races, 6);
+}
+
+}  // namespace
+}  // namespace balance
