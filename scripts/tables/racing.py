@@ -15,9 +15,9 @@ TOP_SPEED = [(0, 14.9), (13, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
 
 # The share of the usual top speed with which a rival takes as long as the expert bot: by chapter, and by rung.
 # docs/balance.md says how to find them.
-CHAPTER_PAR = [1.087, 1.077, 1.038, 1.062, 1.091, 1.132, 1.091, 1.138, 1.108, 1.067]
-RUNG_PAR = [1.074, 1.085, 1.101, 1.100, 1.046, 1.071, 1.139, 1.083, 1.111, 1.066, 1.108, 1.042, 1.060, 1.108,
-            1.061, 1.026, 1.095, 1.094, 1.103, 1.045, 1.062, 1.029, 1.061, 0.999, 1.012, 1.015, 1.021, 1.050]
+CHAPTER_PAR = [1.087, 1.122, 1.072, 1.079, 1.118, 1.184, 1.134, 1.167, 1.130, 1.130]
+RUNG_PAR = [1.099, 1.119, 1.134, 1.128, 1.135, 1.118, 1.185, 1.160, 1.146, 1.120, 1.120, 1.104, 1.103, 1.104,
+            1.081, 1.060, 1.126, 1.104, 1.093, 1.082, 1.070, 1.067, 1.076, 1.070, 1.064, 1.080, 1.074, 1.077]
 # The share of its top speed that costs a rival one second.
 SPEED_PER_SECOND = 0.016
 
@@ -33,7 +33,7 @@ class Role(NamedTuple):
 
 
 # The slowest of a stage is the first off the line and the fastest the last, so they have to pass each other.
-STAGE_ROLES = [Role((9.2, 7.8), punch=200, stamina=-60, does_tricks=False), Role((7.4, 5.2), punch=60),
+STAGE_ROLES = [Role((8.4, 6.2), punch=200, does_tricks=False), Role((7.6, 5.4), punch=60),
                Role((5.6, 2.6), punch=-60, stamina=60)]
 BOSS_ROLE = Role((5, 2.5), punch=60)
 
@@ -162,7 +162,7 @@ def ladder():
         prize = [SILVER_BOX, GOLD_BOX, CRYSTAL_BOX, DIAMOND_BOX][rung // 7]
         repeat_prize = [BRONZE_BOX, SILVER_BOX, GOLD_BOX, CRYSTAL_BOX][rung // 7]
         rules = {"BossID": boss, "BossNameID": 29000000 + head, "BossLv": level + 5, "BossLvCap": level,
-                 "ChallengeCost": GOLD, "ChallengeCostVal": 2000 + 1000 * rung, "RewardIdx01": prize, "RewardVal01": 1,
+                 "ChallengeCost": GOLD, "ChallengeCostVal": 2000 + 700 * rung, "RewardIdx01": prize, "RewardVal01": 1,
                  "RewardIdx02": repeat_prize, "RewardVal02": 1}
         parts = outfit(grade_at(progress), scheme, scheme, body)
         parts["Helmet"] = (f"boss_{head:02}_h", scheme)

@@ -15,6 +15,7 @@ using namespace playtest;
 
 constexpr float kGlanceSeconds = 0.5f;
 constexpr int kMostGlances = 400;
+constexpr int kMailsInView = 4;
 
 HomeScene& Home() { return *HomeScene::Instance(); }
 
@@ -83,11 +84,20 @@ void TendShelf(Session& session) {
   }
 }
 
-void TakeMail(Session&) {
-  //HACK
-  for (auto m : MailList(Rider().Get_MailList())) if (m->itemKey > 20000000) { ItemDB::Set_ObtainItem(m->itemKey, true); Rider().Progress_RemoveMail(m.get()); }
-  for (auto m : MailList(Rider().Get_MailList())) if (m->itemKey < 20000000 && ItemDB::Process_ObtainRandomBox(m->itemKey)) Rider().Progress_RemoveMail(m.get());
-  Home().Progress_RefreshBoxInfo();
+// The place of the first mail in view that can be taken: a box needs room on the shelf.
+std::optional<int> MailToTake() {
+  const MailList& mail = Rider().mailBoxContainer.mail;
+  for (int place = 0; place < std::min<int>(std::ssize(mail), kMailsInView); ++place) {
+    if (Rider().Check_CanObtainBox() || !ExtensionMethod::Check_IsRandomBox(mail[place]->itemKey)) return place;
+  }
+  return std::nullopt;
+}
+
+void TakeMail(Session& session) {
+  if (!MailToTake()) return;
+  Play(session, "tap Button_PortraitPopup\ntap Button_MailBox");
+  while (const auto place = MailToTake()) Play(session, fmt::format("tap Mails/{}/Button_Get\nwait 0.5", *place));
+  Play(session, "go home");
 }
 
 // New tricks come before higher tiers.
