@@ -21,7 +21,8 @@ const WorldGrandPrixBossData* BossOfRung(std::size_t rung) {
 
 }  // namespace
 
-Career::Career(Session& session, std::string bot) : session(session), bot(std::move(bot)), firstMidnight(Now().Midnight()) {
+Career::Career(Session& session, std::string bot)
+    : session(session), bot(std::move(bot)), firstMidnight(Now().Midnight()) {
   Play(session, "go home");
 }
 

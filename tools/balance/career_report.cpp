@@ -16,13 +16,14 @@ void PrintHead(const char* title) {
 }
 
 void PrintRow(int number, const Milestone& won, int racesBefore, const Gear& usual) {
-  fmt::print("| {} | {} | {} | {} | {} | {} ({}) | {} ({}) | {} |\n", number, won.day, won.races - racesBefore, won.level,
-             won.gold, won.gear.speed, usual.speed, won.gear.others, usual.others, won.gear.tricks);
+  fmt::print("| {} | {} | {} | {} | {} | {} ({}) | {} ({}) | {} |\n", number, won.day, won.races - racesBefore,
+             won.level, won.gold, won.gear.speed, usual.speed, won.gear.others, usual.others, won.gear.tricks);
 }
 
 void Print(const Career& career) {
   PrintHead("chapter");
-  for (int last = game::kStagesPerChapter, before = 0; last <= std::ssize(career.stages); last += game::kStagesPerChapter) {
+  for (int last = game::kStagesPerChapter, before = 0; last <= std::ssize(career.stages);
+       last += game::kStagesPerChapter) {
     const Milestone& won = career.stages[last - 1];
     PrintRow(last / game::kStagesPerChapter, won, std::exchange(before, won.races), UsualGearAtStage(last));
   }
@@ -45,7 +46,8 @@ void Print(const Career& career) {
 }
 
 int DayOfLastWin(const Career& career) {
-  return std::max(career.stages.empty() ? 1 : career.stages.back().day, career.rungs.empty() ? 1 : career.rungs.back().day);
+  return std::max(career.stages.empty() ? 1 : career.stages.back().day,
+                  career.rungs.empty() ? 1 : career.rungs.back().day);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ Gear GearOf(const CharacterDB& rider) {
   const int speed = rider.Get_TotalStatTableID(CHAR_STAT::SPEED);
   int sum = 0;
   for (const int stat : CHAR_STAT::kAll) sum += rider.Get_TotalStatTableID(stat);
-  return {speed, (sum - speed) / static_cast<int>(CHAR_STAT::kAll.size() - 1), rider.skillManager.Get_ObtainSkillCount()};
+  return {speed, (sum - speed) / static_cast<int>(CHAR_STAT::kAll.size() - 1),
+          rider.skillManager.Get_ObtainSkillCount()};
 }
 
 Gear UsualGearAtStage(int stage) { return UsualGear("stage", stage); }

@@ -38,7 +38,8 @@ struct Wardrobe {
     for (const OwnedItem& item : owned) {
       if (item->iRestrictionLv > Rider().Get_Level()) continue;
       OwnedItem& best = item->Check_TypeIsSet() ? bestSet : bestParts[item->itemType];
-      if (!best || Worth(*item) > Worth(*best) || (Worth(*item) == Worth(*best) && Rider().Check_ItemIsEquip(item->uID))) {
+      if (!best || Worth(*item) > Worth(*best) ||
+          (Worth(*item) == Worth(*best) && Rider().Check_ItemIsEquip(item->uID))) {
         best = item;
       }
     }
@@ -94,7 +95,9 @@ void TapCell(Session& session, const OwnedItem& item, const char* button) {
   const auto& cells = grid.Get_Cells();
   const auto cell = std::ranges::find(cells, item.get(), [](const auto& each) { return each->Get_ItemData(); });
   const float pitch = grid.grid->pitch.x;
-  const auto cellsFromEdge = [&] { return static_cast<float>(cell - cells.begin()) - grid.scrollView->Offset() / pitch; };
+  const auto cellsFromEdge = [&] {
+    return static_cast<float>(cell - cells.begin()) - grid.scrollView->Offset() / pitch;
+  };
   for (int drags = 0; cellsFromEdge() < -0.1f || cellsFromEdge() > 3; ++drags) {
     if (drags > std::ssize(cells)) throw Failure("the inventory does not scroll");
     const Vec2 middle(grid.scrollView->GetNode().Position()), way(std::clamp(cellsFromEdge(), -2.0f, 2.0f) * pitch, 0);
@@ -120,7 +123,8 @@ void Upgrade(Session& session, const OwnedItem& item) {
   const int level = item->curEnchantVal;
   Play(session, "tap Button_Upgrade\nwait 0.5");
   TapCell(session, item, "Button_ItemClick");
-  Play(session, "hold ButtonPress_AddEnchantItem\nwait 2\nrelease ButtonPress_AddEnchantItem\ntap panelMainButton\nback");
+  Play(session,
+       "hold ButtonPress_AddEnchantItem\nwait 2\nrelease ButtonPress_AddEnchantItem\ntap panelMainButton\nback");
   if (item->curEnchantVal == level) throw Failure(fmt::format("{} is not upgraded", item->itemID));
 }
 

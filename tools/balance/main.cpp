@@ -19,7 +19,8 @@ bool Main(int count, char** arguments) {
                              app::Switch("--starting-gear", "sweep with a new rider's gear", startingGear)});
   const auto words = app::ParseCommandLine(count, arguments, kUsage, known);
   const std::string bot = novice ? "novice" : "expert";
-  if (!words.empty() && words[0] == "sweep") return Sweep({bot, startingGear, run.seed}, {words.begin() + 1, words.end()});
+  if (!words.empty() && words[0] == "sweep")
+    return Sweep({bot, startingGear, run.seed}, {words.begin() + 1, words.end()});
   if (words == std::vector<std::string>{"career"}) return PlayCareer(run, bot);
   throw StartupError(fmt::format("usage: {}", kUsage));
 }
