@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 constexpr int kLeagues = 10, kLeaguesPerClass = 3;
-constexpr Color kGold = Rgb(0xFFC933), kSilver = Rgb(0xDDE6F5), kBronze = Rgb(0xDB8A4C);
+constexpr Color kGold = Rgb(0xFFC933), kSilver = Rgb(0xDDE6F5), kBronze = Rgb(0xDB8A4C), kUnwon = Rgb(0x44557C);
 
 // 0 amateur, 1 pro, 2 champions, 3 grand master.
 int ClassOf(int league) { return (league - 1) / kLeaguesPerClass; }
@@ -85,6 +85,10 @@ Color LeagueColor(int league) {
 void RegisterTrophies() {
   for (int league = 1; league <= kLeagues; ++league) {
     RegisterPrize(fmt::format("Icon_{}_Trophy", league), [league] { return Trophy(league); });
+    // The first league's is drawn by hand.
+    if (league > 1) {
+      RegisterPrize(fmt::format("Icon_{}_Disable", league), [league] { return Badge(league, kUnwon).Paint(kUnwon); });
+    }
     for (const auto& place : {std::pair("Gold", kGold), {"Silver", kSilver}, {"Bronze", kBronze}}) {
       RegisterPrize(fmt::format("Icon_{}_{}", league, place.first),
                     [league, place] { return Badge(league, place.second); });

@@ -6,7 +6,8 @@
 namespace content {
 
 Color LeagueColor(int league);
-// The sprites "Icon_<league>_Trophy" and "Icon_<league>_Gold", "_Silver" and "_Bronze", photographed from models.
+// The sprites "Icon_<league>_Trophy" and "Icon_<league>_Gold", "_Silver", "_Bronze" and "_Disable", photographed
+// from models.
 void RegisterTrophies();
 
 }  // namespace content

@@ -1,11 +1,11 @@
-// The hub's doors into the menus. An empty one belongs to a menu that is not built yet: it does nothing and locks
-// nothing.
+// The hub's doors into the menus.
 #include "game/home/home_scene.h"
 #include "game/home/popups/attendance_popup.h"
 #include "game/home/popups/cash_shop_popup.h"
 #include "game/home/popups/month_popup.h"
 #include "game/home/popups/quest_panel.h"
 #include "game/home/popups/race_ready_popup.h"
+#include "game/home/profile/profile_popup.h"
 #include "game/home/skills/skill_popup.h"
 #include "game/home/tasks/home_menu_bt.h"
 #include "game/player/global_data_manager.h"
@@ -39,7 +39,7 @@ void HomeScene::Progress_ShowSkillPopup(bool active) {
 
 // The profile.
 
-void HomeScene::Progress_ShowProfilePopup() {}
+void HomeScene::Progress_ShowProfilePopup() { profilePopup->Show_ProfilePopup(); }
 
 // The shop, the monthly pass and attendance.
 

@@ -23,7 +23,7 @@ struct PassReward {
 };
 PassReward AddPassReward(Node& body, int place, std::string_view sprite, Color color, float pictureWidth) {
   Sprite& card = AddShowcase(body, {-70 + place * 316.0f, 80, 296, 440}, color, 50);
-  SlideIn(card, {0, -50}, 0.1f + 0.05f * place);
+  SlideIn(card, {0, -50}, 0.04f * place);
   if (place > 0) AddImage(AddImage(body, {-228 + place * 316.0f, 110, 60}, "Disc", kLime), {0, 0, 38}, "Plus", kInk);
   return {AddImage(card, {0, 54, pictureWidth}, sprite), AddText(card, {0, -140, 268, 110}, "", kHeading.Outlined())};
 }

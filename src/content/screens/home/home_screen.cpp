@@ -5,6 +5,7 @@
 #include "content/screens/home/home_parts.h"
 #include "content/screens/home/shop_view.h"
 #include "content/screens/home/trick_preview.h"
+#include "content/screens/profile/profile_view.h"
 #include "content/screens/race_setup/race_setup.h"
 #include "engine/scene/scenes.h"
 #include "game/player/global_data_manager.h"
@@ -26,6 +27,7 @@ void AddMenus(Node& sceneRoot, Node& screen, HomeScene& home) {
   AddSkillTree(sceneRoot, screen, home);
 
   // The profile.
+  AddHomeProfile(screen, home);
 
   // The shop, the monthly pass, attendance and daily quests.
   AddHomeShop(screen, home);

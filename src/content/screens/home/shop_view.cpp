@@ -1,5 +1,8 @@
 #include "content/screens/home/shop_view.h"
 
+#include "content/screens/home/boxes_and_tricks.h"
+#include "game/common/tap_guard.h"
+#include "game/home/boxes/random_box_rating_popup.h"
 #include "game/home/home_scene.h"
 #include "game/home/popups/cash_shop_popup.h"
 #include "game/player/item_db.h"
@@ -13,13 +16,11 @@ using TYPE_KEY::RESOURCE_GOLD;
 
 constexpr int kTextOk = 60001000, kTextCancel = 60001001, kTextFree = 60001026, kTextShop = 60001033;
 constexpr int kTextNotEnoughGems = 60001052, kTextWatchVideo = 60001054, kTextBoxes = 60002372;
-constexpr int kTextReceived = 60018000, kTextInMail = 60018001, kTextGetGems = 60018002;
+constexpr int kTextReceived = 60018000, kTextInMail = 60018001, kTextGetGems = 60018002, kTextOdds = 60018004;
 
 constexpr Vec2 kOfferSize{328, 620};
 constexpr float kOfferPitch = 346, kOffersY = -42, kPictureY = 76, kAmountY = -108;
 constexpr Spot kPrice{0, -240, 296, 100};
-// From bronze to diamond.
-constexpr Color kBoxColors[kShopRows] = {kOrange, kMuted, kAmber, kPink, kSky};
 
 // Follows one of the rider's balances.
 class Balance : public Component {
@@ -95,7 +96,7 @@ void AddVideoPrice(Button& offer, const BoxProduct& box, CashShopPopup& shop) {
 void AddBoxOffers(Node& panel, CashShopPopup& shop) {
   for (int row = 0; row < kShopRows; ++row) {
     const BoxProduct& box = boxProducts[row];
-    Button& offer = AddOffer(panel, row, box.boxSprite, kBoxColors[row], 220 + row * 14);
+    Button& offer = AddOffer(panel, row, box.boxSprite, BoxGlow(row + 1), 220 + row * 14);
     offer.OnClick(HANDLER(shop, Button_RequestBoxPurch, offer.GetNode()));
     AddText(offer, {0, kAmountY - 8, 296, 110}, box.boxID, kHeading.Outlined());
     if (box.Check_CostsVideo()) {
@@ -196,7 +197,11 @@ CashShopPopup& AddShop(Node& screen) {
   AddGemOffers(*shop.gemPanel, shop);
   AddBoxOffers(*shop.boxPanel, shop);
   AddMailNote(*shop.boxPanel, {0, -350, 900}, kCaption);
+  shop.offerGuard = AddTapGuard(popup.body, {0, kOffersY, kShopRows * kOfferPitch, kOfferSize.y});
 
+  shop.ratingPopup = AddOddsPopup(screen);
+  Named("Button_Odds", AddButton(*shop.boxPanel, {734, 358 - kOffersY, 244, 84}, kTextOdds,
+                                 HANDLER(shop.ratingPopup, Init_Popup), kSecondary, "icon:dice-5"));
   shop.purchedPopup = AddResultPopup(screen);
   shop.gemRequirePopup = AddGemRequirePopup(screen);
   return shop;

@@ -5,10 +5,12 @@
 #include "content/screens/home/shop_view.h"
 #include "content/screens/inventory/consumable_choosers.h"
 #include "content/screens/inventory/inventory_parts.h"
+#include "content/screens/profile/profile_view.h"
 #include "content/screens/stat_gauges.h"
 #include "engine/scene/scenes.h"
 #include "game/home/popups/cash_shop_popup.h"
 #include "game/home/portrait.h"
+#include "game/home/profile/profile_mail_box.h"
 #include "game/inventory/inventory_left_popup.h"
 #include "game/services/ads_helper.h"
 #include "game/tables/scene_keys.h"
@@ -146,6 +148,11 @@ void AddTutorialPieces(Node& screen, InventoryUIManager& inventory) {
 }
 
 void AddHomeMenus(Node& screen, InventoryUIManager& inventory) {
+  ProfilePopup& profile = AddProfile(screen, nullptr);
+  inventory.onProfileWanted.Connect(profile, &ProfilePopup::Show_ProfilePopup);
+  profile.GetNode().GetInTree<ProfileMailBox>()->onMailTaken.Connect(inventory,
+                                                                     &InventoryUIManager::Refresh_InventoryUI);
+
   CashShopPopup& shop = AddShop(screen);
   PurchedPopup& result = *shop.purchedPopup;
   GemRequirePopup& gemsLacking = *shop.gemRequirePopup;
@@ -157,7 +164,8 @@ void AddHomeMenus(Node& screen, InventoryUIManager& inventory) {
   });
   inventory.hostedPopups = {{result.GetNode(), [&result] { result.Button_Close(); }},
                             {gemsLacking.GetNode(), [&gemsLacking] { gemsLacking.Button_Close(); }},
-                            {shop.GetNode(), [&shop] { shop.Button_ClosePopup(); }}};
+                            {shop.GetNode(), [&shop] { shop.Button_ClosePopup(); }},
+                            {profile.GetNode(), [&profile] { profile.Button_Close(); }}};
 }
 
 void BuildInventoryScene(Node& root) {

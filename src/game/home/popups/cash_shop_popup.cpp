@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/tap_guard.h"
+#include "game/home/boxes/random_box_rating_popup.h"
 #include "game/home/home_scene.h"
 #include "game/player/item_db.h"
 #include "game/services/ads_helper.h"
@@ -40,12 +42,16 @@ void CashShopPopup::MustShowShop(int tab) {
 void CashShopPopup::Button_ClosePopup() {
   if (purchedPopup->GetNode().IsActiveSelf()) return purchedPopup->Button_Close();
   if (gemRequirePopup->GetNode().IsActiveSelf()) return gemRequirePopup->Button_Close();
+  if (ratingPopup->GetNode().IsActiveSelf()) return ratingPopup->Button_Close();
   if (HomeScene* home = HomeScene::Instance()) home->bScreenLock = false;
   SoundMgr::Play(SoundMgr::clickSound);
   GetNode().SetActive(false);
 }
 
-void CashShopPopup::OnUpdate() { Refresh_FreeBox(); }
+void CashShopPopup::OnUpdate() {
+  Refresh_FreeBox();
+  if (purchedPopup->GetNode().IsActiveSelf() || gemRequirePopup->GetNode().IsActiveSelf()) offerGuard->Raise();
+}
 
 void CashShopPopup::Refresh_FreeBox() {
   const bool isDue = IsFreeBoxDue();

@@ -7,6 +7,9 @@
 
 namespace game {
 
+class RandomBoxRatingPopup;
+class TapGuard;
+
 class CashShopPopup : public Component {
  public:
   static constexpr int kGoldTab = 1, kGemTab = 2, kBoxTab = 3;
@@ -17,6 +20,9 @@ class CashShopPopup : public Component {
   std::vector<Handle<Label>> gemLabel;
   Handle<PurchedPopup> purchedPopup;
   Handle<GemRequirePopup> gemRequirePopup;
+  Handle<RandomBoxRatingPopup> ratingPopup;
+  // Over the offers, so that a double tap on a popup above them buys nothing.
+  Handle<TapGuard> offerGuard;
   // Shown while the box for a video is on offer; the timer otherwise.
   Handle<Node> newBox, newAdBox, adSpriteObj;
   Handle<Label> timerLabel;

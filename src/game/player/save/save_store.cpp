@@ -111,7 +111,8 @@ void SaveStore::BackUp() {
 
 void SaveStore::Restore(Handle<const Tracked> owner, std::function<void()> restored) {
   GameService::Current().Synchronize([this, owner, restored = std::move(restored)](bool success) {
-    if (!success || !owner || state == State::Restored || !Process_CloudTexts()) return;
+    if (!owner || state == State::Restored) return;
+    if (!success || !Process_CloudTexts()) return onRestoreFailed.Emit(success);
     StartRoutine(*this, Progress_RelaunchAtLast());
     restored();
   });

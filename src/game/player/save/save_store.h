@@ -34,6 +34,8 @@ class SaveStore : public Tracked {
   // Successful saves of this run.
   int SaveCount() const { return saveCount; }
   Signal<SaveNotice> onNotice;
+  // A restore has changed nothing. Tells whether the cloud answered at all.
+  Signal<bool> onRestoreFailed;
 
  private:
   enum class State { NotLoaded, Loaded, Restored };
