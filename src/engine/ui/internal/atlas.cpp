@@ -24,6 +24,12 @@ Image WhiteImage(const GlyphBitmap& bitmap) {
   return image;
 }
 
+Image WithMargin(const Image& image) {
+  Image framed(image.width + 2, image.height + 2);
+  framed.Paste(image, 1, 1);
+  return framed;
+}
+
 Image IconImage(char32_t icon, int size) {
   const GlyphBitmap bitmap = RasterizeGlyph({Face::Icons, GlyphIndex(Face::Icons, icon), static_cast<float>(size)});
   Image image(size, size);
@@ -56,7 +62,9 @@ void Atlas::BeginPicture(bool afresh) {
   // Starting afresh is how what is no longer shown leaves; a screen that fills several pages by itself may keep them.
   if (std::exchange(justEmptied, false)) pagesNeeded = pages.size();
   if (afresh || pages.size() > std::max<std::size_t>(pagesNeeded, 1)) {
-    pages.clear();
+    // The first page is written over, because a new one takes several frames to make.
+    if (pages.size() > 1) pages.resize(1);
+    for (Page& page : pages) page.shelves.clear();
     glyphs.clear();
     std::erase_if(sprites, [](const auto& entry) { return !entry.second.own; });
     justEmptied = true;
@@ -77,9 +85,7 @@ const AtlasRegion& Atlas::Find(const SpriteSource& sprite, float pixelsPerUnit) 
 
   const Image image = SpriteImage(sprite, density);
   if (std::max(image.width, image.height) <= kLargestSharedSprite) return packed.region = Pack(image);
-  Image framed(image.width + 2, image.height + 2);
-  framed.Paste(image, 1, 1);
-  packed.own = std::make_unique<Texture>(std::move(framed));
+  packed.own = std::make_unique<Texture>(WithMargin(image));
   return packed.region = {packed.own.get(), Vec2(1), Vec2(image.width, image.height)};
 }
 
@@ -114,7 +120,7 @@ AtlasRegion Atlas::Pack(const Image& image) {
     shelf = FindShelf(pages.back(), width, height);
   }
   const glm::ivec2 corner(std::exchange(shelf->used, shelf->used + width) + 1, shelf->top + 1);
-  pages.back().texture->Paste(image, corner.x, corner.y);
+  pages.back().texture->Paste(WithMargin(image), corner.x - 1, corner.y - 1);
   return {pages.back().texture.get(), corner, Vec2(image.width, image.height)};
 }
 

@@ -9,6 +9,8 @@ constexpr Color kDisabledTint{0.52f, 0.58f, 0.74f, 1};
 // How much of its own colour a disabled widget keeps.
 constexpr float kDisabledSaturation = 0.03f;
 
+float SteadyScale(float scale) { return scale > 1.35f ? 2 : scale < 0.55f ? 0.5f : 1; }
+
 }  // namespace
 
 Polygon::Polygon(const Rect& box, const Rect& uv, Color color) {
@@ -47,7 +49,7 @@ void Painter::PaintAll(std::span<const Handle<Node>> rootsToWarmUp) {
   atlas.BeginPicture(/*afresh=*/!rootsToWarmUp.empty());
   canvasScale = PixelsPerCanvasUnit();
   for (const Handle<Node>& root : rootsToWarmUp) {
-    if (root) WarmUp(*root, false);
+    if (root) WarmUp(*root, 1, 1);
   }
   batch.Clear();
   CollectPlacements(placements);
@@ -65,21 +67,22 @@ void Painter::PaintAll(std::span<const Handle<Node>> rootsToWarmUp) {
   }
 }
 
-void Painter::WarmUp(const Node& node, bool changesScale) {
-  changesScale |= node.Get<ScaleTween>() != nullptr;
+void Painter::WarmUp(const Node& node, float leastScale, float mostScale) {
+  if (const auto* tween = node.Get<ScaleTween>()) {
+    leastScale *= std::min(tween->from.x, tween->to.x);
+    mostScale *= std::max(tween->from.x, tween->to.x);
+  }
   inherited = {};
   screenClip = {Vec2(0), ScreenSize()};
   origin = screenClip.Center();
-  // One for each step of SteadyPixelsPerUnit.
-  for (const float scale : {1.0f, 0.5f, 2.0f}) {
+  for (float scale = SteadyScale(leastScale); scale <= SteadyScale(mostScale); scale *= 2) {
     xAxis = {canvasScale * scale, 0};
     yAxis = {0, -canvasScale * scale};
     for (const auto& component : node.Components()) {
       if (const auto* widget = dynamic_cast<const Widget*>(component.get())) widget->Paint(*this);
     }
-    if (!changesScale) break;
   }
-  for (const Node* child : node.Children()) WarmUp(*child, changesScale);
+  for (const Node* child : node.Children()) WarmUp(*child, leastScale, mostScale);
 }
 
 bool Painter::IsPlain() const {
@@ -88,7 +91,7 @@ bool Painter::IsPlain() const {
 
 float Painter::SteadyPixelsPerUnit() const {
   const float scale = std::max(Length(xAxis), Length(yAxis)) / canvasScale;
-  return canvasScale * (scale > 1.35f ? 2 : scale < 0.55f ? 0.5f : 1);
+  return canvasScale * SteadyScale(scale);
 }
 
 bool Painter::Sees(const Rect& local) const {

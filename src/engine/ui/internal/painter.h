@@ -57,7 +57,7 @@ class Painter {
 
  private:
   // Paints the widgets of a tree only so that the atlas gets what they need.
-  void WarmUp(const Node& node, bool changesScale);
+  void WarmUp(const Node& node, float leastScale, float mostScale);
   std::uint32_t Finish(Color color, bool additive) const;
 
   std::vector<Placement> placements;
