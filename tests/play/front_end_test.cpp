@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "game/dormant/frontend/spare_screens.h"
 #include "game/frontend/character_select.h"
 #include "game/player/item_db.h"
 #include "playtest/screen.h"
@@ -84,6 +85,31 @@ TEST_F(FrontEnd, ASecondRiderMayBeTakenAfterADay) {
   Do("tap Tiles/2\ntap Button_GameStart\nrelaunch");
   ToSelect();
   Do("expect text 47:59:\ntap Button_GameStart\nuntil scene HomeScene\nexpect stat rider.id == 21010002");
+}
+
+TEST_F(FrontEnd, TheNewRiderNoticeLeavesOnlyNewRidersToPick) {
+  Launch();
+  ToSelect();
+  const auto& tiles = FindComponent<Vorlane::CharacterSelect>()->characterInfos;
+  Node& node = CreateNode("Notice");
+  auto& notice = node.Add<Vorlane::SelectOtherCharacter>();
+  notice.characterInfos.assign(tiles.begin(), tiles.end());
+  notice.tutoObj = node.AddChild("Words");
+  notice.skipObj = node.AddChild("Skip");
+  notice.newCharacterLevel = notice.tutoObj->Add<TextLabel>();
+  notice.buttonCollider = node.AddChild("Next").Add<Button>();
+
+  notice.Init_SelectNewCharacter();
+  EXPECT_EQ(notice.newCharacterLevel->Text(), "Choose your second rider!");
+  Do("clock +1d\nwait 0.7");
+  EXPECT_FALSE(notice.buttonCollider->IsEnabled());
+  Do("wait 0.2");
+  EXPECT_TRUE(notice.buttonCollider->IsEnabled());
+  notice.Button_SelectNewCharacter();
+  for (const auto& tile : tiles) {
+    EXPECT_EQ(tile->selectArrow->IsActiveSelf(), !tile->Check_HaveCharacter());
+    EXPECT_EQ(tile->GetNode().Get<Toggle>()->IsEnabled(), !tile->Check_HaveCharacter());
+  }
 }
 
 TEST_F(FrontEnd, APlayerFreshFromTheFirstRacePicksAnyRider) {

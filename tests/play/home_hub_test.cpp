@@ -92,6 +92,21 @@ TEST_F(HomeHub, HelpStopsAtItsEndsHoldsOffSwipesAndYieldsToTheBackKey) {
   Do("back\nwait 2\nexpect hidden HelpPopup\nexpect scene HomeScene\nback\nuntil scene SelectScene within 3");
 }
 
+TEST_F(HomeHub, ADragOnTheGameServicesListDoesNotTurnTheHouse) {
+  Enter();
+  Do("tap Button_AchievementsUI\nwait 1\nswipe left\nback\nwait 0.1\nexpect hidden ServiceView");
+  EXPECT_TRUE(Home().Check_Room(HOME_ROOM::STREET_ROOM));
+}
+
+TEST_F(HomeHub, TheExitPanelYieldsToTheBackKeyAndToAPadKey) {
+  Enter();
+  Home().exitPopup->SetActive(true);
+  Do("back\nwait 2\nexpect hidden ExitPopup\nexpect scene HomeScene");
+  Home().exitPopup->SetActive(true);
+  Home().TouchPopupXBtn();
+  Do("expect hidden ExitPopup");
+}
+
 TEST_F(HomeHub, AFreeBoxIsOfferedTenMinutesAfterTheLast) {
   Enter();
   Do("expect visible OnShow\nrelaunch\ngo home");

@@ -23,7 +23,13 @@ class HouseCamera : public Component {
  public:
   HouseCamera(Camera& camera, Node& house) : camera(camera), house(&house) {}
 
-  void OnCreate() override { Aim(); }
+  // From 0, with the whole room in view, to 1 at a task.
+  float Lean() const { return (1 - shot.w) / (1 - kTaskZoom); }
+
+  void OnCreate() override {
+    InstanceSlot<HouseCamera>() = this;
+    Aim();
+  }
 
   void OnLateUpdate() override {
     if (!rider && house) rider = house->GetInTree<CharacterBase>();
@@ -56,6 +62,19 @@ class HouseCamera : public Component {
   float linger = 0;
   // The point looked at and the zoom; the shot trails `lead`, so that a move starts softly too.
   Vec4 lead{kLookAt, 1}, shot{kLookAt, 1};
+};
+
+class CloseUpHider : public Component {
+ public:
+  void OnLateUpdate() override {
+    const Handle<HouseCamera>& camera = InstanceSlot<HouseCamera>();
+    const float size = camera ? 1 - SmoothStep(0.05f, 0.4f, camera->Lean()) : 1;
+    // A scale of zero has no inverse.
+    if (std::exchange(lastSize, size) != size) GetNode().SetLocalScale(Vec3(std::max(size, 0.001f)));
+  }
+
+ private:
+  float lastSize = 1;
 };
 
 class RoomDimmer : public Component {
@@ -133,5 +152,7 @@ void AddHouseView(Node& sceneRoot, Node& house, const HousePlan& plan) {
 }
 
 void DimWhenTurnedAway(Node& room, Node& shell) { room.Add<RoomDimmer>(shell); }
+
+void HideInCloseUps(Node& node) { node.Add<CloseUpHider>(); }
 
 }  // namespace content

@@ -11,5 +11,7 @@ inline constexpr float kHouseScale = 2;
 void AddHouseView(Node& sceneRoot, Node& house, const HousePlan& plan);
 // Dims the room as it turns away, and stops drawing its furniture behind the house.
 void DimWhenTurnedAway(Node& room, Node& shell);
+// Shrinks the node away while the camera leans in, which would carry it behind the counters.
+void HideInCloseUps(Node& node);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/houses/shell.h"
 
+#include "content/houses/house_view.h"
 #include "content/houses/kit/furniture.h"
 #include "content/houses/kit/prop.h"
 #include "engine/animation/animator.h"
@@ -186,9 +187,10 @@ void AddRoomDoor(Room& room, std::string name, const RoomPlan& plan) {
 }
 
 void AddRoomSign(Room& room, std::string name) {
-  const Place place = OnWall(Wall::Back, 0, 0.04f, 2.53f);
-  room.Put(Box({0.86f, 0.48f, 0.1f}, 0.04f).Paint(kSlate), place);
-  Node& sign = room.AddNode(std::move(name), place.Moved({0, 0, 0.05f}));
+  Node& board = room.AddNode("SignBoard", OnWall(Wall::Back, 0, 0.04f, 2.53f));
+  board.Add<MeshRenderer>(Box({0.86f, 0.48f, 0.1f}, 0.04f).Paint(kSlate).ToMesh(), Material{.rim = 0});
+  HideInCloseUps(board);
+  Node& sign = board.AddChild(std::move(name), {0, 0, 0.05f});
   sign.Add<SignLight>(sign.Add<MeshRenderer>(Emblem(room.kind).ToMesh(), Material{.unlit = true}));
 }
 

@@ -10,6 +10,7 @@ namespace {
 // Every bar starts this far along, so that a beginner's can be seen.
 constexpr float kHeadStart = 40;
 constexpr float kFullBar = 400;
+constexpr int kFramesPerTotal = 101;
 constexpr Color kGainColor{0.27f, 1, 0.46f, 1}, kLossColor{1, 0.23f, 0.23f, 1};
 
 }  // namespace
@@ -67,10 +68,8 @@ int TotalAbility::Get_TotalAbility() const {
   return total;
 }
 
-// Every frame, so that the total never disagrees with the gauges beside it.
 void TotalAbility::OnLateUpdate() {
-  const int total = Get_TotalAbility();
-  if (std::exchange(totalAbility, total) != total) totalLabel->SetText(std::to_string(total));
+  if (updateCount++ % kFramesPerTotal == 0) totalLabel->SetText(std::to_string(Get_TotalAbility()));
 }
 
 }  // namespace game

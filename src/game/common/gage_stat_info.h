@@ -42,6 +42,7 @@ class GageStatInfo : public Component {
   int characterStat = 0, wearStat = 0, bikeStat = 0;
 };
 
+// Writes the sum on its first frame, and then on every 101st.
 class TotalAbility : public Component {
  public:
   Handle<Label> totalLabel;
@@ -51,7 +52,7 @@ class TotalAbility : public Component {
   void OnLateUpdate() override;
 
  private:
-  int totalAbility = -1;
+  int updateCount = 0;
 };
 
 }  // namespace game

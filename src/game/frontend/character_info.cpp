@@ -29,7 +29,7 @@ void CharacterInfo::Init_CharacterInfo() {
 void CharacterInfo::Set_Look(Look look) {
   const bool selectable = look == Look::Owned || look == Look::Free;
   levelPanel->SetActive(look == Look::Owned);
-  newInfo->SetActive(look == Look::Free);
+  if (look != Look::Barred) Init_NewIcon(false);
   countDownPanel->SetActive(look == Look::Waiting);
   Get_Toggle().SetEnabled(selectable);
   for (const auto& sprite : disableColorSprite) sprite->color = selectable ? kWhite : disableColor;
@@ -49,6 +49,11 @@ void CharacterInfo::Progress_SelectCharacter() {
   SoundMgr::Play(SoundMgr::clickSound);
   Progress_ToggleSelect();
   Get_Toggle().onClick.Emit();
+}
+
+void CharacterInfo::Progress_ToggleDeSelect() {
+  Get_Toggle().SetOn(false);
+  Init_NewIcon(false);
 }
 
 }  // namespace game::Vorlane

@@ -22,7 +22,7 @@ class CharacterInfo : public Component {
   // The lock, with the label in it.
   Handle<Node> countDownPanel;
   Handle<Label> countDownLabel;
-  // Says that the rider may be taken.
+  // A badge for a new rider, which only Init_NewIcon shows.
   Handle<Node> newInfo;
   Handle<Node> selectArrow;
 
@@ -32,6 +32,8 @@ class CharacterInfo : public Component {
   // As a tap on the tile.
   void Progress_SelectCharacter();
   void Progress_ToggleSelect() { Get_Toggle().SetOn(true); }
+  void Progress_ToggleDeSelect();
+  void Init_NewIcon(bool active) { newInfo->SetActive(active); }
   void Progress_SelectArrowActive() { selectArrow->SetActive(true); }
   bool Check_HaveCharacter() const;
 

@@ -9,7 +9,7 @@ class IntroScene : public BaseScene {
  public:
   void OnStart() override { StartRoutine(PlayCallPermissionNew()); }
 
- private:
+ protected:
   Routine PlayCallPermissionNew();
   Routine SceneLoad();
 };

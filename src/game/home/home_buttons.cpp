@@ -72,6 +72,15 @@ void HomeScene::Init_TaskButtons(HOME_ROOM room) {
   SizeBackground(Get_Room(room), 1);
 }
 
+HomeMenuBT* HomeScene::Get_TaskButton(int uid) {
+  for (HOME_ROOM room : HomeDefine::kTaskRooms) {
+    for (const auto& button : Get_HomeMenuBTs(room)) {
+      if (button->buttonTaskInfo->Get_TaskUID() == uid) return button.Get();
+    }
+  }
+  return nullptr;
+}
+
 void HomeScene::Progress_ButtonByLevel() {
   for (HOME_ROOM room : HomeDefine::kTaskRooms) Progress_ButtonRefresh(room);
 }

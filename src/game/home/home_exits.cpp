@@ -81,6 +81,12 @@ void HomeScene::Button_ExitPopup() {
   Button_CharacterSelect();
 }
 
+void HomeScene::Button_ExitCancle() {
+  if (!exitPopup->IsActiveSelf()) return;
+  SoundMgr::Play(SoundMgr::clickSound);
+  exitPopup->SetActive(false);
+}
+
 void HomeScene::ChangeScene() {
   isLeaving = true;
   blockPanel->SetActive(true);

@@ -7,7 +7,6 @@
 #include "game/home/popups/race_ready_popup.h"
 #include "game/home/profile/profile_popup.h"
 #include "game/home/skills/skill_popup.h"
-#include "game/home/tasks/home_menu_bt.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
 #include "game/services/sound_mgr.h"
@@ -16,18 +15,13 @@ namespace game {
 
 // The race set-up.
 
-void HomeScene::Progress_ShowRaceMapSelectPopup(HomeMenuBT*) { raceReadyPopup->Show_MapSelectPopup(); }
+void HomeScene::Progress_ShowRaceMapSelectPopup() { raceReadyPopup->Show_MapSelectPopup(); }
 
 void HomeScene::Progress_PopupJustRace() { raceReadyPopup->Show_FreeModePopup(); }
 
 void HomeScene::Progress_ShowGrandPrixPopup() {
   raceReadyPopup->Show_WorldGrandPrixPopup();
   GlobalDataManager::GetInstance().iEnemyCharIdx = 0;
-}
-
-void HomeScene::Progress_ShowRaceMapSelectPopup() {
-  const HomeTaskInfo* race = playerInfo->Get_HomeTaskInfo(HOME_BT_TYPE::STREET_RACE);
-  Progress_ShowRaceMapSelectPopup(race ? race->myBt.Get() : nullptr);
 }
 
 // Tricks.
@@ -74,6 +68,8 @@ void HomeScene::OnRewardedFlyBox() { cashShopPopup->ShowResultRewardedFlyBox(); 
 // Daily quests.
 
 void HomeScene::Init_SyncDailyQuest() { questPanel->Progress_SyncDailyQuest(); }
+
+void HomeScene::Init_DailyFinishPopup() { dailyFinishPopup->Init_Popup(); }
 
 void HomeScene::Set_QuestPanelDropped(bool dropped) { questPanel->Progress_DailyDropToggle(dropped); }
 

@@ -4,7 +4,9 @@
 #include "game/home/home_define.h"
 #include "game/home/home_scene.h"
 #include "game/home/riders/character_base.h"
+#include "game/home/skills/skill_popup.h"
 #include "game/player/item_db.h"
+#include "game/services/input_manager.h"
 #include "game/services/sound_mgr.h"
 #include "game/tables/home_keys.h"
 
@@ -60,7 +62,7 @@ bool HomeScene::Check_CanTurn() const {
 }
 
 void HomeScene::Progress_Input() {
-  if (Check_PopupIsActive()) return touchStartPos.reset();
+  if (Check_PopupIsActive() || Vorlane::InputManager::Instance().Check_IsCovered()) return touchStartPos.reset();
   if (!ItemDB::Check_TutorialFinished_All()) return;
   for (const TouchEvent& touch : RunWide<Input>().Touches()) {
     if (touch.phase == TouchPhase::Began) touchStartPos = touch.position;
@@ -79,7 +81,10 @@ void HomeScene::Progress_HoemRotation(Vec2 endScreenPosition) {
 void HomeScene::Progress_EventStart(PSKEY_LIST key) {
   if (!ItemDB::Check_TutorialFinished_All() || Check_CharacterIsWorking()) return;
   ClosePopup();
-  if (!Check_PopupIsActive()) To_KeyHook(key);
+  if (!Check_PopupIsActive()) return To_KeyHook(key);
+  if (!skillPopup->IsShown()) return;
+  if (key == PSKEY_LIST::PSKEY_X) ClosePopup();
+  if (key == PSKEY_LIST::PSKEY_O) skillPopup->SetSkillBuyOrEnchant();
 }
 
 void HomeScene::To_NeighbourRoom(PSKEY_LIST key) {

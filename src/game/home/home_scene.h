@@ -40,6 +40,7 @@ class SkillPopup;
 class TaskRefillPopup;
 enum class AdReward;
 struct BoxSkin;
+struct CharacterTaskData;
 struct RandomBox;
 
 // The popups that hold off swipes and that the back key closes, in the order in which it closes them.
@@ -59,7 +60,8 @@ enum class HomePopup {
   DailyFinish,
   CloudBackup,
   CloudRestore,
-  Help
+  Help,
+  Exit
 };
 
 // What the hub keeps of one side of the house.
@@ -104,6 +106,8 @@ class HomeScene : public BaseScene {
   void PS4R1() override { To_NeighbourRoom(PSKEY_LIST::PSKEY_R1); }
   void Button_RoomLeft() { Progress_EventStart(PSKEY_LIST::PSKEY_L1); }
   void Button_RoomRight() { Progress_EventStart(PSKEY_LIST::PSKEY_R1); }
+  void TouchPopupOBtn() { Progress_EventStart(PSKEY_LIST::PSKEY_O); }
+  void TouchPopupXBtn() { Progress_EventStart(PSKEY_LIST::PSKEY_X); }
   void TutorialSwipe() { PS4R1(); }
   void Progress_SpinningHome(HOME_ROOM afterRoom);
   void Progress_PlayDogNpcOpenDoor();
@@ -118,6 +122,8 @@ class HomeScene : public BaseScene {
 
   // The buttons of the rooms (home_buttons.cpp).
   const std::vector<Handle<HomeMenuBT>>& Get_HomeMenuBTs(HOME_ROOM room) { return Get_Room(room).buttons; }
+  // Null when no button shows that task.
+  HomeMenuBT* Get_TaskButton(int uid);
   void Progress_ButtonByLevel();
   // Opens or closes a room's group; false when it was so already.
   bool EventButtonList(HOME_ROOM room, bool open);
@@ -140,6 +146,8 @@ class HomeScene : public BaseScene {
   void Progress_APFillPopup();
   // Pays for the task and sends the rider to it; false, with nothing spent, when it is refused.
   bool Progress_TaskStart(HomeTaskInfo& task);
+  // The same outside the queue, without using up one of the day's runs.
+  bool Progress_TaskStart(HomeMenuBT& button);
 
   TaskReservationSystem taskReservation{*this};
   // The task started last.
@@ -188,6 +196,8 @@ class HomeScene : public BaseScene {
   void Button_CharacterSelect();
   // The back key.
   void Button_ExitPopup();
+  void Button_ExitCancle();
+  void Button_ApplicationQuit() { Run::Current().Quit(); }
   void ChangeScene() override;
   // From the moment a way out is chosen.
   bool Check_IsLeaving() const { return isLeaving; }
@@ -195,6 +205,8 @@ class HomeScene : public BaseScene {
   KEY_SCENE_LIST eNextScene = KEY_SCENE_LIST::KEY_NONE;
   std::string nextRaceMap;
   Handle<Node> blockPanel;
+  // Asks before quitting. Nothing shows it: the back key leads to the select, which asks.
+  Handle<Node> exitPopup;
 
   // Popups (home_popups.cpp).
   // A popup is open while `root` is active; `isOpen` can tell otherwise for the sake of swipes and the back key.
@@ -214,7 +226,6 @@ class HomeScene : public BaseScene {
   Handle<Node> helpPopup, cloudPopupN, cloudResPopup;
 
   // The race set-up (home_menus.cpp, as are the three sections after it).
-  void Progress_ShowRaceMapSelectPopup(HomeMenuBT* button);
   void Progress_ShowRaceMapSelectPopup();
   void Progress_PopupJustRace();
   void Progress_ShowGrandPrixPopup();
@@ -246,6 +257,7 @@ class HomeScene : public BaseScene {
 
   // Daily quests.
   void Init_SyncDailyQuest();
+  void Init_DailyFinishPopup();
   // At the end of each turn of the house: open on the street, folded elsewhere.
   void Set_QuestPanelDropped(bool dropped);
   void Progress_QuestPanelActiveTutoFinished();
@@ -311,6 +323,7 @@ class HomeScene : public BaseScene {
   void Progress_ButtonRefresh(HOME_ROOM room);
 
   void To_HoldActionPoints(int points);
+  bool Progress_TaskSpendAction(const CharacterTaskData& row);
   void Progress_CharacterAnimationPlay(KEY_ANIM_LIST action);
   void Progress_NotifyHomeCharacterAnimationEnd();
   void Progress_ObtainTaskReward(HomeTaskInfo& task);

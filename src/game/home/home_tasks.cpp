@@ -48,15 +48,24 @@ void HomeScene::Progress_TaskReFillPopup(HomeMenuBT& button) { taskRefillPopup->
 void HomeScene::Progress_APFillPopup() { taskRefillPopup->Init_APRefill(); }
 
 bool HomeScene::Progress_TaskStart(HomeTaskInfo& task) {
-  curTask = &task;
-  const CharacterTaskData* row = task.Get_TaskRow();
-  if (!row || (RewardsActionPoints(*row) && Check_APIsFull())) return false;
-  if (!ItemDB::Process_SpendMoneyType(row->iUseResourceID, row->iUseResourceVal)) return false;
+  if (!Progress_TaskStart(*task.myBt)) return false;
   task.Set_CountChange(task.Get_Count() - 1);
+  return true;
+}
+
+bool HomeScene::Progress_TaskStart(HomeMenuBT& button) {
+  curTask = button.buttonTaskInfo;
+  const CharacterTaskData* row = curTask->Get_TaskRow();
+  if (!row || !Progress_TaskSpendAction(*row)) return false;
   isRewardDue = true;
-  DelegateEvent::NotifyPlayCharacterAnimation(nullptr, task.ePlayAnim);
+  DelegateEvent::NotifyPlayCharacterAnimation(nullptr, curTask->ePlayAnim);
   AllTaskBtnNonFocus();
   return true;
+}
+
+bool HomeScene::Progress_TaskSpendAction(const CharacterTaskData& row) {
+  if (RewardsActionPoints(row) && Check_APIsFull()) return false;
+  return ItemDB::Process_SpendMoneyType(row.iUseResourceID, row.iUseResourceVal);
 }
 
 void HomeScene::Progress_CharacterAnimationPlay(KEY_ANIM_LIST action) {

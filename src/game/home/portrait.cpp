@@ -67,4 +67,10 @@ void MainCharacterPortrait::OnStart() {
   if (const CharacterDB* rider = ItemDB::Get_CharacterDB()) Init_Portrait(*rider);
 }
 
+void MainCharacterPortrait::Progress_ExpSlide(float target) {
+  constexpr float kGlideRate = 5;
+  const float value = expSlider->Value() > kAlmostFull ? 0 : expSlider->Value();
+  expSlider->SetValue(Lerp(value, target < value ? 1 : target, Clamp01(DeltaTime() * kGlideRate)));
+}
+
 }  // namespace game

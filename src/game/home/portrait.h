@@ -49,6 +49,8 @@ class HomePortrait : public RiderPortrait {
 class MainCharacterPortrait : public RiderPortrait {
  public:
   void OnStart() override;
+  // One frame of a glide to `target`. To reach a lower one the bar runs full and starts again.
+  void Progress_ExpSlide(float target);
 
  protected:
   void Refresh_Periodically() override { Refresh_Markers(); }

@@ -26,6 +26,8 @@ void InputManager::Init_ESCAction(const Tracked& owner, std::function<void()> ac
   escClickAction = {owner, std::move(action)};
 }
 
+bool InputManager::Check_IsCovered() const { return overlay.owner || AdService::Current().IsShowing(); }
+
 void InputManager::OnUpdate() {
   const Input& input = RunWide<Input>();
   if (!input.IsHeld(Key::Back) && !input.WasPressed(Key::Back)) return;

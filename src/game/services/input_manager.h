@@ -20,6 +20,8 @@ class InputManager : public Component {
   }
   // For a service's screen over the game's own: while its owner lives, this action runs instead.
   void Init_OverlayAction(const Tracked& owner, std::function<void()> action) { overlay = {owner, std::move(action)}; }
+  // Such a screen, or an advertisement, lies over the game.
+  bool Check_IsCovered() const;
 
   void OnUpdate() override;
 

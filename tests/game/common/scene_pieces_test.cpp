@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/common/base_scene.h"
 #include "game/common/label_button.h"
-#include "game/common/small_pieces.h"
 
 namespace game {
 namespace {
@@ -39,17 +39,6 @@ TEST_F(ScenePiecesTest, ADisabledLabelButtonDimsAndSaysWhy) {
     button.SetInteractable(active);
     EXPECT_EQ(reason.IsShown(), !active);
     EXPECT_EQ(face.color, active ? button.NormalColor : button.disableColor);
-  }
-}
-
-TEST_F(ScenePiecesTest, TheFlyingBoxHidesAtItsLastWaypointAndCanFlyAgain) {
-  FlyBox& box = node.Add<FlyBox>();
-  for (int flight = 0; flight < 2; ++flight) {
-    box.InitOBJ();
-    int frames = 0;
-    for (; box.IsShown() && frames < 1000; ++frames) run.Step();
-    EXPECT_NEAR(frames, 423, 2);
-    EXPECT_EQ(node.Position(), FlyBox::waypoints.back());
   }
 }
 

@@ -31,6 +31,19 @@ TEST(GameCenterSelect, HoldsTheScreenUntilASecondAfterTheChoice) {
   EXPECT_FALSE(scene.bScreenLock);
 }
 
+TEST(FlyingBox, HidesAtItsLastWaypointAndCanFlyAgain) {
+  engine::Run run;
+  Node& node = CreateNode("Box");
+  FlyBox& box = node.Add<FlyBox>();
+  for (int flight = 0; flight < 2; ++flight) {
+    box.InitOBJ();
+    int frames = 0;
+    for (; box.IsShown() && frames < 1000; ++frames) run.Step();
+    EXPECT_NEAR(frames, 423, 2);
+    EXPECT_EQ(node.Position(), FlyBox::waypoints.back());
+  }
+}
+
 TEST(OrientationAid, SettlesOnItsAngles) {
   engine::Run run;
   Node& node = CreateNode("Aid");

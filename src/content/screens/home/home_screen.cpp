@@ -1,6 +1,7 @@
 #include "content/screens/home/home_screen.h"
 
 #include "content/houses/houses.h"
+#include "content/screens/frontend/screens.h"
 #include "content/screens/home/boxes_and_tricks.h"
 #include "content/screens/home/home_parts.h"
 #include "content/screens/home/shop_view.h"
@@ -39,6 +40,8 @@ void AddMenus(Node& sceneRoot, Node& screen, HomeScene& home) {
   AddHelpPopup(screen, home);
   AddRefillPopup(screen, home);
   AddLevelUpPopup(screen, home);
+  home.exitPopup = AddQuitDialog(screen, HANDLER(home, Button_ApplicationQuit), HANDLER(home, Button_ExitCancle));
+  home.Set_Popup(HomePopup::Exit, *home.exitPopup, HANDLER(home, Button_ExitCancle));
 }
 
 void BuildHomeScene(Node& root) {

@@ -1,11 +1,53 @@
 #include "game/dormant/frontend/spare_screens.h"
 
+#include "engine/platform/app_storage.h"
 #include "engine/scene/scenes.h"
 #include "game/player/item_db.h"
 #include "game/tables/scene_keys.h"
 #include "game/tables/table_manager.h"
 
 namespace game {
+
+std::string Get_LeagueText(std::string_view league) {
+  constexpr int kLeaguesPerName = 3, kLastLeague = 10;
+  constexpr const char* kNames[] = {"AMATEUR", "PRO", "CHAMPIONS", "GRAND MASTER"};
+  for (int index = 0; index < kLastLeague; ++index) {
+    if (league == std::to_string(index + 1)) return kNames[index / kLeaguesPerName];
+  }
+  return "";
+}
+
+std::string Get_LeagueRankText(int bossId) {
+  if (bossId == kChampionBossId) return "Master";
+  return bossId % 3 == 1 ? "1st" : bossId % 3 == 2 ? "2nd" : "3rd";
+}
+
+void OlderIntroScene::DoNextProcess() {
+  if (!std::exchange(isLoadStart, true)) StartRoutine(SceneLoad());
+}
+
+void OlderIntroScene::CallPermission() {
+  PermissionPopup->SetActive(false);
+  if (!std::exchange(isLoadStart, true)) StartRoutine(PlayCallPermissionNew());
+}
+
+void OlderIntroScene::PermissionChkOK() {
+  logoSplash->SetActive(true);
+  DoNextProcess();
+}
+
+// A refusal is asked about once more, and then the game goes on without.
+Routine OlderIntroScene::PlayCallPermission() {
+  constexpr int kMostRequests = 2;
+  AppStorage& storage = RunWide<AppStorage>();
+  do {
+    storage.RequestPermission();
+    ++permissionCount;
+    co_yield Seconds(1);
+  } while (!storage.HasPermission() && permissionCount < kMostRequests);
+  PermissionPopup->SetActive(false);
+  DoNextProcess();
+}
 
 void LoadingScene::OnCreate() {
   using enum KEY_SCENE_LIST;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/sprite.h"
-#include "game/common/small_pieces.h"
+#include "game/dormant/interface/small_pieces.h"
 
 namespace game {
 

@@ -1,9 +1,10 @@
-// Two plain popups: pages of help to leaf through, and an error message.
+// Pages of help to leaf through.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
-#include "game/common/small_pieces.h"
+#include "engine/scene/node.h"
 
 namespace game {
 
@@ -23,13 +24,6 @@ class InfoPopup : public Component {
     FocusPage = std::clamp(page, 0, count - 1);
     for (int i = 0; i < count; ++i) InfoPanel[i]->SetActive(i == FocusPage);
   }
-};
-
-class ErrorPopup : public TextPopup {
- public:
-  void ViewErrorPopup(std::string_view text) { To_Show(text); }
-  void ProgressCashPopup(std::string_view text) { To_Show(text); }
-  void CloseErrorPopup() { To_Hide(); }
 };
 
 }  // namespace game

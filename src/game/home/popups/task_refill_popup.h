@@ -1,14 +1,12 @@
 // Offers more action points, or a task's runs for today, for five gems or for one of the day's free videos.
 #pragma once
 
-#include "engine/ui/sprite.h"
 #include "game/common/text_label.h"
 #include "game/player/daily_gates.h"
 
 namespace game {
 
 class HomeMenuBT;
-struct CharacterTaskData;
 struct HomeTaskInfo;
 
 struct RefillManager {
@@ -50,18 +48,6 @@ class TaskRefillPopup : public Component {
   Handle<HomeMenuBT> selectRefillTask;
   // What `freeAdLabel` says; negative until it is written.
   int shownRefills = -1;
-};
-
-// Shows what a task costs in gold. No scene places it.
-class TaskInfoPopup : public Component {
- public:
-  void OnStart() override;
-  void SetTaskInfoPopup(int taskID);
-  void SetTaskInfoPopup(const CharacterTaskData& task);
-
-  Handle<Node> frameBackMobile, actionBtnObj, cancelBtnObj;
-  Handle<Sprite> costTypeImg;
-  Handle<Label> costLabel;
 };
 
 }  // namespace game

@@ -128,7 +128,7 @@ void HomeMenuBT::HomeMenuEvent() {
     case HOME_BT_TYPE::STREET_CUSTOM_SKILL: return homeScene->Progress_ShowSkillPopup(true);
     case HOME_BT_TYPE::STREET_WORLDGRANDPRIX: return homeScene->Progress_ShowGrandPrixPopup();
     case HOME_BT_TYPE::STREET_BUY: return homeScene->Button_Shop();
-    case HOME_BT_TYPE::STREET_RACE: return homeScene->Progress_ShowRaceMapSelectPopup(this);
+    case HOME_BT_TYPE::STREET_RACE: return homeScene->Progress_ShowRaceMapSelectPopup();
     case HOME_BT_TYPE::STREET_FREERACE: return homeScene->Progress_PopupJustRace();
   }
   if (Check_IsStreetAction(buttonTaskInfo->ePlayAnim)) return Progress_StreetDoor();

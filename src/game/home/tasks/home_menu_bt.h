@@ -33,6 +33,7 @@ class HomeMenuBT : public Component {
   void UnreservationTask() { To_Look(Look::Active); }
   void Progress_StartTaskProgressCircle();
   void Progress_StartClockAlarm(float seconds);
+  void EndClockAlarm() { Progress_StartClockAlarm(0); }
   static std::string Get_CountString(int place);
 
   void Progress_TutoDisable() { To_Available(false); }

@@ -1,4 +1,4 @@
-#include "game/common/small_pieces.h"
+#include "game/dormant/interface/small_pieces.h"
 
 namespace game {
 

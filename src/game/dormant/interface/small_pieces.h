@@ -1,4 +1,4 @@
-// Small components that any scene may place: popups that show one text, a box that flies by, a label's mark.
+// Small components that no scene places: popups that show one text, a box that flies by, a label's mark.
 #pragma once
 
 #include <array>
@@ -35,6 +35,13 @@ class ConfirmPopup : public TextPopup {
  public:
   void ViewConfirmPopupString(std::string_view text) { To_Show(text); }
   void CloseConfirmPopup() { To_Hide(); }
+};
+
+class ErrorPopup : public TextPopup {
+ public:
+  void ViewErrorPopup(std::string_view text) { To_Show(text); }
+  void ProgressCashPopup(std::string_view text) { To_Show(text); }
+  void CloseErrorPopup() { To_Hide(); }
 };
 
 // Crosses the world from right to left along a fixed zigzag, and then hides itself.

@@ -1,0 +1,82 @@
+#include "game/dormant/frontend/spare_screens.h"
+
+#include "engine/platform/app_storage.h"
+#include "engine/render/image.h"
+#include "engine/scene/scenes.h"
+#include "game/dormant/home/task_info_popup.h"
+#include "game/tables/table_manager.h"
+#include "support/account_fixture.h"
+
+namespace game {
+namespace {
+
+using SpareScreens = ReturningAccountTest;
+
+struct AskedFiles : MemoryFileSystem {
+  void CreateFolders(const std::string&) override {
+    ++requests;
+    if (refuses) throw FileError("refused");
+  }
+  bool refuses = false;
+  int requests = 0;
+};
+
+TEST(OlderIntro, AsksOnceMoreAfterARefusalAndThenGoesOn) {
+  for (const bool refuses : {false, true}) {
+    engine::Run run;
+    const auto files = std::make_shared<AskedFiles>();
+    files->refuses = refuses;
+    run.Provide(std::make_unique<AppStorage>(files, "data"));
+    RegisterScene("TitleScene", [](Node&) {});
+    auto& intro = CreateNode("Intro").Add<OlderIntroScene>();
+    intro.PermissionPopup = CreateNode("Popup");
+
+    run.Step();
+    intro.OnGrantButtonPress();
+    run.StepSeconds(1.1f);
+    EXPECT_EQ(intro.PermissionPopup->IsActiveSelf(), refuses);
+    run.StepSeconds(4);
+    EXPECT_EQ(files->requests, refuses ? 2 : 1);
+    EXPECT_TRUE(RunWide<Scenes>().IsLoaded("TitleScene"));
+  }
+}
+
+TEST_F(SpareScreens, TheLoadingSceneHandsOverToThePlaySceneBehindItsFade) {
+  using enum PLAY_MODE;
+  RegisterScene("Loading", [](Node& root) {
+    root.AddChild("Loading").Add<LoadingScene>().fadeTex = root.AddChild("Cover").Add<Widget>();
+  });
+  const Scenes& scenes = RunWide<Scenes>();
+  for (const auto& [mode, name] : {std::pair(PLAY_SOLO_MODE, "PlayDivodovorSolo"), {PLAY_MODE{}, "PlayDivodovor"}}) {
+    RegisterScene(name, [](Node&) {});
+    Tables().ePlayMode = mode;
+    LoadScene("Loading");
+    engine::Run::Current().StepSeconds(0.7f);
+    ASSERT_TRUE(scenes.IsLoaded(name));
+    EXPECT_EQ(&scenes.ActiveRoot(), scenes.RootOf("Loading"));
+    engine::Run::Current().StepSeconds(1);
+    EXPECT_EQ(&scenes.ActiveRoot(), scenes.RootOf(name));
+    EXPECT_TRUE(scenes.IsLoaded("Loading"));
+  }
+}
+
+TEST_F(SpareScreens, TheTaskInfoShowsOnlyACostInGold) {
+  RegisterSprite("gold", Vec2(40), [] { return Image(); });
+  Node& node = CreateNode("TaskInfo");
+  TaskInfoPopup& popup = node.Add<TaskInfoPopup>();
+  popup.costTypeImg = node.AddChild("Icon").Add<Sprite>();
+  popup.costLabel = node.AddChild("Cost").Add<Label>();
+
+  CharacterTaskData task = Tables().dicCharTaskData.Rows().front();
+  popup.SetTaskInfoPopup(task.iTaskID);
+  popup.SetTaskInfoPopup(-1);
+  EXPECT_EQ(popup.costLabel->Text(), "");
+  task.iUseResourceID = TYPE_KEY::RESOURCE_GOLD;
+  task.iUseResourceVal = 250;
+  popup.SetTaskInfoPopup(task);
+  EXPECT_EQ(popup.costLabel->Text(), "250");
+  EXPECT_EQ(popup.costTypeImg->SpriteName(), "gold");
+}
+
+}  // namespace
+}  // namespace game
