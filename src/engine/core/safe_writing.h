@@ -15,12 +15,15 @@ void ReplaceFile(FileSystem& files, const std::string& path, std::string_view by
 
 // Files in one folder that change together or not at all. New contents are first written beside the files; creating a
 // marker file then commits them in one step, and whoever finds the marker finishes moving them into place. The files
-// carry no checksum or number, so another program may rewrite them between two commits.
+// carry no checksum or number, so another program may rewrite them. If it does so beside a commit that was cut short,
+// what it saw and wrote holds, and the rest of that commit is dropped.
 class FileSet {
  public:
   struct Change {
     std::string name;
     std::string_view bytes;
+    // The file's last bytes before the change, by which a rewrite is noticed. Empty lets none be.
+    std::string_view oldEnding{};
   };
 
   FileSet(FileSystem& files, std::string folder, std::vector<std::string> names);
@@ -30,15 +33,18 @@ class FileSet {
   bool Has(const std::string& name) const { return files.Exists(CommittedPath(name)); }
   // Members that are not among the changes keep their content. After an error, all of them were made or none.
   void Commit(const std::vector<Change>& changes);
+  // Finishes or drops a commit that was cut short.
+  void Settle();
   // Moves the file out of the set, to the first free name of "NAME.LABEL-1", "NAME.LABEL-2" and so on.
   void SetAside(const std::string& name, std::string_view label);
 
  private:
   std::string PathOf(const std::string& name) const { return folder + "/" + name; }
+  bool IsCommitPending() const;
   std::string CommittedPath(const std::string& name) const;
   void Stage(const std::vector<Change>& changes);
   void DiscardStaged();
-  void FinishCommit();
+  void MoveIntoPlace();
 
   FileSystem& files;
   std::string folder;

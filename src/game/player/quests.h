@@ -35,7 +35,13 @@ struct DailyQuestGoal : IReciver {
 };
 
 // The game sets no guide quests; it only carries along those that a save file holds.
-struct GuideQuestGoal {
+struct GuideQuestGoal : IReciver {
+  void Set_ValueChange(float value) override { Add_CurrentValue(value); }
+  void Add_CurrentValue(float value) { currentAmount += value; }
+  bool Check_IsClear() const { return false; }
+  bool Check_ObtainedReward() const { return obtainReward; }
+  void Set_ObtainedReward(bool obtained) { obtainReward = obtained; }
+
   int nextGuidQuestKey = 0;
   float currentAmount = 0;
   bool obtainReward = false;

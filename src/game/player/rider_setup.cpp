@@ -1,6 +1,6 @@
+// What a new rider starts with, and the one-time swap of retired items.
 #include "game/player/rider_setup.h"
 
-// What a new rider starts with, and the one-time swap of retired items.
 #include <array>
 
 #include "engine/platform/settings.h"

@@ -6,11 +6,6 @@
 #include "game/player/counting.h"
 
 namespace game {
-namespace {
-
-constexpr int kBestQuality = 2;
-
-}  // namespace
 
 UserData::UserData() : nextCharacterTime(Now()) {
   for (int rider : kRiderIds) allCharacter.Add(rider, std::make_shared<CharacterDB>(rider));

@@ -23,6 +23,7 @@ struct UserData {
   // The waits before a second and a third rider may be opened, in minutes.
   static constexpr int secondCharacter = 1440;
   static constexpr int thirdCharacter = 2880;
+  static constexpr int kBestQuality = 2;
 
   // A new account, with three empty rider records.
   UserData();

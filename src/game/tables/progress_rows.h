@@ -2,10 +2,9 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <vector>
 
-#include "engine/core/namespaces.h"
+#include "engine/core/ordered_map.h"
 
 namespace game {
 
@@ -31,8 +30,8 @@ struct CharacterTaskData {
   int iRewardItemIdx3 = 0, iRewardItemCount3 = 0;
   int iRewardItemIdx4 = 0, iRewardItemCount4 = 0;
 };
-// One rider's tasks in one room: the ids of each slot's tiers, in table order.
-using TaskSlots = std::map<int, std::vector<int>>;
+// One rider's tasks in one room: the slots, and the ids of each slot's tiers, in table order.
+using TaskSlots = OrderedMap<int, std::vector<int>>;
 
 struct LevelUpInfoData {
   int iLv = 0;

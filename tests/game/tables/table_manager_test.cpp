@@ -167,7 +167,9 @@ TEST_F(SmallTables, TasksAreFiledByRiderRoomAndSlot) {
   auto& tables = Load(
       {{"CharacterTaskData", R"([{"taskID":8,"taskType":223},{"taskID":7,"taskType":223},{"taskID":6,"taskType":145},
       {"taskID":5,"taskType":423,"rewardCount":1,"rewardItemIdx1":3,"rewardItemCount1":4,"rewardItemIdx2":9}])"}});
-  EXPECT_EQ(tables.Get_TaskSlots(TYPE_KEY::CHARACTER_DEVITO, HOME_ROOM::GYM_ROOM), (TaskSlots{{3, {8, 7}}}));
+  const TaskSlots& gym = tables.Get_TaskSlots(TYPE_KEY::CHARACTER_DEVITO, HOME_ROOM::GYM_ROOM);
+  EXPECT_EQ(gym.size(), 1u);
+  EXPECT_EQ(gym.ValueOr(3), (std::vector{8, 7}));
   EXPECT_EQ(tables.taskSlots.size(), 1u);
   EXPECT_THAT(TableManager::Get_TaskReward(*tables.GetCharTaskData(5)), ElementsAre(RewardInfo{3, 4}));
   EXPECT_EQ(TableManager::Get_GymTaskBtnType(223), HOME_BT_TYPE::GYM_STERCH);

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <array>
 #include <climits>
 #include <memory>
 
@@ -18,9 +19,13 @@ int SizeOf(std::string_view text) {
   return static_cast<int>(text.size());
 }
 
-bool IsBase64Digit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
+// A table, because on cipher text a processor guesses every comparison wrong.
+constexpr auto kIsBase64Digit = [] {
+  std::array<bool, 256> table{};
+  for (const char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
+    table[c] = true;
+  return table;
+}();
 
 std::string Transform(const BlockCipher& cipher, std::string_view input, bool encrypt) {
   // Triple DES with one key three times is plain DES, and needs no legacy provider.
@@ -55,10 +60,10 @@ std::string ToBase64(std::string_view bytes) {
 std::string FromBase64(std::string_view text) {
   std::string digits(text);
   std::size_t length = 0, padding = 0;
-  for (const char c : text) {
+  for (const unsigned char c : text) {
     if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
-    if (c == '=' ? ++padding > 2 : padding > 0 || !IsBase64Digit(c)) throw CipherError("not Base64");
-    digits[length++] = c;
+    if (c == '=' ? ++padding > 2 : padding > 0 || !kIsBase64Digit[c]) throw CipherError("not Base64");
+    digits[length++] = static_cast<char>(c);
   }
   digits.resize(length);
   std::string bytes(length / 4 * 3, '\0');

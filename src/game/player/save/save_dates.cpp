@@ -37,12 +37,10 @@ std::string DateToStr(DateTime date) {
 std::string DateToIso(DateTime date) {
   date = InCalendar(date);
   std::string text = date.ToIso();
-  if (date == date.Midnight()) return text;
   const DateParts parts = date.Parts();
-  if (parts.millisecond != 0) {
-    text += fmt::format(".{:03}", parts.millisecond);
-    text.erase(text.find_last_not_of('0') + 1);
-  }
+  if (parts.millisecond == 0) return text;
+  text += fmt::format(".{:03}", parts.millisecond);
+  text.erase(text.find_last_not_of('0') + 1);
   const long offset = UtcOffsetMinutes(parts);
   return text + fmt::format("{}{:02}:{:02}", offset < 0 ? '-' : '+', std::abs(offset) / 60, std::abs(offset) % 60);
 }
@@ -56,6 +54,15 @@ std::optional<DateTime> ParseDateTimeJson(std::string_view text) {
   if (day.size() != 3 || time.size() != 3) return std::nullopt;
   return DateTime::From(
       {Figure(day[0]), Figure(day[1]), Figure(day[2]), Figure(time[0]), Figure(time[1]), Figure(time[2])});
+}
+
+TimeSpan ParseDateFraction(std::string_view text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return {};
+  std::string digits(text.substr(point + 1));
+  digits.erase(std::min(digits.size(), digits.find_first_not_of("0123456789")));
+  digits.resize(3, '0');
+  return {Figure(digits)};
 }
 
 }  // namespace game

@@ -10,6 +10,12 @@ namespace {
 
 constexpr const char* kFileNames[kSaveFileCount] = {"Player.json", "str_openCharacter.json", "str_allCharacter.json"};
 constexpr char kSpare[] = ".bak";
+// The cipher is chained, so no two texts share their last two blocks.
+constexpr std::size_t kEndingSize = 48;
+
+std::string_view EndingOf(std::string_view text) {
+  return text.substr(text.size() - std::min(text.size(), kEndingSize));
+}
 
 std::string NameOf(SaveFile file, const char* ending = "") { return std::string(kFileNames[file]) + ending; }
 
@@ -69,7 +75,8 @@ SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fres
     if (!own.readable && (own.exists || everSaved)) {
       loaded.damage = std::max(loaded.damage, best.readable ? Damage::Repaired : Damage::Lost);
     }
-    if (own.text == loaded.texts[file] && spare.text == own.text) onDisk[file] = own.text;
+    if (own.text == loaded.texts[file]) onDisk[file] = own.text;
+    spareIsSame[file] = spare.text == own.text;
     // Beside whole files, a spare that differs is merely out of date.
     if (filesWhole) continue;
     for (const Found* found : {&own, &spare}) {
@@ -96,13 +103,16 @@ void SaveFiles::Write(const SaveTexts& texts) {
   SaveTexts known = std::exchange(onDisk, {});
   std::vector<FileSet::Change> changes;
   for (const SaveFile file : kSaveFiles) {
-    if (known[file] == texts[file] && set.Has(NameOf(file)) && set.Has(NameOf(file, kSpare))) continue;
-    changes.push_back({NameOf(file), texts[file]});
-    changes.push_back({NameOf(file, kSpare), texts[file]});
-    known[file] = texts[file];
+    const std::string name = NameOf(file), spare = NameOf(file, kSpare);
+    const bool isSame = known[file] == texts[file];
+    if (!isSame || !set.Has(name)) changes.push_back({name, texts[file], EndingOf(known[file])});
+    if (!isSame || !spareIsSame[file] || !set.Has(spare)) changes.push_back({spare, texts[file]});
   }
-  if (!changes.empty()) set.Commit(changes);
+  changes.empty() ? set.Settle() : set.Commit(changes);
+  // Copied into the old strings, whose memory is already there.
+  known = texts;
   onDisk = std::move(known);
+  spareIsSame.fill(true);
 }
 
 }  // namespace game

@@ -51,8 +51,9 @@ class SaveFiles {
   Group ReadGroup(const char* ending, const Check& isReadable, const Group* known) const;
 
   FileSet set;
-  // What a file and its spare copy are both known to hold, so that they need not be written again.
+  // What each file is known to hold, so that it need not be written again, and whether its spare copy holds that too.
   SaveTexts onDisk;
+  std::array<bool, kSaveFileCount> spareIsSame{};
   std::vector<std::string> toSetAside;
   bool folderOutOfReach = false;
 };

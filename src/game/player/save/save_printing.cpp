@@ -35,6 +35,8 @@ class RecordPrinter {
   void Print(const std::string& value) { json.Text(value); }
   void Print(DateTime value) { json.Text(DateToIso(value)); }
   void Print(ShortDate value) { json.Text(DateToStr(value.date)); }
+  void Print(ExactDate value) { Print(value.date); }
+  void Print(Unquoted value) { Print(value.text); }
   void Print(StatTables value) { Print(ByName{value.tables, kStatNames}); }
 
   template <class Record>
@@ -44,6 +46,7 @@ class RecordPrinter {
   void Print(const IReciver& receiver) {
     if (const auto* tracker = dynamic_cast<const DBAchievementInfo*>(&receiver)) return Print(*tracker);
     if (const auto* quest = dynamic_cast<const DailyQuestGoal*>(&receiver)) return Print(*quest);
+    if (const auto* guide = dynamic_cast<const GuideQuestGoal*>(&receiver)) return Print(*guide);
   }
 
   template <class Element>

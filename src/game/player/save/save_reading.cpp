@@ -4,6 +4,7 @@
 
 #include "game/player/counting.h"
 #include "game/player/save/internal/record_members.h"
+#include "game/player/save/save_dates.h"
 #include "game/player/save/save_format.h"
 #include "game/player/save/saved_value.h"
 
@@ -11,8 +12,6 @@ namespace game {
 namespace {
 
 using namespace saved;
-
-constexpr int kBestQuality = 2;
 
 // A struct only so that the overloads can call each other in any order.
 struct RecordReader {
@@ -35,6 +34,11 @@ struct RecordReader {
   static void Read(const SavedValue& json, std::string& value) { value = json.Text(); }
   static void Read(const SavedValue& json, DateTime& value) { value = json.Date(); }
   static void Read(const SavedValue& json, ShortDate form) { form.date = json.Date(); }
+  static void Read(const SavedValue& json, ExactDate form) { form.date = json.Date() + ParseDateFraction(json.text); }
+  static void Read(const SavedValue& json, Unquoted form) {
+    form.text = json.Text();
+    std::erase_if(form.text, [](char c) { return c == '"' || c == '\\'; });
+  }
   static void Read(const SavedValue& json, ELANGUAGE& value) {
     const int language = json.Int();
     value = language > 0 && language <= kLanguageCount ? static_cast<ELANGUAGE>(language) : ELANGUAGE::NONE;
@@ -121,7 +125,7 @@ void ShareOwnedItems(CharacterDB& rider) {
   const auto share = [&](OwnedItem& item) {
     ItemData* owned = ownedAs(item);
     if (!owned) return;
-    // Where the copies disagree, one of them missed an upgrade.
+    // Where the two copies disagree, one of them missed an upgrade.
     if (std::tie(item->curEnchantVal, item->enchantCount) > std::tie(owned->curEnchantVal, owned->enchantCount)) {
       *owned = *item;
     }
@@ -138,7 +142,9 @@ void ShareOwnedItems(CharacterDB& rider) {
   }
   for (StatItemTable* tables : {&rider.wearEquipItems, &rider.bikeEquipItems}) {
     for (auto& [stat, items] : *tables) {
-      for (auto& [uid, item] : items) share(item);
+      for (auto& [uid, item] : items) {
+        if (ownedAs(item)) item = rider.ownedItemsContainer[item->uID];
+      }
     }
   }
   // The stock of a material is counted in its own table.
@@ -157,6 +163,7 @@ RiderTable ReadRiders(const SavedValue& json) {
     for (auto& [key, tracker] : rider->achievementManager.achievements) tracker->key = key;
     for (auto& [index, chapter] : rider->chapterDataContainer.chapters) {
       if (chapter.stageDataList.size() < kStagesPerChapter) chapter.stageDataList.resize(kStagesPerChapter);
+      for (StageData& stage : chapter.stageDataList) stage.unlockData.Set_Clear(0);
     }
     riders[rider->bodyID] = rider;
   }
@@ -169,7 +176,7 @@ void ReadSaveJson(SaveFile file, std::string_view text, UserData& account) {
   const SavedValue json = SavedValue::Parse(text);
   if (file == kAccountFile) {
     RecordReader::Read(json, account);
-    account.graphicQuality = std::clamp(account.graphicQuality, 0, kBestQuality);
+    account.graphicQuality = std::clamp(account.graphicQuality, 0, UserData::kBestQuality);
     account.soundVolume = std::clamp(account.soundVolume, 0.0f, 1.0f);
   } else if (file == kOpenRidersFile) {
     account.openCharacter = ReadRiders(json);

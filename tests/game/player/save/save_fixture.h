@@ -28,6 +28,7 @@ struct SaveTest : testing::Test {
   void Load() {
     run.reset();
     run = std::make_unique<engine::Run>();
+    run->Provide(std::make_unique<TableManager>(tables));
     run->Provide(std::make_unique<AppStorage>(files, "app"));
     notices.clear();
     SaveStore::Get().onNotice.Connect(*run, [this](SaveNotice notice) { notices.push_back(notice); });
@@ -93,6 +94,7 @@ struct SaveTest : testing::Test {
 
   LogCapture log;
   const SaveCipher cipher{"kestrelo_vumbz_6182"};
+  TableManager::Source tables = TableManager::ReadShipped;
   std::shared_ptr<FaultyFiles> files = std::make_shared<FaultyFiles>();
   std::vector<SaveNotice> notices;
   std::unique_ptr<engine::Run> run;

@@ -27,7 +27,8 @@ TEST(SaveDates, AreWrittenInTwoFormsAndReadInAny) {
   setenv("TZ", "NST3:30", 1);
   EXPECT_EQ(DateToIso(date + TimeSpan{120}), "2024-01-05T07:03:09.12-03:30");
   unsetenv("TZ");
-  EXPECT_EQ(DateToIso(date.Midnight()), "2024-01-05T00:00:00");
+  EXPECT_EQ(DateToIso(date), "2024-01-05T07:03:09");
+  EXPECT_EQ(ParseDateFraction("2024-01-05T07:03:09.12-03:30"), TimeSpan{120});
   EXPECT_EQ(DateToStr(date), "2024-1-5 07:03:09");
   EXPECT_EQ(DateToStr(kMaxDate + TimeSpan::FromDays(1)), "9999-12-31 23:59:59");
   for (const char* text : {"2024-1-5 07:03:09", "2024-01-05T07:03:09.1234567+09:00", "2024-01-05T07:03:09+09:00",
@@ -126,6 +127,7 @@ TEST_F(SaveFormat, AFileRewrittenByAnotherProgramIsAsGoodAsOurOwn) {
         {{"curEnchantVal", 3}, {"itemType", "EQUIP_WEAR_HELMET"}, {"itemGrade", "SS"}, {"ItemChangeTarget", 7}});
     const Json chapter = rider["chapterDataContainer"]["chapters"]["0"];
     rider["chapterDataContainer"]["chapters"] = {{"", chapter}, {"0", chapter}, {"1", chapter}};
+    for (Json& stale : rider["wearEquipItems"]) stale.front()["curEnchantVal"] = 5;
     rider["wearEquipItems"]["POWERCHARGE"] = "broken";
     for (const char* name : {"dicCoolTime", "gymManager", "mailBoxContainer"}) rider[name] = nullptr;
     rider.erase("statistics");

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/local_game_service.h"
 #include "save_fixture.h"
 #include "support/mutation.h"
@@ -21,16 +23,21 @@ struct Saving : SaveTest {
     const int open = account.openCharacter.empty() ? 0 : account.openCharacter.begin()->second->iSkillPoint;
     return fmt::format("{}{}{}", account.taskCount, open, Rider().iSkillPoint);
   }
+  // Stamps need no tables, and most of a launch's time would go to them.
   void StartWithStamp(int number) {
+    tables = [](const std::string& name) { return name == "KeyData" ? R"({"KeyList":[]})" : "[]"; };
     Load();
     Stamp(number);
     Save();
   }
 
   // Runs `action` once for each file operation that it makes, with that one failing, and `check`s the next launch.
-  void ForEachFault(const std::function<void()>& prepare, const std::function<void()>& action,
-                    const std::function<void(bool struck)>& check) {
+  // The action says whether the player may now count on its result.
+  void ForEachFault(const std::function<void()>& prepare, const std::function<bool()>& action,
+                    const std::function<void(bool promised)>& check) {
     const FaultyFiles start = *files;
+    // Many faults leave the very same disk behind, and one launch tells all about it.
+    std::set<std::pair<bool, decltype(start.contents)>> checked;
     for (const Fault fault : {Fault::OneError, Fault::Crash}) {
       bool struck = true;
       for (int n = 0; struck; ++n) {
@@ -38,7 +45,7 @@ struct Saving : SaveTest {
         *files = start;
         prepare();
         files->FailOperation(n, fault);
-        action();
+        const bool promised = action();
         struck = files->HasStruck();
         ASSERT_TRUE(struck || n > 10);
         // A kill, a power cut that loses every second change of name, and one that loses them all.
@@ -46,8 +53,7 @@ struct Saving : SaveTest {
         for (const unsigned surviving : {~0u, 0xAAAAAAAAu, 0u}) {
           *files = stopped;
           files->PowerCut(surviving);
-          Load();
-          check(struck);
+          if (checked.emplace(promised, files->contents).second) Load(), check(promised);
           if (fault == Fault::OneError || stopped.UnsyncedCount() == 0) break;
         }
       }
@@ -109,17 +115,42 @@ TEST_F(Saving, NothingIsWrittenBeforeTheLoadAndTheLoadHappensOnce) {
 
 TEST_F(Saving, AFaultAtAnyPointOfASaveLeavesTheOldStateOrTheNew) {
   StartWithStamp(1);
-  ForEachFault([this] { Load(), Stamp(2); }, [this] { Save(); },
-               [this](bool struck) {
-                 ASSERT_THAT(Stamps(), AnyOf(struck ? "111" : "222", "222"));
+  ForEachFault([this] { Load(), Stamp(2); }, [this] { return Save(), !files->HasStruck(); },
+               [this](bool saved) {
+                 ASSERT_THAT(Stamps(), AnyOf(saved ? "222" : "111", "222"));
                  ASSERT_TRUE(notices.empty());
                });
+}
+
+TEST_F(Saving, AFileRewrittenBesideASaveThatWasCutShortIsLoadedWithTheFilesAsTheyLie) {
+  StartWithStamp(1);
+  const FaultyFiles start = *files;
+  const auto digitIn = [this](SaveFile file, const char* pointer) {
+    return Json::parse(cipher.Decrypt(File(file)))[Json::json_pointer(pointer)].dump();
+  };
+  bool struck = true;
+  for (int n = 0; struck; ++n) {
+    *files = start;
+    Load();
+    Stamp(2);
+    files->FailOperation(n, Fault::Crash);
+    Save();
+    struck = files->HasStruck();
+    files->Heal();
+    Rewrite(kAllRidersFile, [](Json& riders) { riders["21010001"]["iSkillPoint"] = 7; });
+    const std::string lying = digitIn(kAccountFile, "/taskCount") + digitIn(kOpenRidersFile, "/21010001/iSkillPoint");
+    for (int launch = 0; launch < 2; ++launch) {
+      Load();
+      ASSERT_EQ(Stamps(), lying + "7") << n;
+      ASSERT_TRUE(notices.empty());
+    }
+  }
 }
 
 TEST_F(Saving, AFaultAtAnyPointOfARepairLosesNothing) {
   StartWithStamp(1);
   File(kAllRidersFile) = "damaged";
-  ForEachFault([] {}, [this] { Load(); },
+  ForEachFault([] {}, [this] { return Load(), true; },
                [this](bool) {
                  ASSERT_EQ(Stamps(), "111");
                  ASSERT_TRUE(IsSetAside("damaged"));
@@ -279,9 +310,8 @@ TEST_F(Saving, ARestoreThatCannotBeWholeChangesNothing) {
 
 TEST_F(Saving, AFaultAtAnyPointOfARestoreReplacesAllOrNone) {
   BackUpStampOneAndGoOnToTwo();
-  bool restored = false;
-  ForEachFault([this] { Load(); }, [&] { restored = Restore(); },
-               [&](bool) { ASSERT_THAT(Stamps(), AnyOf("111", restored ? "111" : "222")); });
+  ForEachFault([this] { Load(); }, [this] { return Restore(); },
+               [this](bool restored) { ASSERT_THAT(Stamps(), AnyOf("111", restored ? "111" : "222")); });
 }
 
 }  // namespace

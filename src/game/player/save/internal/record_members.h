@@ -22,6 +22,14 @@ enum Presence {
 struct ShortDate {
   DateTime& date;
 };
+// Read with its fraction of a second, which other dates lose.
+struct ExactDate {
+  DateTime& date;
+};
+// A name that is read without any quotes and backslashes in it.
+struct Unquoted {
+  std::string& text;
+};
 // 1 in place of 1.0.
 struct BareNumber {
   float& number;
@@ -57,10 +65,10 @@ void ListMembers(TaskData& r, auto&& member) {
   member("maxCount", r.maxCount, kOptional);
   member("currentCount", r.currentCount, kOptional);
   member("coolTime", r.coolTime, kOptional);
-  member("progressTime", r.progressTime, kOptional);
+  member("progressTime", ExactDate{r.progressTime}, kOptional);
   member("taskIdList", r.taskIdList, kOptional);
   member("todayRefill", r.todayRefill, kOptional);
-  member("prevRefillTime", r.prevRefillTime, kOptional);
+  member("prevRefillTime", ExactDate{r.prevRefillTime}, kOptional);
 }
 
 void ListMembers(TaskCoolTimeData& r, auto&& member) { member("finishTime", r.finishTime); }
@@ -73,11 +81,11 @@ void ListMembers(ItemAttributeInfo& r, auto&& member) {
 void ListMembers(ItemData& r, auto&& member) {
   member("uID", r.uID);
   member("itemID", r.itemID);
-  member("itemKey", r.itemKey);
+  member("itemKey", Unquoted{r.itemKey});
   member("itemType", Named{r.itemType, kItemTypeNames});
   member("itemNameTextID", r.itemNameTextID);
   member("itemDescTextID", r.itemDescTextID);
-  member("lookOutInfo", r.lookOutInfo);
+  member("lookOutInfo", Unquoted{r.lookOutInfo});
   member("iconInfo", r.iconInfo);
   member("iRestrictionLv", r.iRestrictionLv);
   member("itemGrade", Named{r.itemGrade, kGradeNames});
@@ -115,7 +123,7 @@ void ListMembers(SkillDataInfo& r, auto&& member) {
   member("iItemID", r.iItemID);
   member("iSkillTier", r.iSkillTier);
   member("skill", Named{r.skill, kSkillNames});
-  member("strAniTriggerName", r.strAniTriggerName);
+  member("strAniTriggerName", Unquoted{r.strAniTriggerName});
 }
 
 void ListMembers(SkillManager& r, auto&& member) {
