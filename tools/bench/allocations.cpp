@@ -7,7 +7,7 @@ namespace {
 thread_local std::int64_t count = 0;
 }
 
-std::int64_t playtest::AllocationCount() { return count; }
+std::int64_t bench::AllocationCount() { return count; }
 
 void* operator new(std::size_t size) {
   ++count;

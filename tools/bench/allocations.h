@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-namespace playtest {
+namespace bench {
 
 // On the calling thread, since it began.
 std::int64_t AllocationCount();
 
-}  // namespace playtest
+}  // namespace bench
