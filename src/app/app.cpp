@@ -16,8 +16,10 @@ namespace app {
 using namespace engine;
 
 App::App(RunOptions options, std::function<void()> prepare) : options(std::move(options)), prepare(std::move(prepare)) {
-  // Large blocks, such as those a course is built in, go back to the system as soon as they are freed.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Fresh pages are slow to touch, so the heap keeps what a save or a scene frees. Only the largest blocks, such as
+  // those a course is built in, go back to the system at once.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
   Launch();
 }
 

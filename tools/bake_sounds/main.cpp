@@ -54,12 +54,12 @@ AudioClip Bake(const Recipe& recipe, Orchestra& orchestra) {
   recipe.loopSeconds > 0 ? WrapAround(mix, recipe.loopSeconds) : TrimTail(mix);
 
   const float gain = std::min(std::pow(10.0f, recipe.level / 20) / Loudness(mix), kPeakCeiling / Peak(mix)) * 32767;
-  AudioClip clip{recipe.stereo ? 2 : 1};
+  std::vector<std::int16_t> samples;
   for (std::size_t i = 0; i < mix.size(); i += 2) {
-    if (recipe.stereo) clip.samples.push_back(static_cast<std::int16_t>(mix[i] * gain));
-    clip.samples.push_back(static_cast<std::int16_t>((recipe.stereo ? mix[i + 1] : (mix[i] + mix[i + 1]) / 2) * gain));
+    if (recipe.stereo) samples.push_back(static_cast<std::int16_t>(mix[i] * gain));
+    samples.push_back(static_cast<std::int16_t>((recipe.stereo ? mix[i + 1] : (mix[i] + mix[i + 1]) / 2) * gain));
   }
-  return clip;
+  return MakeAudioClip(recipe.stereo ? 2 : 1, std::move(samples));
 }
 
 void BakeFile(const std::string& path, const std::string& soundFont, const std::filesystem::path& folder) {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kLongLedger = 10'000;
 
-void LoadTables() { PrintRow("Loading all tables", {Under(Time([] { TableManager tables; }).cpu, 30)}); }
+void LoadTables() {
+  PrintRow("Loading all tables", {Under(Time([] { TableManager tables; }).cpu, 30)});
+}
 
 // At its worst: the rider was opened in this run, so both rider files change every time.
 void Save() {

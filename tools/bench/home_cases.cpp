@@ -62,11 +62,12 @@ void Tasks(int tile) {
 struct Screen {
   const char *name, *title, *way;
 };
-constexpr Screen kScreens[] = {{"campaign", "The race set-up", "tap Button_Race"},
-                               {"ladder", "The boss ladder", "tap Button_WorldGrand"},
-                               {"tricks", "The trick tree", "tap Button_Skill"},
-                               {"profile", "The profile", "tap Button_PortraitPopup"},
-                               {"box", "Opening a box", "tap Box0\ntap Button_UnLock\nback\nclock +1d\nwait 1\ntap Box0"}};
+constexpr Screen kScreens[] = {
+    {"campaign", "The race set-up", "tap Button_Race"},
+    {"ladder", "The boss ladder", "tap Button_WorldGrand"},
+    {"tricks", "The trick tree", "tap Button_Skill"},
+    {"profile", "The profile", "tap Button_PortraitPopup"},
+    {"box", "Opening a box", "tap Box0\ntap Button_UnLock\nback\nclock +1d\nwait 1\ntap Box0"}};
 
 void OverTheHome(const Screen& screen) {
   Game game;

@@ -50,8 +50,9 @@ Outcome RunApart(const Case& one) {
 
 Outcome Main(int count, char** arguments) {
   bool list = false;
-  const std::vector<Case> cases = ChooseCases(app::ParseCommandLine(
-      count, arguments, "bench [options] [START OF A CASE'S NAME]...", {app::Switch("--list", "name the cases", list)}));
+  const std::vector<Case> cases =
+      ChooseCases(app::ParseCommandLine(count, arguments, "bench [options] [START OF A CASE'S NAME]...",
+                                        {app::Switch("--list", "name the cases", list)}));
   if (list) {
     for (const Case& one : cases) fmt::print("{}\n", one.name);
     return kHolds;

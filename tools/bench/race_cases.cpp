@@ -66,8 +66,9 @@ void AtLowestQuality() {
   const int files = FilesRead() - filesBefore;
   const Cost median = pictures.Percentile(0.5), slow = pictures.Percentile(0.99);
   PrintRow("Race: picture", {Under(pictures.Mean().wall, kPictureLimit)}, pictures.Note());
-  PrintRow("Race: slowest picture in a hundred against the median", {Under(slow.wall / median.wall, 2, "×")},
-           fmt::format("{:.1f} and {:.1f} ms; in CPU {:.0f} and {:.0f} ms", slow.wall, median.wall, slow.cpu, median.cpu));
+  PrintRow(
+      "Race: slowest picture in a hundred against the median", {Under(slow.wall / median.wall, 2, "×")},
+      fmt::format("{:.1f} and {:.1f} ms; in CPU {:.0f} and {:.0f} ms", slow.wall, median.wall, slow.cpu, median.cpu));
   PrintRow("Race: memory, files read while riding", {Under(CollectStats()["rss_mb"], 250, "MB"), AtMost(files, 0)});
 }
 

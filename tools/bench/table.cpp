@@ -13,7 +13,7 @@ bool anyMissed = false;
 // Whole numbers as they are, others to about three digits.
 std::string Amount(double value, const std::string& unit) {
   const bool whole = std::abs(value) >= 100 || value == std::round(value);
-  const std::string number = whole ? fmt::format("{:.0f}", value)
+  const std::string number = whole                     ? fmt::format("{:.0f}", value)
                              : std::abs(value) < 0.001 ? fmt::format("{:.5f}", value)
                                                        : fmt::format("{:.3g}", value);
   return unit.empty() ? number : number + " " + unit;

@@ -129,7 +129,7 @@ void Session::Shot(const std::string& path) {
 void Session::Record() {
   std::array<float, 2 * kSampleRate / kFramesPerSecond> stereo;
   RunWide<Mixer>().Mix(stereo);
-  for (const float sample : stereo) recording.samples.push_back(static_cast<std::int16_t>(sample * 32767));
+  for (const float sample : stereo) recording.push_back(static_cast<std::int16_t>(sample * 32767));
 }
 
 }  // namespace playtest

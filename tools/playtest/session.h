@@ -64,7 +64,7 @@ class Session {
   void Draw();
   void SetDrawEveryFrame(bool draw) { options.drawEveryFrame = draw; }
   void Shot(const std::string& path);
-  const AudioClip& Recording() const { return recording; }
+  AudioClip Recording() const { return MakeAudioClip(2, recording); }
 
   const std::string& DataFolder() const { return options.run.dataDir; }
   // For the driver's own choices, which must not disturb the game's.
@@ -81,7 +81,7 @@ class Session {
   std::map<std::string, TouchEvent> fingers;
   int lastFinger = 0;
   std::int64_t framesPlayed = 0;
-  AudioClip recording{2};
+  std::vector<std::int16_t> recording;
 };
 
 }  // namespace playtest

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "WAV headers and samples are copied as they lie in memory");
+static_assert(std::endian::native == std::endian::little, "WAV headers and samples are used as they lie in memory");
 
 struct WavHeader {
   WavHeader(int channelCount, std::size_t bytes)
@@ -42,6 +42,11 @@ struct LoadedClips {
 
 }  // namespace
 
+AudioClip MakeAudioClip(int channels, std::vector<std::int16_t> samples) {
+  const auto storage = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+  return {channels, *storage, storage};
+}
+
 std::string EncodeWav(const AudioClip& clip) {
   const WavHeader header(clip.channels, clip.samples.size() * 2);
   std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
@@ -54,9 +59,7 @@ std::optional<AudioClip> DecodeWav(std::string_view bytes) {
   for (const int channels : {1, 2}) {
     const WavHeader expected(channels, data.size());
     if (std::memcmp(&expected, bytes.data(), sizeof expected) != 0 || data.size() % (2 * channels) != 0) continue;
-    AudioClip clip{channels, std::vector<std::int16_t>(data.size() / 2)};
-    std::memcpy(clip.samples.data(), data.data(), data.size());
-    return clip;
+    return AudioClip{channels, {reinterpret_cast<const std::int16_t*>(data.data()), data.size() / 2}};
   }
   return std::nullopt;
 }
@@ -64,8 +67,9 @@ std::optional<AudioClip> DecodeWav(std::string_view bytes) {
 std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view name) {
   auto& loaded = RunWide<LoadedClips>().byName;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
-  const auto bytes = ReadWholeFile(BakedPath(fmt::format("sounds/{}.wav", name)));
+  const auto bytes = MapFile(BakedPath(fmt::format("sounds/{}.wav", name)));
   auto clip = bytes ? DecodeWav(*bytes) : std::nullopt;
+  if (clip) clip->storage = bytes;
   if (!clip) LogError("missing sound \"{}\"", name);
   return loaded[std::string(name)] = clip ? std::make_shared<const AudioClip>(std::move(*clip)) : nullptr;
 }

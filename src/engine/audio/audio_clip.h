@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +18,18 @@ inline constexpr int kSampleRate = 44100;
 struct AudioClip {
   int channels = 1;
   // Interleaved.
-  std::vector<std::int16_t> samples;
+  std::span<const std::int16_t> samples;
+  // Keeps the samples alive.
+  std::shared_ptr<const void> storage;
 
   std::size_t FrameCount() const { return samples.size() / channels; }
   double Duration() const { return static_cast<double>(FrameCount()) / kSampleRate; }
 };
 
+AudioClip MakeAudioClip(int channels, std::vector<std::int16_t> samples);
+
 std::string EncodeWav(const AudioClip& clip);
-// Reads what EncodeWav writes, and nothing else.
+// Reads what EncodeWav writes, and nothing else. The clip points into `bytes`.
 std::optional<AudioClip> DecodeWav(std::string_view bytes);
 
 // The baked sound of that name, kept for the run. A missing one is logged and gives null.

@@ -1,5 +1,9 @@
 #include "engine/core/assets.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -45,6 +49,22 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
   return bytes;
+}
+
+std::shared_ptr<const std::string_view> MapFile(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return nullptr;
+  const std::size_t size = lseek(file, 0, SEEK_END);
+  void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+  close(file);
+  if (start == MAP_FAILED) return nullptr;
+  ++filesRead;
+  // Read ahead in the background, so that whoever looks does not wait for the disk.
+  madvise(start, size, MADV_WILLNEED);
+  return {new std::string_view(static_cast<const char*>(start), size), [start, size](const std::string_view* bytes) {
+            munmap(start, size);
+            delete bytes;
+          }};
 }
 
 int FilesRead() { return filesRead; }

@@ -56,7 +56,7 @@ class Renderer::Device {
         std::partition_point(firstOnScreen, cameras.end(), [](auto* c) { return c->depth < Camera::kOverInterface; });
 
     for (const Camera* camera : std::span(cameras.begin(), firstOnScreen)) DrawIntoTarget(*camera);
-    DrawWorld({firstOnScreen, firstOnTop}, screen);
+    DrawWorld({renderer.interfaceHidesWorld ? firstOnTop : firstOnScreen, firstOnTop}, screen);
     DrawOverlay(screen);
     for (const Camera* camera : std::span(firstOnTop, cameras.end())) Paint(*camera, screen);
     return screen;

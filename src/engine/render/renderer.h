@@ -26,6 +26,8 @@ class Renderer {
   // 0 is the fastest. 1 sees further and, on a graphics card, smooths edges. 2 sees further still, always smooths, and
   // has real shadows.
   int quality = 1;
+  // Set by the interface before each picture: the cameras below it need not draw when nothing of them would show.
+  bool interfaceHidesWorld = false;
   // Of the last picture.
   DrawStats stats;
   // Raised before anything of a picture is drawn, so a subscriber may still take photographs.

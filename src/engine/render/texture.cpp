@@ -18,20 +18,17 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
 
 }  // namespace
 
-Texture::Texture(Image source, Filter filter)
-    : width(source.width), height(source.height), filter(filter), image(std::move(source)), endChangedRow(height) {}
+Texture::Texture(Image source, Filter filter) : width(source.width), height(source.height), filter(filter) {
+  Paste(std::move(source), 0, 0);
+}
 
-Texture::Texture(int width, int height) : Texture(Image(width, height)) {}
+Texture::Texture(int width, int height) : width(width), height(height) {}
 
 Texture::~Texture() {
   if (name) glDeleteTextures(1, &name);
 }
 
-void Texture::Paste(const Image& patch, int x, int y) {
-  image.Paste(patch, x, y);
-  firstChangedRow = std::clamp(y, 0, firstChangedRow);
-  endChangedRow = std::clamp(y + patch.height, endChangedRow, height);
-}
+void Texture::Paste(Image patch, int x, int y) { patches.push_back({std::move(patch), x, y}); }
 
 void Texture::Bind() const {
   const bool isNew = name == 0;
@@ -45,18 +42,16 @@ void Texture::Bind() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
-  if (firstChangedRow < endChangedRow) UploadChangedRows();
+  if (!patches.empty()) UploadPatches();
 }
 
-void Texture::UploadChangedRows() const {
-  std::vector<std::uint32_t> rows(image.pixels.begin() + firstChangedRow * width,
-                                  image.pixels.begin() + endChangedRow * width);
-  for (std::uint32_t& pixel : rows) pixel = Premultiplied(pixel);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow, width, endChangedRow - firstChangedRow, GL_RGBA,
-                  GL_UNSIGNED_BYTE, rows.data());
+void Texture::UploadPatches() const {
+  for (auto& [image, x, y] : patches) {
+    for (std::uint32_t& pixel : image.pixels) pixel = Premultiplied(pixel);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  }
+  patches.clear();
   if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-  firstChangedRow = height;
-  endChangedRow = 0;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -14,27 +15,32 @@ class Texture {
 
   // From an image with straight alpha.
   explicit Texture(Image image, Filter filter = Filter::Linear);
-  // Clear, for a camera to draw into.
+  // For a camera to draw into, or to be pasted into. What neither has filled is undefined.
   Texture(int width, int height);
   Texture(const Texture&) = delete;
   ~Texture();
 
   int Width() const { return width; }
   int Height() const { return height; }
-  // Replaces part of a texture that was made from an image.
-  void Paste(const Image& patch, int x, int y);
+  // Replaces part of it. The patch has straight alpha and must lie inside.
+  void Paste(Image patch, int x, int y);
 
   // Binds it to the active texture unit. There its colours are multiplied by their alpha, and v runs down from the top.
   void Bind() const;
   unsigned GlName() const { return name; }
 
  private:
-  void UploadChangedRows() const;
+  struct Patch {
+    Image image;
+    int x, y;
+  };
+
+  void UploadPatches() const;
 
   int width, height;
   Filter filter = Filter::Linear;
-  Image image;
-  mutable int firstChangedRow = 0, endChangedRow = 0;
+  // Only what the graphics card does not have yet.
+  mutable std::vector<Patch> patches;
   mutable unsigned name = 0;
 };
 

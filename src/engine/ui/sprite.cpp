@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-// The sprite that is white all over, and the middle of the rounded box, which is too.
-constexpr std::string_view kPlainSprites[] = {"White", "Round"};
+// The sprite that is white all over, and those whose middle is.
+constexpr std::string_view kPlainSprites[] = {"White", "Round", "Shadow"};
 // Plain pieces larger than this many square canvas units are worth a draw call of their own, without a texture.
 constexpr float kLargeArea = 400'000;
 // In texels for each unit of a sprite's own size. Coarser slices would bleed into their middle.
@@ -35,6 +35,10 @@ Cuts CutAxis(const SpriteSource& source, int axis, float size, float texels, flo
     if (after == 0) (*cut)[2] = (*cut)[3];
   }
   return cuts;
+}
+
+bool HasPlainMiddle(const Sprite& sprite) {
+  return std::count(std::begin(kPlainSprites), std::end(kPlainSprites), sprite.SpriteName()) > 0;
 }
 
 Rect FilledPart(Rect box, Fill fill, float amount) {
@@ -72,6 +76,16 @@ void AddFilled(Painter& painter, const Sprite& sprite, const Rect& box, const Te
 
 }  // namespace
 
+Rect SolidPart(const Widget& widget) {
+  const auto* sprite = widget.size.x * widget.size.y > kLargeArea ? dynamic_cast<const Sprite*>(&widget) : nullptr;
+  if (!sprite || !HasPlainMiddle(*sprite) || sprite->hollow || sprite->additive || sprite->keepAspect) return {};
+  const bool isOpaque = std::min({sprite->color.a, sprite->bottomShade.a, sprite->rightShade.a}) >= 1;
+  const SpriteSource* source = FindSpriteSource(sprite->SpriteName());
+  if (!source || !isOpaque || sprite->slant != 0 || sprite->fillAmount < 1) return {};
+  const Vec2 border = glm::max(source->borderBefore, source->borderAfter) * sprite->borderScale;
+  return {sprite->LocalRect().min + border, sprite->LocalRect().max - border};
+}
+
 Sprite::Sprite(std::string_view name, Vec2 size) : Widget(size) {
   SetSprite(name);
   if (size == Vec2(0)) UseNativeSize();
@@ -106,7 +120,7 @@ void Sprite::Paint(Painter& painter) const {
   const bool stretched = source->IsSliced() || !keepAspect;
   const Cuts across = CutAxis(*source, 0, box.Size().x, region.size.x, scale, stretched);
   const Cuts down = CutAxis(*source, 1, box.Size().y, region.size.y, scale, stretched);
-  const bool hasPlainMiddle = std::count(std::begin(kPlainSprites), std::end(kPlainSprites), spriteName) > 0;
+  const bool hasPlainMiddle = HasPlainMiddle(*this);
 
   for (int piece = 0; piece < 9; ++piece) {
     const int x = piece % 3, y = piece / 3;

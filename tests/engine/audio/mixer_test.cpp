@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<const AudioClip> Steady(float level, std::size_t frames) {
-  return std::make_shared<AudioClip>(AudioClip{1, std::vector<std::int16_t>(frames, level * 32768)});
+  return std::make_shared<AudioClip>(MakeAudioClip(1, std::vector<std::int16_t>(frames, level * 32768)));
 }
 
 // The left channel of the next `frames`.
@@ -53,9 +53,10 @@ TEST(Mixer, AFloodOfSoundsNeitherClipsNorDropsTheMusic) {
 }
 
 TEST(AudioClip, SurvivesEncodingAndACutFileIsRefused) {
-  const AudioClip clip{2, {1, -2, 300, -32768}};
-  const std::string bytes = EncodeWav(clip);
-  EXPECT_EQ(DecodeWav(bytes).value().samples, clip.samples);
+  const std::vector<std::int16_t> samples{1, -2, 300, -32768};
+  const std::string bytes = EncodeWav(MakeAudioClip(2, samples));
+  const auto decoded = DecodeWav(bytes).value().samples;
+  EXPECT_EQ(std::vector(decoded.begin(), decoded.end()), samples);
   EXPECT_EQ(DecodeWav(bytes).value().channels, 2);
   for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(DecodeWav(bytes.substr(0, size)));
 }

@@ -184,6 +184,15 @@ std::vector<Vec3> Shape::SmoothNormals() const {
 MeshData Shape::ToMesh() const {
   const std::vector<Vec3> smoothNormals = SmoothNormals();
   MeshData mesh;
+  // Growing step by step would copy a landscape several times over.
+  std::size_t flatCorners = 0, triangles = 0;
+  for (const Face& face : faces) {
+    flatCorners += face.smooth ? 0 : face.count;
+    triangles += face.count - 2;
+  }
+  const bool anySmooth = std::any_of(faces.begin(), faces.end(), [](const Face& face) { return face.smooth; });
+  mesh.vertices.reserve(flatCorners + (anySmooth ? points.size() : 0));
+  mesh.indices.reserve(3 * triangles);
   // The vertex last made for each point, which smooth faces of the same tint share.
   std::vector<std::pair<const Tint*, std::uint32_t>> shared(points.size());
   for (const Face& face : faces) {

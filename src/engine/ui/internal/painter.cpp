@@ -9,6 +9,12 @@ constexpr Color kDisabledTint{0.52f, 0.58f, 0.74f, 1};
 // How much of its own colour a disabled widget keeps.
 constexpr float kDisabledSaturation = 0.03f;
 
+// Of the screen. Cutting around a smaller box costs more than it saves.
+constexpr float kLeastBlindShare = 0.1f;
+constexpr float kRoundingSlack = 0.01f;
+
+float Area(const Rect& box) { return box.IsEmpty() ? 0 : box.Size().x * box.Size().y; }
+
 float SteadyScale(float scale) { return scale > 1.35f ? 2 : scale < 0.55f ? 0.5f : 1; }
 
 }  // namespace
@@ -53,19 +59,43 @@ void Painter::PaintAll(std::span<const Handle<Node>> rootsToWarmUp) {
   }
   batch.Clear();
   CollectPlacements(placements);
+  FindBlind();
+  isBelowBlind = blind.placed != nullptr;
   for (const Placement& placed : placements) {
+    if (&placed == blind.placed) isBelowBlind = false;
     if (!placed.widget || placed.inherited.clip.IsEmpty()) continue;
-    inherited = placed.inherited;
-    const Mat4& m = placed.node->WorldMatrix();
-    const Vec2 toPixels = Vec2(1, -1) * canvasScale * inherited.pressScale;
-    origin = CanvasToScreen(Mix(inherited.pressCenter, Vec2(m[3]), inherited.pressScale));
-    xAxis = Vec2(m[0]) * toPixels;
-    yAxis = Vec2(m[1]) * toPixels;
-    screenClip = {CanvasToScreen({inherited.clip.min.x, inherited.clip.max.y}),
-                  CanvasToScreen({inherited.clip.max.x, inherited.clip.min.y})};
+    BeginWidget(placed);
     placed.widget->Paint(*this);
   }
 }
+
+void Painter::BeginWidget(const Placement& placed) {
+  inherited = placed.inherited;
+  const Mat4& m = placed.node->WorldMatrix();
+  const Vec2 toPixels = Vec2(1, -1) * canvasScale * inherited.pressScale;
+  origin = CanvasToScreen(Mix(inherited.pressCenter, Vec2(m[3]), inherited.pressScale));
+  xAxis = Vec2(m[0]) * toPixels;
+  yAxis = Vec2(m[1]) * toPixels;
+  screenClip = {CanvasToScreen({inherited.clip.min.x, inherited.clip.max.y}),
+                CanvasToScreen({inherited.clip.max.x, inherited.clip.min.y})};
+}
+
+void Painter::FindBlind() {
+  blind = {};
+  const float leastArea = kLeastBlindShare * Area({Vec2(0), ScreenSize()});
+  for (const Placement& placed : placements) {
+    const Rect solid = placed.widget && placed.inherited.alpha >= 1 ? SolidPart(*placed.widget) : Rect{};
+    if (solid.IsEmpty()) continue;
+    BeginWidget(placed);
+    if (xAxis.y != 0 || yAxis.x != 0) continue;
+    const Vec2 a = ToScreen(solid.min), b = ToScreen(solid.max);
+    const Rect seen = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(screenClip);
+    const Rect pixels{glm::ceil(seen.min - kRoundingSlack), glm::floor(seen.max + kRoundingSlack)};
+    if (Area(pixels) >= std::max(leastArea, Area(blind.pixels))) blind = {&placed, pixels};
+  }
+}
+
+bool Painter::HidesWholeScreen() const { return blind.pixels.Contains(Vec2(0)) && blind.pixels.Contains(ScreenSize()); }
 
 void Painter::WarmUp(const Node& node, float leastScale, float mostScale) {
   if (const auto* tween = node.Get<ScaleTween>()) {
@@ -117,6 +147,24 @@ void Painter::Add(const Texture* texture, Polygon polygon, bool additive) {
 
 void Painter::AddOnScreen(const Texture* texture, Polygon& polygon, bool additive) {
   polygon.CutTo(screenClip);
+  isBelowBlind ? AddAroundBlind(texture, polygon, additive) : Emit(texture, polygon, additive);
+}
+
+void Painter::AddAroundBlind(const Texture* texture, Polygon& polygon, bool additive) {
+  const Rect& box = blind.pixels;
+  const std::pair<Vec2, float> outsides[] = {
+      {{0, -1}, -box.min.y}, {{0, 1}, box.max.y}, {{-1, 0}, -box.min.x}, {{1, 0}, box.max.x}};
+  for (const auto& [normal, distance] : outsides) {
+    const auto isOutside = [&](const Corner& corner) { return glm::dot(normal, corner.position) > distance; };
+    if (std::none_of(polygon.begin(), polygon.end(), isOutside)) continue;
+    Polygon outside = polygon;
+    outside.Cut(normal, distance);
+    Emit(texture, outside, additive);
+    polygon.Cut(-normal, -distance);
+  }
+}
+
+void Painter::Emit(const Texture* texture, Polygon& polygon, bool additive) {
   std::array<OverlayVertex, 12> vertices;
   std::size_t count = 0;
   for (const Corner& corner : polygon) vertices[count++] = {corner.position, corner.uv, Finish(corner.color, additive)};

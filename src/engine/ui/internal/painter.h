@@ -36,10 +36,15 @@ class Polygon {
   int count = 4;
 };
 
+// The part of a widget that is plain, opaque colour, in its own space. Mostly empty.
+Rect SolidPart(const Widget& widget);
+
 class Painter {
  public:
   // Lays out the picture of every shown canvas; needs no graphics card.
   void PaintAll(std::span<const Handle<Node>> rootsToWarmUp);
+
+  bool HidesWholeScreen() const;
 
   // For the widget being painted.
   Vec2 ToScreen(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
@@ -58,9 +63,20 @@ class Painter {
  private:
   // Paints the widgets of a tree only so that the atlas gets what they need.
   void WarmUp(const Node& node, float leastScale, float mostScale);
+  void BeginWidget(const Placement& placed);
+  void FindBlind();
+  void AddAroundBlind(const Texture* texture, Polygon& polygon, bool additive);
+  void Emit(const Texture* texture, Polygon& polygon, bool additive);
   std::uint32_t Finish(Color color, bool additive) const;
 
   std::vector<Placement> placements;
+  // The largest opaque box of the picture, in whole pixels. What lies below it is left out, because a software renderer
+  // pays for every pixel of every layer.
+  struct Blind {
+    const Placement* placed = nullptr;
+    Rect pixels;
+  } blind;
+  bool isBelowBlind = false;
   Inherited inherited;
   Rect screenClip;
   Vec2 origin, xAxis, yAxis;

@@ -23,6 +23,7 @@ void UiSystem::LayOut() {
 void UiSystem::Paint() {
   painter->PaintAll(rootsToWarmUp);
   rootsToWarmUp.clear();
+  RunWide<Renderer>().interfaceHidesWorld = painter->HidesWholeScreen();
 }
 
 void UiSystem::Draw() {
