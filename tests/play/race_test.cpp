@@ -1,5 +1,6 @@
 // Whole races on the first course, by touch.
 #include "engine/core/assets.h"
+#include "game/player/race_setup.h"
 #include "game/race/cragfall_rider.h"
 #include "support/play_fixture.h"
 
@@ -77,6 +78,20 @@ TEST_F(Racing, APauseFreezesTheClockAndTheField) {
   EXPECT_NEAR(Stats()["race"]["position"][2], before["position"][2], 0.05);
   Do("tap Button_Return\nwait 1\nexpect hidden PauseMenu");
   EXPECT_NEAR(Stats()["race"]["clock_ms"].get<int>() - before["clock_ms"].get<int>(), 1000, 200);
+}
+
+TEST_F(Racing, ARaceAskedForAtLaunchWaitsForTheSavedRider) {
+  Launch({.returning = true});
+  Do("go home\nrelaunch\nrace map 0 0\nexpect stat race.mode == PVE_4PLAYER\nexpect stat rider.mails == 1");
+}
+
+TEST_F(Racing, ARefusedRaceLeavesTheRunningOneAlone) {
+  Launch({.returning = true});
+  Do("go home\nrace map 1 2");
+  for (const char* line : {"race map 99 0", "race boss 7", "race free Nowhere", "race map 0 0 0"}) {
+    EXPECT_THROW(Do(line), Failure) << line;
+    EXPECT_EQ(GameStruct::Instance().Get_StageLevel(), 8) << line;
+  }
 }
 
 TEST_F(Racing, TheKeysDoWhatTheButtonsDo) {

@@ -1,4 +1,5 @@
 // playtest [options] SCRIPT: plays the game from a script. See docs/playtest.md.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -30,7 +31,7 @@ bool Main(int count, char** arguments) {
   const std::string& name = scripts.front();
   std::ifstream file;
   if (name != "-") file.open(name);
-  if (!file) throw StartupError("cannot read the script " + name);
+  if (!file || std::filesystem::is_directory(name)) throw StartupError("cannot read the script " + name);
 
   options.recordAudio = !audioPath.empty();
   Session session(options);

@@ -16,21 +16,25 @@ namespace {
 
 constexpr float kLoadSeconds = 30;
 
-// Writes what the home's set-up popups would.
-NextSceneInfo& ReadHandOver(DataLine& words) {
-  GameStruct::Destroy();
-  GameStruct& setUp = GameStruct::Instance();
-  NextSceneInfo& next = NextSceneInfo::Create();
+struct HandOver {
+  GameStruct setUp;
+  NextSceneInfo next;
+};
+
+// Only reads, so that a line that is refused leaves a running race alone.
+HandOver ReadHandOver(DataLine& words) {
+  GameStruct setUp;
+  NextSceneInfo next;
   if (words.Accept("map")) {
     setUp.chapterIndex = words.Integer();
     setUp.stageIndex = words.Integer();
     if (setUp.stageIndex < 0 || setUp.stageIndex >= kStagesPerChapter) words.Fail("no such stage");
     next.SetNextScene(NextSceneInfo::NextScene_PVE4Play, "Course_" + std::to_string(setUp.chapterIndex));
   } else if (words.Accept("boss")) {
-    GlobalDataManager::GetInstance().iEnemyCharIdx = setUp.woldIndex = words.Integer();
-    if (!Tables().GetWorldGrandPrixBossData(setUp.woldIndex)) words.Fail("no such boss");
+    setUp.woldIndex = words.Integer();
+    if (!Tables().GetWorldGrandPrixBossData(setUp.woldIndex)) words.Fail("no such boss: name a BossID, like 29000028");
     setUp.mode = RIDING_GAME_MODE::WORLD_GRAND_PRIX;
-    next.SetNextScene(NextSceneInfo::NextScene_WorldGrandPrix);
+    next.nextSceneType = NextSceneInfo::NextScene_WorldGrandPrix;
   } else if (words.Accept("free")) {
     setUp.mode = RIDING_GAME_MODE::FREE_MODE;
     next.SetNextScene(NextSceneInfo::NextScene_FreeMode);
@@ -38,18 +42,34 @@ NextSceneInfo& ReadHandOver(DataLine& words) {
   } else {
     words.Fail("expected map, boss or free");
   }
-  return next;
+  words.ExpectEnd();
+  if (!HasScene(next.nextSceneName)) throw Failure("there is no course " + next.nextSceneName);
+  return {setUp, next};
+}
+
+// Until the title has loaded the riders or set them up, their records are empty.
+bool AreRidersLoaded() {
+  const CharacterDB* rider = ItemDB::Get_CharacterDB();
+  return rider && !rider->ownedItemsContainer.empty();
 }
 
 const Command kRace("race", [](Session& session, DataLine& words, Json&) {
-  const NextSceneInfo next = ReadHandOver(words);
-  if (!HasScene(next.nextSceneName)) throw Failure("there is no course " + next.nextSceneName);
+  if (!session.StepUntil(AreRidersLoaded, kLoadSeconds)) throw Failure("the title has not loaded the riders");
+  auto [setUp, next] = ReadHandOver(words);
+  const bool isBossRace = next.Check_NextScene(NextSceneInfo::NextScene_WorldGrandPrix);
+
+  // What the home's set-up popups would write. A boss's course is known once the boss is.
+  GameStruct::Instance() = setUp;
+  if (isBossRace) {
+    GlobalDataManager::GetInstance().iEnemyCharIdx = setUp.woldIndex;
+    next.SetNextScene(NextSceneInfo::NextScene_WorldGrandPrix);
+  }
+  NextSceneInfo::Create() = next;
   GlobalDataManager::Set_CharacterEnum(ItemDB::Get_CharacterEnum());
   GlobalDataManager::GetInstance().miniMapName = next.nextSceneName;
   session.ReleaseAll();
 
   const Handle<CragfallRider> raceBefore = CragfallRider::Instance();
-  const bool isBossRace = next.Check_NextScene(NextSceneInfo::NextScene_WorldGrandPrix);
   const std::string between = KeyEnum::GetKeyValue(isBossRace ? KEY_SCENE_LIST::KEY_WORLD_GRAND_PRIX_VSSCENE
                                                               : KEY_SCENE_LIST::KEY_LOADING_SCENE);
   if (HasScene(between)) {

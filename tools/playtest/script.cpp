@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 
 namespace playtest {
@@ -41,6 +42,9 @@ class Interpreter {
         answer = RunLine(words, name);
       } catch (const DataError& error) {
         answer = {{"ok", false}, {"error", error.what()}};
+      } catch (const StartupError& error) {
+        // The window opens only with the first picture.
+        answer = {{"ok", false}, {"error", fmt::format("{}:{}: {}", name, number, error.what())}};
       }
       if (report) report(answer);
       if (answer["ok"] == true) continue;
@@ -79,7 +83,7 @@ class Interpreter {
     const std::string beside = std::filesystem::path(script).parent_path() / wanted;
     const std::string path = std::filesystem::is_regular_file(beside) ? beside : wanted;
     std::ifstream file(path);
-    if (!file) words.Fail("cannot read " + wanted);
+    if (!file || std::filesystem::is_directory(path)) words.Fail("cannot read " + wanted);
     if (depth == kDeepestInclude) words.Fail("scripts include each other without end");
     Interpreter inner(session, false);
     inner.depth = depth + 1;

@@ -255,7 +255,7 @@ TEST_F(RaceFlow, WithoutACourseNothingCountsDownAndThePauseMenuStillOpens) {
   EXPECT_EQ(LoggedErrorCount(), ++errorsBefore);
   EXPECT_TRUE(Race().Check_RacingState(RacingState::Racing_Start));
   Screen().Button_PopupPauseMenu();
-  EXPECT_TRUE(Shows("Button_GoHome"));
+  EXPECT_TRUE(Shows("GoHomeTouchBtn"));
 }
 
 struct Tutor : Component, RaceTutorialListener {

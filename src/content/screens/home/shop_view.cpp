@@ -97,11 +97,12 @@ void AddBoxOffers(Node& panel, CashShopPopup& shop) {
   for (int row = 0; row < kShopRows; ++row) {
     const BoxProduct& box = boxProducts[row];
     Button& offer = AddOffer(panel, row, box.boxSprite, BoxGlow(row + 1), 220 + row * 14);
-    offer.OnClick(HANDLER(shop, Button_RequestBoxPurch, offer.GetNode()));
     AddText(offer, {0, kAmountY - 8, 296, 110}, box.boxID, kHeading.Outlined());
     if (box.Check_CostsVideo()) {
+      offer.OnClick(HANDLER(shop, Button_AdBoxPurch));
       AddVideoPrice(offer, box, shop);
     } else {
+      offer.OnClick(HANDLER(shop, Button_RequestBoxPurch, offer.GetNode()));
       AddPrice(offer, std::to_string(box.cost), kAccent, box.costSprite);
     }
   }

@@ -253,7 +253,8 @@ void BuildRaceHud(Node& panel) {
   AddClock(top, hud);
   Node& topRight = AddEdge(*hud.controls, edge::kTopRight);
   hud.minimapUI = AddMinimap(topRight);
-  AddIconButton(topRight, {-88, -88}, "icon:pause", HANDLER(PlayUIManager::Instance(), Button_PopupPauseMenu));
+  Named("Button_ESC",
+        AddIconButton(topRight, {-88, -88}, "icon:pause", HANDLER(PlayUIManager::Instance(), Button_PopupPauseMenu)));
   AddSteering(AddEdge(*hud.controls, edge::kBottomLeft), hud);
   AddActions(AddEdge(*hud.controls, edge::kBottomRight), hud);
   AddTrickFeedback(*hud.controls, hud);

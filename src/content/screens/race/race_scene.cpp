@@ -49,8 +49,10 @@ Node& AddPauseMenu(Node& screen, PlayUIManager& manager) {
   const Popup popup = AddPopup(screen, "PauseMenu", {720, 640}, kTextPause);
   AddButton(popup.body, {0, 150, 560, 124}, kTextResume, HANDLER(manager, Button_Return), kPrimary, "icon:play").key =
       Key::Enter;
-  AddButton(popup.body, {0, 0, 560, 112}, kTextRestart, HANDLER(manager, Button_ReStart), kSecondary, "icon:replay");
-  AddButton(popup.body, {0, -142, 560, 112}, kTextHome, HANDLER(manager, Button_GoHome), kSecondary, "icon:home");
+  Named("RestartTouchBtn", AddButton(popup.body, {0, 0, 560, 112}, kTextRestart, HANDLER(manager, Button_ReStart),
+                                     kSecondary, "icon:replay"));
+  Named("GoHomeTouchBtn", AddButton(popup.body, {0, -142, 560, 112}, kTextHome, HANDLER(manager, Button_GoHome),
+                                    kSecondary, "icon:home"));
   return popup.root;
 }
 

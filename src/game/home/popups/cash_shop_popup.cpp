@@ -81,8 +81,7 @@ void CashShopPopup::Button_GoldPurch(const Node& button) {
 void CashShopPopup::Button_RequestBoxPurch(const Node& button) {
   SoundMgr::Play(SoundMgr::clickSound);
   const BoxProduct* box = RowAt(boxProducts, ParseInt(button.name).value_or(-1));
-  if (!box) return;
-  if (box->Check_CostsVideo()) return Button_AdBoxPurch();
+  if (!box || box->Check_CostsVideo()) return;
   box->Process_Purchase() ? purchedPopup->Init_BoxPurched(*box) : gemRequirePopup->Init_Popup();
 }
 
@@ -96,6 +95,7 @@ void CashShopPopup::ProcessPurchase(std::string_view packID) {
 }
 
 void CashShopPopup::Button_AdBoxPurch() {
+  SoundMgr::Play(SoundMgr::clickSound);
   AdsHelper* ads = AdsHelper::Instance();
   if (ads && IsFreeBoxDue()) ads->ShowRewardADBox();
 }
