@@ -21,9 +21,12 @@ constexpr const char* kRiders[] = {"Rudoz", "Marie", "Devito"};
 // Nothing of the house has been made before.
 void Street(int tile) {
   Game game;
-  Play(game, fmt::format("tap Button_LoadNextScene\nclock +25h\ntap Tiles/{}", tile));
+  Play(game, fmt::format("tap Button_LoadNextScene\nclock +25h\ntap Tiles/{}\nwait 1", tile));
   game.Draw();
-  const Cost build = game.Enter("HomeScene");
+  const Cost build = Time([&game] {
+    Play(game, "tap Button_GameStart\nuntil scene HomeScene\nwait 0.05");
+    game.Draw();
+  });
   Play(game, "go home");
   const Pictures pictures = Pictures::Of(game, 40);
   PrintRow(fmt::format("HomeScene of {}: build, picture", kRiders[tile]),

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/warm_up.h"
+#include "game/race/hud/hud_widgets.h"
 #include "game/race/hud/play_ui_manager.h"
 #include "game/race/hud/player_ui.h"
 #include "game/services/sound_mgr.h"
@@ -31,6 +32,7 @@ class WarmUp : public Component {
     for (const char* sound : kRaceSounds) LoadAudioClip(sound);
     BuildSkillInputIcon(GetNode().AddChild("KeyIcon"));
     WarmUpWidgets(GetNode());
+    WarmUpWidgets(PlayUIManager::Instance()->trafficLightPanel->GetNode());
     WarmUpWidgets(*hud->playUPanel);
     WarmUpWidgets(*PlayUIManager::Instance()->popupMenu);
     Node& particles = Camera::Main()->GetNode().AddChild("WarmUp", kForward * 5.0f);
