@@ -52,6 +52,14 @@ TEST_F(RaceSetup, ALockedChapterBlocksOnlyItself) {
   Do("tap startButton\nuntil scene WorldGrandFrixVSScene");
 }
 
+TEST_F(RaceSetup, ADoubleTapOnTheLaddersButtonPaysForNoChallenge) {
+  for (int visit = 0; visit < 2; ++visit) {
+    const Vec2 spot = AwaitControl(*session, "Button_WorldGrand");
+    for (int tap = 0; tap < 3; ++tap) session->Tap(spot);
+    Do("wait 1\nexpect stat rider.gold == 50000\nexpect reachable startButton\ngo home");
+  }
+}
+
 TEST_F(RaceSetup, OpensOnTheFirstStageWithoutAStarAndStartsTheChosenOne) {
   for (int stage = 0; stage < kStagesPerChapter + 2; ++stage) Rider().Set_ChapterClear(stage / 5, stage % 5, 2);
   Do("tap Button_Race\nexpect text \"Chapter 2\"\nexpect text 4/15\nwait 0.5");

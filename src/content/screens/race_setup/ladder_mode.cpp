@@ -7,6 +7,7 @@
 #include "content/screens/trophies.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "game/common/tap_guard.h"
 #include "game/home/ladder/boss_character_assembly.h"
 #include "game/home/ladder/boss_manager.h"
 #include "game/tables/table_manager.h"
@@ -23,6 +24,11 @@ constexpr Vec2 kView{kModeWidth, 650};
 constexpr float kUnitsPerMetre = 218, kCameraDistance = 11, kEyeHeight = 0.98f;
 // Out of the reach of the home's own camera.
 constexpr Vec3 kRowPlace{0, -3000, 0};
+
+class RaisedOnShow : public Component {
+ public:
+  void OnShow() override { GetNode().Get<TapGuard>()->Raise(); }
+};
 
 // Keeps the rungs' marks under the figures as the camera slides, and the camera's picture as fine as the screen.
 class RowView : public LayoutRule {
@@ -168,6 +174,8 @@ void AddLadderMode(Node& frame, RaceReadyPopup& setUp) {
   AddRow(mode, setUp, ladder);
   AddBossCard(mode, ladder);
   AddTerms(mode, setUp, ladder);
+  // The start button appears under the finger that opened the ladder, and a double tap must not pay for a challenge.
+  AddTapGuard(mode, kStartSpot).GetNode().Add<RaisedOnShow>();
   setUp.InfoPopupOBJ = AddRules(frame, setUp);
 }
 
