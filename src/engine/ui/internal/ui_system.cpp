@@ -22,8 +22,11 @@ void UiSystem::LayOut() {
 
 void UiSystem::Paint() {
   painter->PaintAll(rootsToWarmUp);
+  const bool covered = painter->HidesWholeScreen();
+  // A scene that warms up behind a cover wants its world drawn there too, for the sake of the shaders.
+  warmsUpBehindCover = covered && (warmsUpBehindCover || !rootsToWarmUp.empty());
+  RunWide<Renderer>().interfaceHidesWorld = covered && !warmsUpBehindCover;
   rootsToWarmUp.clear();
-  RunWide<Renderer>().interfaceHidesWorld = painter->HidesWholeScreen();
 }
 
 void UiSystem::Draw() {

@@ -34,6 +34,7 @@ class UiSystem : public Tracked {
 
   TouchRouter router;
   std::unique_ptr<Painter> painter;
+  bool warmsUpBehindCover = false;
 };
 
 }  // namespace engine
