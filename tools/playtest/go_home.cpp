@@ -3,6 +3,7 @@
 #include "game/frontend/character_select.h"
 #include "game/home/home_scene.h"
 #include "game/player/item_db.h"
+#include "game/race/cragfall_rider.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
 
@@ -11,13 +12,8 @@ namespace {
 
 using Vorlane::kSelectOrder;
 
-constexpr float kPatienceSeconds = 90, kGlanceSeconds = 0.1f;
-
-bool TapIfReachable(Session& session, const std::string& name) {
-  const auto spot = ReachableSpot(name);
-  if (spot) session.Tap(*spot);
-  return spot.has_value();
-}
+// Long enough for a full queue of tasks.
+constexpr float kPatienceSeconds = 300, kGlanceSeconds = 0.1f;
 
 int RecentTile() {
   const auto found = std::ranges::find(kSelectOrder, ItemDB::userData().recentlyPlayCharacterID);
@@ -25,11 +21,21 @@ int RecentTile() {
 }
 
 void ChooseRider(Session& session, int tile) {
+  if (TapIfReachable(session, "Button_ExitCancle")) return;
+  // Covered while the scene fades in, and once a rider is chosen.
+  if (!ReachableSpot("Button_ExitPopup") && !ReachableSpot("Tiles/" + std::to_string(tile))) return;
   TapControl(session, "Tiles/" + std::to_string(tile));
   TapControl(session, "Button_GameStart");
   if (!session.StepUntil([] { return !RunWide<Scenes>().IsLoaded("SelectScene"); }, 10)) {
     throw Failure("the select scene does not start with tile " + std::to_string(tile) + "; " + DescribeTexts());
   }
+}
+
+// A race that is over is left by its result, so that its rewards are paid.
+void LeaveRace(Session& session, const CragfallRider& race) {
+  if (TapIfReachable(session, "Button_GoHome")) return;
+  const PlayerRaceData* player = race.GetPlayerData(0);
+  if (player && !player->raceFinish) TapIfReachable(session, "Button_PopupPauseMenu");
 }
 
 // Does the next thing that leads home. True once there is nothing left to do.
@@ -48,7 +54,9 @@ bool StepHomewards(Session& session, std::optional<int> tile) {
   } else if (RunWide<Scenes>().IsLoaded("InventoryScene")) {
     session.TapKey(Key::Back);
     session.StepSeconds(0.5f);
-  } else if (!TapIfReachable(session, "Button_GoHome")) {
+  } else if (const CragfallRider* race = CragfallRider::Instance()) {
+    LeaveRace(session, *race);
+  } else {
     TapIfReachable(session, "Button_LoadNextScene");
   }
   return false;

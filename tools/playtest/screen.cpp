@@ -128,6 +128,12 @@ Vec2 AwaitControl(Session& session, const std::string& name) {
   return *spot;
 }
 
+bool TapIfReachable(Session& session, const std::string& name) {
+  const auto spot = ReachableSpot(name);
+  if (spot) session.Tap(*spot);
+  return spot.has_value();
+}
+
 std::string DescribeName(const std::string& name) {
   const auto items = VisibleItems();
   for (const VisibleItem& item : items) {

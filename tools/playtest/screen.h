@@ -21,6 +21,8 @@ std::optional<Vec2> MiddleOf(const std::string& name);
 // Waits up to 10 s for the control to be reachable and at rest; throws a Failure otherwise.
 Vec2 AwaitControl(Session& session, const std::string& name);
 inline void TapControl(Session& session, const std::string& name) { session.Tap(AwaitControl(session, name)); }
+// Does not wait. Tells whether it has tapped.
+bool TapIfReachable(Session& session, const std::string& name);
 
 // For failures: why the name cannot be reached, and what the labels say.
 std::string DescribeName(const std::string& name);
