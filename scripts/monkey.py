@@ -28,7 +28,7 @@ def starts(dice):
     home = "go home" + (f"\nclock +25h\ngo home {tile}" if tile else "")
     rich = f"{home}\nenrich {dice.choice([4, 12, 25, 40, 50])}\ngo home"
     campaign = f"race map {dice.randrange(10)} {dice.randrange(5)}"
-    boss = f"race boss {29000001 + dice.randrange(30)}"
+    boss = f"race boss {29000001 + dice.randrange(28)}"
     return {
         "newcomer": "",
         "tutorial": f"follow tutorials {dice.randint(1, 10)} {tile}",

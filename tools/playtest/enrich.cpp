@@ -1,6 +1,6 @@
 // `enrich LEVEL`: hands the rider what weeks of play would, so that a script can start deep in the game.
+#include "game/player/campaign.h"
 #include "game/player/item_db.h"
-#include "game/player/race_setup.h"
 #include "game/tables/table_manager.h"
 #include "playtest/script.h"
 

@@ -50,7 +50,8 @@ const Command kFollow("follow", [](Session& session, DataLine& words, Json&) {
   if (words.Word() != "tutorials") words.Fail("expected: follow tutorials [KEY [TILE]]");
   const int key = words.AtEnd() ? kTutorialFinishedKey : words.Integer();
   const int tile = words.AtEnd() ? 0 : words.Integer();
-  FollowTutorialsUntil(session, [key] { return ItemDB::Get_TutorialVersionKey() >= key; }, tile);
+  FollowTutorialsUntil(
+      session, [key] { return ItemDB::Get_TutorialVersionKey() >= key; }, tile);
 });
 
 }  // namespace

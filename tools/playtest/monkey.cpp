@@ -15,9 +15,9 @@ constexpr std::size_t kRememberedInputs = 16;
 constexpr float kLongestLoadSeconds = 8, kGlanceSeconds = 0.25f;
 
 // Each of these ends a scene, and with it whatever the monkey had got itself into.
-const std::set<std::string> kExits = {"Button_ApplicationQuitOk", "Button_GameExit",    "Button_CharacterSelect",
-                                      "Button_GoHomeScene",       "Button_GoHome",      "Button_ReStart",
-                                      "Button_NextStage",         "Button_ExitPopup",   "CloudRestore",
+const std::set<std::string> kExits = {"Button_ApplicationQuitOk", "Button_GameExit",  "Button_CharacterSelect",
+                                      "Button_GoHomeScene",       "Button_GoHome",    "Button_ReStart",
+                                      "Button_NextStage",         "Button_ExitPopup", "CloudRestore",
                                       "Button_PopupPauseMenu",    "Button_Start"};
 constexpr float kExitWeight = 0.15f;
 
@@ -109,7 +109,8 @@ class Monkey {
 
   // What happens to a game from outside.
   void Disturb() {
-    constexpr const char* kJumps[] = {"+50s", "+7m", "+1h", "+9h", "+25h", "+8d", "+40d", "-50s", "-2h", "-25h", "-40d"};
+    constexpr const char* kJumps[] = {"+50s", "+7m",  "+1h", "+9h",  "+25h", "+8d",
+                                      "+40d", "-50s", "-2h", "-25h", "-40d"};
     Do(random.Chance(0.04f) ? "relaunch" : fmt::format("clock {}", random.Pick(kJumps)));
   }
 
@@ -119,8 +120,8 @@ class Monkey {
     float total = 0;
     for (const auto& [handler, spots] : controls) {
       const auto count = presses.find(handler);
-      const float weight = (kExits.contains(handler) ? kExitWeight : 1) /
-                           std::sqrt(1.0f + (count == presses.end() ? 0 : count->second));
+      const float weight =
+          (kExits.contains(handler) ? kExitWeight : 1) / std::sqrt(1.0f + (count == presses.end() ? 0 : count->second));
       if (random.Value() * (total += weight) <= weight) chosen = &handler;
     }
     if (!chosen || (controls.size() > 1 && kExits.contains(*chosen) && random.Chance(0.5f))) return AnyPixel(action);
