@@ -26,6 +26,10 @@ void TapWhatIsMarked(Session& session, int tile) {
   for (const HomeMenuBT* button : FindComponents<HomeMenuBT>()) {
     if (button->tutorialArrow->IsActiveInScene() && TapIfReachable(session, button->GetNode().name)) return;
   }
+  // Popups that were opened on the side.
+  for (const char* name : {"CloseHelpPopup", "CloseInfoPopup", "Button_CounsumableClose"}) {
+    if (TapIfReachable(session, name)) return;
+  }
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ void LeaveRace(Session& session, const CragfallRider& race) {
 
 // Does the next thing that leads home. True once there is nothing left to do.
 bool StepHomewards(Session& session, std::optional<int> tile) {
-  if (TapIfReachable(session, "Button_CloseAd") || TapIfReachable(session, "Button_CloseView")) return false;
+  for (const char* overlay : {"Button_CloseAd", "Button_CloseView", "Button_NextTutorial"}) {
+    if (TapIfReachable(session, overlay)) return false;
+  }
   if (const HomeScene* home = HomeScene::Instance()) {
     if (!home->playerInfo || home->Check_IsLeaving()) return false;
     const bool isOtherRider = tile && home->curDBPack->bodyID != kSelectOrder[*tile];
