@@ -44,7 +44,8 @@ bool StepHomewards(Session& session, std::optional<int> tile) {
     if (TapIfReachable(session, overlay)) return false;
   }
   if (const HomeScene* home = HomeScene::Instance()) {
-    if (!home->playerInfo || home->Check_IsLeaving()) return false;
+    // The tutor's last words take a touch only after a moment.
+    if (!home->playerInfo || home->Check_IsLeaving() || IsVisible("HomeTutorial/Farewell")) return false;
     const bool isOtherRider = tile && home->curDBPack->bodyID != kSelectOrder[*tile];
     if (!home->Check_PopupIsActive() && !isOtherRider) {
       return !home->Check_CharacterIsWorking() && !home->taskReservation.Check_IsRunning();
