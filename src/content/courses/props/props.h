@@ -33,7 +33,7 @@ std::span<const PropKind> BuildingProps();
 std::span<const PropKind> LandmarkProps();
 std::span<const PropKind> WonderProps();
 
-inline constexpr Tint kLeaf{kWhite, kLeafSlot}, kCap{kWhite, kCapSlot}, kWood{kWhite, kWoodSlot},
+inline constexpr Tint kFoliage{kWhite, kLeafSlot}, kCap{kWhite, kCapSlot}, kWood{kWhite, kWoodSlot},
     kStone{kWhite, kStoneSlot}, kBloom{kWhite, kBloomSlot}, kWall{kWhite, kWallSlot}, kRoof{kWhite, kRoofSlot};
 inline constexpr Color kSignal = Rgb(0xFF7A1A), kRaceLime = Rgb(0xCCFF00), kRaceSlate = Rgb(0x232B3A),
                        kChalk = Rgb(0xF6F3EA), kIron = Rgb(0x4A5160), kPaintRed = Rgb(0xD9382C),

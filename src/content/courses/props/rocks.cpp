@@ -52,8 +52,8 @@ Shape Karst(Random& random, bool) {
   return Lathe({{17, -25}, {13, 8}, {13.5f, 24}, {11, 38}, {7, 47}, {0, 51}}, 7, Ends::Open)
       .Roughen(2.2f, random.Range(0, 99))
       .Paint(kStone)
-      .PaintRings(3, 4, kLeaf)
-      .Paint(kLeaf.Shaded(0.85f), [](const Facet& facet) { return (facet.ring * 3 + facet.side) % 4 == 0; })
+      .PaintRings(3, 4, kFoliage)
+      .Paint(kFoliage.Shaded(0.85f), [](const Facet& facet) { return (facet.ring * 3 + facet.side) % 4 == 0; })
       .Mottle(0.08f);
 }
 
@@ -80,7 +80,7 @@ Shape Shards(Random& random, bool fine, Tint tint) {
 }
 
 Shape Crystal(Random& random, bool fine) {
-  return Shards(random, fine, (random.Chance(0.5f) ? kBloom : kLeaf).Glowing(0.7f));
+  return Shards(random, fine, (random.Chance(0.5f) ? kBloom : kFoliage).Glowing(0.7f));
 }
 Shape Ice(Random& random, bool fine) {
   return Shards(random, fine, Tint(Rgb(0xA5E6FA), 0, 0.35f)).Scale({1.5f, 1, 1.5f});

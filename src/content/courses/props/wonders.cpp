@@ -63,7 +63,7 @@ Shape Baobab(Random& random, bool fine) {
     const Vec3 tip =
         AngleAxis(i * (fine ? 60.0f : 120.0f), kUp) * Vec3(random.Range(4.f, 6.f), random.Range(13.f, 16.f), 0);
     tree += Tube({{0, 9.5f, 0}, tip}, {1.4f, 0.3f}, 3, Ends::Open).Paint(kWood.Shaded(1.25f)) +
-            Lump({3, 1, 3}, random, 5, fine ? 3 : 2).Move(tip).Paint(kLeaf);
+            Lump({3, 1, 3}, random, 5, fine ? 3 : 2).Move(tip).Paint(kFoliage);
   }
   return tree;
 }
@@ -105,7 +105,7 @@ Shape Panda(Random&, bool) {
           Tube({{3.6f, 1.4f, 2}, {6, 1.4f, 9}}, {2.8f, 2.2f}, 6);
   panda += (dark.MirrorX() + Ball(0.75f, 5, 3).Move({0, 14.5f, 6.6f})).Paint(kRaceSlate) +
            Ball(0.36f, 5, 3).Move({2, 15.9f, 5.55f}).MirrorX().Paint(fur);
-  return panda + Rod({4.6f, 0, 8.6f}, {2.6f, 14, 7.6f}, 0.45f, 5).Paint(kLeaf.Shaded(1.3f)) +
+  return panda + Rod({4.6f, 0, 8.6f}, {2.6f, 14, 7.6f}, 0.45f, 5).Paint(kFoliage.Shaded(1.3f)) +
          Cylinder(10, 6, 10).Move({0, -6.5f, 1}).Paint(kStone);
 }
 
