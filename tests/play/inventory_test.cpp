@@ -4,6 +4,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/common/gage_stat_info.h"
+#include "game/dormant/interface/part_by_part_try_on.h"
+#include "game/inventory/inventory_left_popup.h"
 #include "game/inventory/inventory_ui_manager.h"
 #include "game/player/item_db.h"
 #include "game/race/bike/rider_controll.h"
@@ -230,6 +232,40 @@ TEST_F(InventoryTest, TheTutorialFreesOneItemAndThenTheWayOut) {
   Inventory().Progress_TutoWearItems();
   Equip(kHelmet);
   Do("expect stat rider.tutorial_key == 10\ntap Button_GoHomeScene\nuntil scene HomeScene");
+}
+
+TEST_F(InventoryTest, StatNamesFollowALanguageChosenOverTheInventory) {
+  Enter({kHelmet});
+  TryOn(kHelmet);
+  Do("tap Button_Upgrade");
+  const auto names = [] {
+    return std::vector{std::string(Inventory().totalNameLabel->Text()),
+                       std::string(FindComponent<ItemCellFace>()->statLabel->Text()),
+                       std::string(Inventory().inventoryLeftPopup->prevSlot.statLabel->Text())};
+  };
+  const auto english = names();
+  Do("tap Button_Profile\ntap Button_Option\ntap Button_NextLanguage\nback");
+  for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(names()[i], english[i]);
+}
+
+TEST_F(InventoryTest, TheSpareModelDrawsPantsThatTheUsualOneLeavesToTheJersey) {
+  Enter();
+  Node& model = Inventory().modelPosition->GetInTree<ShopInvenChar>()->GetNode();
+  PartByPartTryOn& spare = model.Add<PartByPartTryOn>();
+  const auto show = [&](int item) {
+    const ItemData& row = *Tables().Get_DBItem(item);
+    spare.itemIDs[row.itemType] = item;
+    spare.PreEquipShopProduct(row);
+    return ShownParts();
+  };
+  spare.RefreshCurrentWear();
+  const auto worn = show(kHelmet), withPants = show(42040401);
+  EXPECT_NE(withPants, worn);
+  EXPECT_EQ(withPants.size(), worn.size());
+  const auto outfit = show(kOutfit);
+  spare.Progress_ClearItemData();
+  EXPECT_EQ(show(kOutfit), outfit);
+  EXPECT_GE(show(41011201).size(), 6u);
 }
 
 }  // namespace

@@ -35,6 +35,17 @@ TEST_F(SkillTree, ADoubleTapLearnsOnceAndEachTierHasItsPrice) {
   EXPECT_EQ(Rider().Get_StatisticsData(E_STATISTICS_KEY::KEY_SKILL_ENCHANT), 4);
 }
 
+TEST_F(SkillTree, PadKeysWalkTheTreeAndStopAtItsEdge) {
+  using enum PSKEY_LIST;
+  OpenWith(0);
+  const std::pair<PSKEY_LIST, int> walk[] = {{PSKEY_LEFT, 1}, {PSKEY_RIGHT, 2}, {PSKEY_DOWN, 5},
+                                             {PSKEY_LEFT, 4}, {PSKEY_UP, 2},    {PSKEY_X, 2}};
+  for (const auto& [key, number] : walk) {
+    Tree().SetMoveCursor(key);
+    EXPECT_TRUE(Tile(number).selectedBackImg->IsShown()) << number;
+  }
+}
+
 TEST_F(SkillTree, PointsLinksAndLevelsEachHoldATrickBack) {
   OpenWith(4, 4);
   EXPECT_TRUE(Blinks(3));

@@ -50,6 +50,7 @@ class InventoryLeftPopup : public Component {
   // Lets go of every cell, as when their grid is rebuilt.
   void Progress_DropCells();
   void Progress_ItemHandler(ItemInfoUI& cell);
+  void Refresh_Page();
   bool Check_IsDismantling() const { return isDismantling; }
 
   void Button_Main() { isDismantling ? Button_Disassemble() : Button_Upgrade(); }
@@ -67,7 +68,6 @@ class InventoryLeftPopup : public Component {
 
  private:
   void To_Open(bool dismantling);
-  void Refresh_Page();
   void Refresh_Cost();
 
   ItemData* Get_UpgradeItem() const { return upgradeItemData ? upgradeItemData->Get_ItemData() : nullptr; }

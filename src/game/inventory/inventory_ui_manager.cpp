@@ -5,6 +5,7 @@
 #include "game/inventory/inventory_left_popup.h"
 #include "game/inventory/shop_inven_char.h"
 #include "game/player/item_db.h"
+#include "game/services/delegate_event.h"
 #include "game/services/input_manager.h"
 #include "game/services/sound_mgr.h"
 #include "game/tables/defines.h"
@@ -39,6 +40,8 @@ void InventoryUIManager::OnStart() {
   const std::string model = Defines::ShopInvenCharPath::Get_CharacterPath(characterDB->bodyID);
   characterObj = Instantiate(model, modelPosition.Get())->Get<ShopInvenChar>();
   Button_Wear();
+  Refresh_StatNames();
+  DelegateEvent::e_NotifyInfoLocalization().Connect(*this, [this](ELANGUAGE) { Refresh_StatNames(); });
   if (IsInTutorial()) Init_TutorialLocks();
   FadeIn(fadeInDuration);
 }
@@ -52,6 +55,13 @@ void InventoryUIManager::OnUpdate() {
 void InventoryUIManager::Refresh_MoneyType() const {
   goldLabel->SetText(std::to_string(characterDB->Get_FinalGold()));
   cashLabel->SetText(std::to_string(characterDB->Get_FinalCash()));
+}
+
+// They are cut from table texts, so their labels cannot follow the language by themselves.
+void InventoryUIManager::Refresh_StatNames() const {
+  totalNameLabel->SetText(Get_StatName(nullptr));
+  Get_OpenGrid().Refresh_Cells();
+  inventoryLeftPopup->Refresh_Page();
 }
 
 void InventoryUIManager::To_OpenTab(InventoryTap tab) {

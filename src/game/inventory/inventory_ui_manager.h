@@ -27,7 +27,7 @@ class InventoryUIManager : public BaseScene {
   static InventoryUIManager* Instance() { return InstanceSlot<InventoryUIManager>().Get(); }
 
   Handle<Node> infoPopup, blockPanel, modelPosition;
-  Handle<Label> goldLabel, cashLabel;
+  Handle<Label> goldLabel, cashLabel, totalNameLabel;
   // The selected item's name, and the plate it stands on.
   Handle<TextLabel> selectLabel;
   Handle<Node> selectPlate;
@@ -105,6 +105,7 @@ class InventoryUIManager : public BaseScene {
   void Progress_TutoShowWayOut() const;
   void Refresh_StatGage(const ItemData& item) const;
   void Refresh_MoneyType() const;
+  void Refresh_StatNames() const;
   void Progress_EscEvent();
   void LoadNextScene();
 

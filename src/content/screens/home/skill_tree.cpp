@@ -86,6 +86,21 @@ void AddTile(Node& tree, Node& lines, SkillPopup& popup, int number) {
   popup.skillBtnList.push_back(button);
 }
 
+// Sideways along the row, and up and down along the links. A preceding trick always comes earlier in the list.
+void LinkNeighbours(const std::vector<Handle<SkillBtn>>& tiles) {
+  for (std::size_t i = 1; i < tiles.size(); ++i) {
+    if (kBranches[i].row == kBranches[i - 1].row) {
+      tiles[i]->leftDirection = tiles[i - 1];
+      tiles[i - 1]->rightDirection = tiles[i];
+    }
+    for (const int number : kBranches[i].preceding) {
+      if (number == 0) continue;
+      tiles[i]->upDirection = tiles[number - 1];
+      tiles[number - 1]->downDirection = tiles[i];
+    }
+  }
+}
+
 void AddLevelCap(Node& tree, SkillPopup& popup, int row) {
   const Spot band{0, PlaceOf({row, 0, {}}).y + 6, kTreeWidth - 12, kPitch.y - 20};
   Sprite& cap = Named("LevelCap", AddBox(tree, band, kInk.WithAlpha(0.62f)));
@@ -99,6 +114,7 @@ void AddTree(Node& body, SkillPopup& popup) {
   Node& tree = Named("Tree", AddWell(body, {kTreeX, 2, kTreeWidth, 860})).GetNode();
   Node& lines = tree.AddChild("Links");
   for (int number = 1; number <= std::ssize(kBranches); ++number) AddTile(tree, lines, popup, number);
+  LinkNeighbours(popup.skillBtnList);
   for (int row = 1; row < std::ssize(kRows); ++row) AddLevelCap(tree, popup, row);
   const Vec2 taught = PlaceOf(kBranches[SkillPopup::kTutorialSkill - TYPE_KEY::SKILL_01]);
   popup.tutoSkillSelectArrow = Hidden(AddPointer(tree, {taught.x + kTile.x / 2 + 10, taught.y}, -90));

@@ -50,7 +50,7 @@ void AddStats(Node& screen, InventoryUIManager& inventory) {
   SlideIn(panel, {160, 0});
   inventory.gages = AddStatGauges(panel, {-104, -1, 880, 180}, 2);
   Sprite& well = AddWell(panel, {458, 0, 188, 168});
-  AddText(well, {0, 46, 172, 60}, Get_StatName(nullptr), kCaption);
+  inventory.totalNameLabel = AddText(well, {0, 46, 172, 60}, "", kCaption);
   TotalAbility& total = well.GetNode().Add<TotalAbility>();
   total.totalLabel = Named("Total", AddText(well, {0, -22, 170}, "", kTitle.Scaled(1.1f)));
   total.gages = inventory.gages;

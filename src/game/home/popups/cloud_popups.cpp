@@ -31,6 +31,8 @@ void CloudNotice::Show(int textID) {
 
 void CloudPopup::CloudSaveN() {
   if (!SocialManager::IsAuthenticated()) return SocialManager::Progress_SignIn();
+  // Stamped first, so that the backup itself tells when it was made.
+  ItemDB::userData().CRAGFALL_LAST_BACKUPTIME = Now();
   ItemDB::Progress_CloudSave();
   GameService::Current().Synchronize([notice = notice](bool success) {
     if (notice) notice->Show(success ? kTextBackedUp : kTextUnreachable);

@@ -66,6 +66,8 @@ class SkillBtn : public Component {
   SkillCommand command;
   // None for a root of the tree.
   std::vector<PrevSkill> precedingSkills;
+  // Where the keys of a game pad lead from here; each may be empty.
+  Handle<SkillBtn> upDirection, downDirection, rightDirection, leftDirection;
   // The rider's level from which it may blink.
   int skillLevel = 1;
   Color tierColor;

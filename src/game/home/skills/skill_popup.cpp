@@ -33,6 +33,16 @@ void SkillPopup::Progress_SelectSkillBtn(SkillBtn& button) {
   if (!ItemDB::Check_TutorialFinished_All()) Progress_TutorialArrows();
 }
 
+void SkillPopup::SetMoveCursor(PSKEY_LIST key) {
+  using enum PSKEY_LIST;
+  const Handle<SkillBtn> neighbour = key == PSKEY_UP      ? seletBtn->upDirection
+                                     : key == PSKEY_DOWN  ? seletBtn->downDirection
+                                     : key == PSKEY_RIGHT ? seletBtn->rightDirection
+                                     : key == PSKEY_LEFT  ? seletBtn->leftDirection
+                                                          : Handle<SkillBtn>();
+  if (neighbour) Progress_SelectSkillBtn(*neighbour);
+}
+
 void SkillPopup::To_Select(SkillBtn& button) {
   seletBtn = button;
   for (const auto& each : skillBtnList) each->SetNonSelectBtn();

@@ -17,6 +17,8 @@ class SkillPopup : public Component {
   static constexpr int kTutorialSkill = TYPE_KEY::SKILL_02;
 
   void Progress_SelectSkillBtn(SkillBtn& button);
+  // Selects the neighbour in the direction of a game pad's key, if there is one.
+  void SetMoveCursor(PSKEY_LIST key);
   void BuySkillBtn();
   // Refuses, with nothing spent, what the rider cannot have.
   void SetSkillBuyOrEnchant();
