@@ -259,7 +259,7 @@ TEST_F(InventoryTest, TheSpareModelDrawsPantsThatTheUsualOneLeavesToTheJersey) {
     return ShownParts();
   };
   spare.RefreshCurrentWear();
-  const auto worn = show(kHelmet), withPants = show(42040401);
+  const auto worn = show(kHelmet), withPants = show(42040801);
   EXPECT_NE(withPants, worn);
   EXPECT_EQ(withPants.size(), worn.size());
   const auto outfit = show(kOutfit);
