@@ -1,0 +1,244 @@
+// A tour of every screen and popup. At each stop the texts must fit in all languages, and the controls must stay in
+// reach on the narrowest and the widest screen. TOUR_PICTURES=FOLDER also writes a picture of each stop, and
+// TOUR_LANGUAGE=1..17 and TOUR_WIDTH=720..1260 (at a height of 540) change what the menus' pictures show.
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "engine/core/assets.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "game/home/ladder/boss_manager.h"
+#include "game/services/delegate_event.h"
+#include "game/services/social_manager.h"
+#include "support/home_fixture.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kHeight = 540, kUsualWidth = 960, kNarrowest = kHeight * 4 / 3, kWidest = kHeight * 21 / 9;
+constexpr int kHelmet = 42020403, kSpareHelmet = 42020301, kLockedHelmet = 42020601, kFrame = 41020403;
+
+int Asked(const char* variable, int usual) {
+  const char* value = std::getenv(variable);
+  return value ? static_cast<int>(ParseInt(value).value_or(usual)) : usual;
+}
+
+void Speak(ELANGUAGE language) { DelegateEvent::Refresh_LocalText(ItemDB::userData().language = language); }
+
+class Tour : public HomeTest {
+ protected:
+  void Start(bool returning = true) {
+    const Vec2 size(Asked("TOUR_WIDTH", kUsualWidth), kHeight);
+    Launch({.run = {.screenSize = size}, .returning = returning});
+    if (!returning) return;
+    Do("until reachable Button_LoadNextScene");
+    Speak(static_cast<ELANGUAGE>(Asked("TOUR_LANGUAGE", static_cast<int>(ELANGUAGE::ENText))));
+  }
+  void StartAtHome() {
+    Start();
+    Do("go home");
+  }
+
+  void Stop(const std::string& name, const std::string& way, float settle = 0.7f) {
+    SCOPED_TRACE(name);
+    Do(way);
+    session->StepSeconds(settle);
+    if (const char* folder = std::getenv("TOUR_PICTURES")) {
+      const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+      session->Shot(fmt::format("{}/{}_{:02}_{}.png", folder, test, ++stops, name));
+    }
+    CheckLanguages();
+    CheckShapes();
+  }
+
+ private:
+  // Told once, however many stops show it. A missing glyph is a logged error, which fails the test by itself.
+  void Complain(const Node& node, const std::string& fault) {
+    if (told.insert(node.Path() + fault).second) ADD_FAILURE() << node.Path() << " " << fault;
+  }
+
+  void CheckLanguages() {
+    const ELANGUAGE spoken = ItemDB::userData().language;
+    std::map<Label*, std::string> labels;
+    for (const VisibleItem& item : VisibleItems()) {
+      if (!item.text.empty()) labels.emplace(item.node->Get<Label>(), item.node->Get<Label>()->Text());
+    }
+    for (int index = 1; index <= kLanguageCount; ++index) {
+      const auto language = static_cast<ELANGUAGE>(index);
+      Speak(language);
+      for (const auto& [label, before] : labels) {
+        // What is written once as its screen opens does not follow the language, so it is translated here.
+        const int id = label->Text() == before ? IdOf(before, spoken) : 0;
+        if (id != 0) label->SetText(Tables().Get_LocalizationText(id, language));
+        if (label->Text().empty()) Complain(label->GetNode(), fmt::format("is empty in language {}", index));
+        if (label->IsClipped()) Complain(label->GetNode(), "clips " + label->Text());
+        if (id != 0) label->SetText(before);
+      }
+    }
+    Speak(spoken);
+  }
+
+  int IdOf(const std::string& text, ELANGUAGE language) {
+    if (textIds.empty()) {
+      for (const Json& row : Json::parse(ReadAsset("tables/LocalizationText.json"))) {
+        textIds.emplace(Tables().Get_LocalizationText(row["ItemID"], language), row["ItemID"]);
+      }
+    }
+    const auto found = textIds.find(text);
+    return found == textIds.end() ? 0 : found->second;
+  }
+
+  std::vector<Handle<Node>> ControlsAt(float width) {
+    Run::Current().screenSize.x = width;
+    session->Step();
+    std::vector<Handle<Node>> controls;
+    for (const VisibleItem& item : VisibleItems()) {
+      if (item.clipped) Complain(*item.node, "clips " + item.text);
+      if (!item.tappable || item.node->GetInParents<ScrollView>()) continue;
+      controls.emplace_back(*item.node);
+      if (!item.node->GetInParents<Canvas>()) continue;
+      const Rect own = item.area->LocalRect();
+      const Vec2 low = CanvasToScreen(Vec2(item.node->ToWorld(Vec3(own.min, 0))));
+      const Vec2 high = CanvasToScreen(Vec2(item.node->ToWorld(Vec3(own.max, 0))));
+      const Rect screen{Vec2(-1), ScreenSize() + 1.0f};
+      const bool isCover = std::abs(high.x - low.x) >= kNarrowest;
+      if (!isCover && !(screen.Contains(low) && screen.Contains(high))) {
+        Complain(*item.node, fmt::format("leaves a screen of width {}", width));
+      }
+    }
+    return controls;
+  }
+
+  void CheckShapes() {
+    const float usual = ScreenSize().x;
+    const auto before = ControlsAt(usual), narrow = ControlsAt(kNarrowest), wide = ControlsAt(kWidest);
+    for (const Handle<Node>& control : ControlsAt(usual)) {
+      const auto isIn = [&control](const auto& list) { return std::ranges::count(list, control) > 0; };
+      if (!isIn(before)) continue;
+      if (!isIn(narrow)) Complain(*control, "is out of reach at 4:3");
+      if (!isIn(wide)) Complain(*control, "is out of reach at 21:9");
+    }
+  }
+
+  int stops = 0;
+  std::set<std::string> told;
+  std::map<std::string, int> textIds;
+};
+
+TEST_F(Tour, FrontEnd) {
+  Start();
+  Stop("title", "wait 1");
+  Stop("quit", "back");
+  Stop("select", "back\ntap Button_LoadNextScene\nuntil scene SelectScene", 1.5f);
+  Stop("select_second", "clock +25h\ntap Tiles/1", 1.5f);
+  Stop("select_third", "tap Tiles/2", 1.5f);
+  Stop("loading", "tap Button_GameStart\nuntil scene NowLoadingScene", 0.3f);
+  Stop("attendance", "until visible AttendancePopup");
+}
+
+TEST_F(Tour, Home) {
+  StartAtHome();
+  Stop("street", "wait 1");
+  Stop("help_keys", "tap Button_Help");
+  Stop("help_second", "tap Next");
+  Stop("help_third", "tap Next");
+  Do("back\nwait 0.5");
+  TurnTo(HOME_ROOM::OFFICE_ROOM);
+  Stop("office", "wait 0");
+  Stop("queue", "tap dailytask\ntap phonetask", 4);
+  AwaitIdle();
+  ItemDB::Progress_ObtainMoneyType(TYPE_KEY::RESOURCE_EXP, Tables().Get_LevelUpInfoData(20)->iTotalExp, false);
+  Stop("level_up", "until visible LevelWindow", 1.5f);
+  Stop("level_rewards", "tap next_step", 1.5f);
+  Do("go home");
+  TurnTo(HOME_ROOM::GYM_ROOM);
+  Stop("gym", "wait 0");
+  LeaveEnergy(0);
+  Stop("energy_refill", "tap lbex");
+  Do("back\nwait 0.5");
+  TurnTo(HOME_ROOM::HOME_ROOM);
+  Stop("living_room", "clock +3h");
+  TasksOf(HOME_ROOM::HOME_ROOM)[0]->Set_CountChange(0);
+  Stop("task_refill", "tap movie");
+  Do("back\nwait 0.5");
+  TurnTo(HOME_ROOM::STREET_ROOM);
+  for (const auto& goal : Rider().Get_DailyQuestGoals()) {
+    Rider().Add_StatisticsValue(goal->questData.id, goal->Get_QuestGoal());
+  }
+  Stop("quests_done", "tap Quests/0/Button_ObtainReward", 1);
+}
+
+TEST_F(Tour, Menus) {
+  StartAtHome();
+  Stop("shop_gems", "tap Button_Shop");
+  Stop("bought", "tap GemPanel/0", 1);
+  Stop("shop_gold", "tap Button_Close\ntap Button_Gold");
+  Stop("gems_needed", "tap GoldPanel/4");
+  Stop("shop_boxes", "tap Button_GoShop\ntap Button_Box");
+  Stop("odds", "tap Button_Odds");
+  Stop("advertisement", "back\ntap BoxPanel/0\nuntil visible Button_CloseAd", 1.5f);
+  Stop("pass", "until visible PurchedPopup\ngo home\ntap Button_MonthEvent");
+  Stop("pass_taken", "tap ProcessPurchase", 1);
+  Stop("profile", "go home\ntap Button_PortraitPopup");
+  for (const std::string tab : {"MailBox", "Achievement", "Statistics", "Option"}) Stop(tab, "tap Button_" + tab);
+  Stop("backup", "tap OpenCloudBKPopup");
+  Stop("restore", "tap ClosePopup\ntap OpenCloudRestorePopup");
+  Stop("no_backup", "tap CloudRestore");
+  Do("until hidden CloudNotice\ngo home");
+  SocialReportInfo::Progress_WorldClearReport(83'450, kFirstRungBossId);
+  SocialReportInfo::Progress_ShowLeaderboardUI();
+  Stop("leaderboards", "until visible ServiceView");
+  Do("back\nwait 0.5");
+  SocialReportInfo::Progress_ShowAchievementsUI();
+  Stop("service_achievements", "until visible ServiceView");
+  Rider().iSkillPoint = 4;
+  Stop("tricks", "back\ntap Button_Skill\ntap Skill2", 1);
+  Stop("trick_too_dear", "tap BuySkillBtn\ntap Skill3", 1);
+}
+
+TEST_F(Tour, Boxes) {
+  StartAtHome();
+  for (int box : {0, 4, 2}) ItemDB::Process_ObtainRandomBox(TYPE_KEY::ITEM_RANDOMBOX_BRONZE + box);
+  Stop("locked", "tap Box1");
+  Stop("unlocking", "tap Button_UnLock");
+  Stop("ready", "clock +2d");
+  Stop("opening", "tap OpenBox", 3);
+  Stop("contents", "until reachable Button_ClosePopup within 60");
+}
+
+TEST_F(Tour, Inventory) {
+  StartAtHome();
+  for (int id : {kHelmet, kSpareHelmet, kLockedHelmet, kFrame}) ItemDB::Set_ObtainItem(id, true);
+  ItemDB::Set_ObtainItem(ITEM_MATERIAL::ENCHANTITEM_09_PLASTIC_PANEL, 9);
+  for (int id : {22000000, 22000012}) ItemDB::Progress_ObtainConsumableItem(id, 2);
+  const auto pick = [](int item) { return fmt::format("\ntap {}/Face/Button_ItemClick", item); };
+  Stop("wear", "tap Button_Inventory\nuntil scene InventoryScene\nwait 1" + pick(kHelmet));
+  Stop("upgrade", "tap Button_Upgrade\ntap ButtonPress_AddEnchantItem");
+  Stop("dismantle", "tap Button_Disassemble\nwait 0.5" + pick(kSpareHelmet));
+  Stop("bike", "back\ntap Button_Bike\nwait 0.5" + pick(kFrame), 1.5f);
+  Stop("consumables", "tap Button_ConsumItem\ntap 22000000/Button_Equip");
+}
+
+TEST_F(Tour, Racing) {
+  StartAtHome();
+  for (int id : {22000000, 22000012}) ItemDB::Progress_ObtainConsumableItem(id, 2);
+  Stop("free_race", "tap Button_JustRace");
+  Stop("campaign", "go home\ntap Button_Race");
+  Stop("locked_chapter", "tap Button_NextChapter");
+  Stop("items", "tap Button_PrevChapter\ntap Button_ConsumablePopup\ntap 22000000/Button_AddItem");
+  Stop("fly_over", "back\ntap startButton\nuntil scene Divodovor", 2);
+  Stop("riding", "until stat race.riding == true within 60\nride expert until stat race.clock_ms > 9000", 0);
+  Stop("pause", "back");
+  Stop("finish", "tap Button_Return\nride expert", 1.5f);
+  Stop("standings", "wait 4");
+  Stop("rewards", "until reachable Button_GoHome", 1.5f);
+  Stop("ladder", "go home\ntap Button_WorldGrand", 1);
+  Stop("locked_boss", "tap Button_NextBoss", 1);
+  Stop("versus", "tap Button_PrevBoss\ntap startButton\nuntil scene WorldGrandFrixVSScene", 1.5f);
+  Stop("defeat", "until visible LosePanel within 200\nuntil reachable Button_GoHome", 1);
+}
+
+}  // namespace
+}  // namespace playtest
