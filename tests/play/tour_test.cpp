@@ -134,8 +134,7 @@ TEST_F(Tour, FrontEnd) {
   Stop("select", "back\ntap Button_LoadNextScene\nuntil scene SelectScene", 1.5f);
   Stop("select_second", "clock +25h\ntap Tiles/1", 1.5f);
   Stop("select_third", "tap Tiles/2", 1.5f);
-  Stop("loading", "tap Button_GameStart\nuntil scene NowLoadingScene", 0.3f);
-  Stop("attendance", "until visible AttendancePopup");
+  Stop("attendance", "tap Button_GameStart\nuntil visible AttendancePopup");
 }
 
 TEST_F(Tour, Home) {
@@ -195,7 +194,7 @@ TEST_F(Tour, Menus) {
   Stop("service_achievements", "until visible ServiceView");
   Rider().iSkillPoint = 4;
   Stop("tricks", "back\ntap Button_Skill\ntap Skill2", 1);
-  Stop("trick_too_dear", "tap BuySkillBtn\ntap Skill3", 1);
+  Stop("trick_learnt", "tap BuySkillBtn", 1);
 }
 
 TEST_F(Tour, Boxes) {
@@ -228,16 +227,18 @@ TEST_F(Tour, Racing) {
   Stop("campaign", "go home\ntap Button_Race");
   Stop("locked_chapter", "tap Button_NextChapter");
   Stop("items", "tap Button_PrevChapter\ntap Button_ConsumablePopup\ntap 22000000/Button_AddItem");
-  Stop("fly_over", "back\ntap startButton\nuntil scene Divodovor", 2);
-  Stop("riding", "until stat race.riding == true within 60\nride expert until stat race.clock_ms > 9000", 0);
+  Stop("loading", "back\ntap startButton\nuntil scene NowLoadingScene", 0.2f);
+  Stop("start", "until stat race.riding == true within 60", 0.1f);
+  Stop("riding", "ride expert until stat race.clock_ms > 9000", 0);
+  Stop("trick", "ride expert until stat race.tricks == 1", 0.2f);
   Stop("pause", "back");
   Stop("finish", "tap Button_Return\nride expert", 1.5f);
-  Stop("standings", "wait 4");
+  Stop("medal", "wait 4");
   Stop("rewards", "until reachable Button_GoHome", 1.5f);
   Stop("ladder", "go home\ntap Button_WorldGrand", 1);
   Stop("locked_boss", "tap Button_NextBoss", 1);
   Stop("versus", "tap Button_PrevBoss\ntap startButton\nuntil scene WorldGrandFrixVSScene", 1.5f);
-  Stop("defeat", "until visible LosePanel within 200\nuntil reachable Button_GoHome", 1);
+  Stop("defeat", "until reachable Button_GoHome within 200", 1);
 }
 
 }  // namespace

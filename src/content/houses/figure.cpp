@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "content/houses/duvet.h"
+#include "content/houses/kit/furniture.h"
 #include "content/models/people/physique.h"
 #include "content/models/rider_model.h"
 #include "engine/audio/audio_source.h"
@@ -98,6 +100,8 @@ void RegisterFigure(KEY_OBJECT_LIST key, Person person) {
     animator.sharesClips = true;
     node.Add<WalkingController>();
     node.Add<SoftPlacement>(animator);
+    if (person == Person::Rudoz) AddDuvet(animator, "st_home_sleep_001", kCoral, kSunny);
+    if (person == Person::Marie) AddDuvet(animator, "ma_home_sleep_001", kRose, kSunny);
 
     BlobShadow& shadow = node.FindDescendant("Hips")->Add<BlobShadow>(Vec2(1));
     shadow.floor = &node.AddChild("ShadowFloor", {0, 0.04f, 0});

@@ -13,6 +13,8 @@ struct RoomPlan {
   Color floor, secondFloor;
   // Adds all that stands in the room, and every anchor of its tasks.
   void (*furnish)(Room&);
+  // On the sign over the door, in place of the one that such a room usually has.
+  Shape (*emblem)() = nullptr;
 };
 
 struct HousePlan {

@@ -47,7 +47,7 @@ void AddRoom(Node& house, const HousePlan& housePlan, const RoomSlot& slot) {
   Room room(node, slot.kind);
   ShadeCorners(room);
   AddRoomDoor(room, KeyEnum::GetKeyValue(slot.door), plan);
-  AddRoomSign(room, KeyEnum::GetKeyValue(slot.sign));
+  AddRoomSign(room, KeyEnum::GetKeyValue(slot.sign), plan);
   room.Anchor(slot.start, {0, 2});
   plan.furnish(room);
   room.Finish();

@@ -186,12 +186,13 @@ void AddRoomDoor(Room& room, std::string name, const RoomPlan& plan) {
   door.Add<Animator>(std::move(machine), Posing::WhenRead);
 }
 
-void AddRoomSign(Room& room, std::string name) {
+void AddRoomSign(Room& room, std::string name, const RoomPlan& plan) {
   Node& board = room.AddNode("SignBoard", OnWall(Wall::Back, 0, 0.04f, 2.53f));
   board.Add<MeshRenderer>(Box({0.86f, 0.48f, 0.1f}, 0.04f).Paint(kSlate).ToMesh(), Material{.rim = 0});
   HideInCloseUps(board);
   Node& sign = board.AddChild(std::move(name), {0, 0, 0.05f});
-  sign.Add<SignLight>(sign.Add<MeshRenderer>(Emblem(room.kind).ToMesh(), Material{.unlit = true}));
+  const Shape emblem = plan.emblem ? plan.emblem() : Emblem(room.kind);
+  sign.Add<SignLight>(sign.Add<MeshRenderer>(emblem.ToMesh(), Material{.unlit = true}));
 }
 
 }  // namespace content

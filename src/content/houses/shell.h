@@ -18,7 +18,7 @@ void ShadeCorners(Room& room);
 // A leaf that swings open on "home_door_open_001" and closes again.
 void AddRoomDoor(Room& room, std::string name, const RoomPlan& plan);
 // The room's emblem over its door, with a tween that lights it.
-void AddRoomSign(Room& room, std::string name);
+void AddRoomSign(Room& room, std::string name, const RoomPlan& plan);
 // The machine of any door. `clip` opens and closes it.
 StateMachine DoorMachine(const std::string& clip);
 

@@ -20,7 +20,7 @@ namespace {
 constexpr int kIconPixels = 256, kPortraitPixels = 512;
 constexpr float kShortsHem = 0.52f;
 constexpr Color kDummy = Rgb(0x59617A);
-constexpr Bounds kBust{{-0.25f, 1.17f, -0.1f}, {0.25f, 1.9f, 0.1f}};
+constexpr Bounds kBust{{-0.22f, 1.27f, -0.1f}, {0.22f, 1.89f, 0.1f}};
 constexpr Bounds kTallBust{{-0.25f, 1.17f, -0.1f}, {0.25f, 1.99f, 0.1f}};
 constexpr Bounds kFace{{-0.2f, 1.33f, -0.1f}, {0.2f, 1.86f, 0.1f}};
 

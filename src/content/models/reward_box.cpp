@@ -22,7 +22,7 @@ const BoxLook& LookOf(int grade) {
   static constexpr BoxLook kLooks[kRewardBoxGrades] = {
       {Rgb(0x8A5632), Rgb(0xDE8F4E), Rgb(0x3A2418)}, {Rgb(0x48618F), Rgb(0xDDE5F0), Rgb(0x26324F)},
       {Rgb(0xC22C3E), Rgb(0xFFCB35), Rgb(0x38E08A)}, {Rgb(0x5A2FB0), Rgb(0xE3A8FF), Rgb(0xFF5FD2)},
-      {Rgb(0x1F8FD6), Rgb(0xEFFDFF), Rgb(0x6FF4FF)},
+      {Rgb(0x1560C4), Rgb(0xB4E4F6), Rgb(0x3FE8FF)},
   };
   return kLooks[std::clamp(grade, 1, kRewardBoxGrades) - 1];
 }

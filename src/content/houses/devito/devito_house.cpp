@@ -78,6 +78,11 @@ void RegisterProps() {
   RegisterKitchenProps();
 }
 
+Shape ChefsHat() {
+  const Shape puffs = Disc(0.085f, kWhite).Move({0.115f, 0.05f, 0}).MirrorX() + Disc(0.1f, kWhite).Move({0, 0.09f, 0});
+  return (puffs + Box({0.24f, 0.14f, 0.01f}).Move({0, -0.03f, 0}) + Box({0.24f, 0.055f, 0.01f}).Move({0, -0.15f, 0})).Move({0, 0, 0.02f});
+}
+
 }  // namespace
 
 HousePlan DevitoHouse() {
@@ -86,7 +91,7 @@ HousePlan DevitoHouse() {
           .home = {Rgb(0xC6E29A), Rgb(0x3F9468), kCream, kSunny, Flooring::Tiles, Rgb(0xE59A68), Rgb(0xD98756),
                    FurnishHome},
           .office = {Rgb(0xFFE08A), Rgb(0xF4EAD6), kCream, kTomato, Flooring::Checks, Rgb(0xF6EEDC), Rgb(0x6F8E9C),
-                     FurnishKitchen},
+                     FurnishKitchen, ChefsHat},
           .gym = {Rgb(0xF0B48A), Rgb(0x4A6A5E), kCream, kBasil, Flooring::Planks, Rgb(0xEBC48A), Rgb(0xDDAE72),
                   FurnishOwnGym},
           .roof = Rgb(0x3A9A66),

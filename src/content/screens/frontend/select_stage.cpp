@@ -39,11 +39,11 @@ Shape Lookout(const VistaMood& mood, const std::array<Color, 3>& colors) {
   all += Box({0.12f, 0.85f, 0.12f}, 0.02f).Move({-9, 0.42f, 2.5f}).Row(13, {1.5f, 0, 0}).Paint(kDarkTimber);
   all += Box({18, 0.07f, 0.07f}).Move({0, 0.38f, 2.5f}).Row(2, {0, 0.36f, 0}).Paint(kTimber);
   for (const float x : {-9.6f, -4.5f, 4.5f}) {
-    all += Cylinder(0.06f, 3.4f, 6).Move({x, 0, 2.55f}).Paint(kDarkTimber);
-    all += Ball(0.1f).Move({x, 3.45f, 2.55f}).Paint(Rgb(0xFFC531));
+    all += Cylinder(0.06f, 3, 6).Move({x, 0, 2.55f}).Paint(kDarkTimber);
+    all += Ball(0.1f).Move({x, 3.05f, 2.55f}).Paint(Rgb(0xFFC531));
   }
-  all += Bunting({-4.5f, 3.3f, 2.55f}, {4.5f, 3.3f, 2.55f}, colors);
-  all += Bunting({-9.6f, 3.3f, 2.55f}, {-4.5f, 3.3f, 2.55f}, colors).MirrorX();
+  all += Bunting({-4.5f, 2.9f, 2.55f}, {4.5f, 2.9f, 2.55f}, colors);
+  all += Bunting({-9.6f, 2.9f, 2.55f}, {-4.5f, 2.9f, 2.55f}, colors).MirrorX();
   int seed = 0;
   for (const Vec3& pine : {Vec3(-6.6f, 7, 6), Vec3(-8.6f, 9, 8), Vec3(-5.2f, 4.6f, 8), Vec3(6.4f, 7.5f, 6),
                            Vec3(8.8f, 9, 7), Vec3(4.6f, 4.8f, 9)}) {

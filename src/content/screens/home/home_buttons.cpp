@@ -144,7 +144,8 @@ std::string GroupNameOf(HOME_ROOM room) {
 
 void BuildStreetButton(Node& node) {
   constexpr float kRise = 16;
-  HomeMenuBT& button = MakeMenuButton(node, {kTile.x, kTile.y + 2 * kRise});
+  HomeMenuBT& button = MakeMenuButton(node, kTile);
+  node.Get<Widget>()->pivot.y -= kRise / kTile.y;
   Node& face = AddFace(node, kRise / kGroupScale);
   AddShadow(face, {0, 0, kTile.x - 8, kTile.y - 8}, 18);
   Sprite& lip = AddBox(face, {0, -6, kTile.x, kTile.y}, kWell, 22);
@@ -153,9 +154,11 @@ void BuildStreetButton(Node& node) {
   button.taskIcon = AddImage(card, {0, 24, 116}, "");
   TextLabel& caption = AddText(card, {0, -54, kTile.x - 14, 44}, "", kHeading.Scaled(0.68f));
   AddAttention(face, button, kTile);
-  button.onFilled.Connect(button, [&lip, &card, &caption](const HomeTaskInfo& menu) {
+  button.onFilled.Connect(button, [&face, &lip, &card, &caption](const HomeTaskInfo& menu) {
     caption.Set_TextKey(CaptionOf(menu.eBtType));
     if (menu.eBtType != HOME_BT_TYPE::STREET_RACE) return;
+    // The hub enlarges this tile until it would touch its neighbour.
+    face.SetLocalScale(Vec3(0.93f / kGroupScale));
     card.color = kPrimary.face;
     lip.color = kPrimary.face.Shaded(0.5f);
     caption.color = kPrimary.text;

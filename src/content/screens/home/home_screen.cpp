@@ -60,11 +60,16 @@ void BuildHomeScene(Node& root) {
   home.fadeOutDuration = 0.8f;
 }
 
+const char* WorkIcon() {
+  if (GlobalDataManager::Check_Character(TYPE_KEY::CHARACTER_MARIE)) return "icon:hanger";
+  return GlobalDataManager::Check_Character(TYPE_KEY::CHARACTER_DEVITO) ? "icon:silverware-variant" : "icon:briefcase";
+}
+
 }  // namespace
 
 RoomLook LookOf(HOME_ROOM room) {
   switch (room) {
-    case HOME_ROOM::OFFICE_ROOM: return {60001037, "icon:briefcase", kAmber};
+    case HOME_ROOM::OFFICE_ROOM: return {60001037, WorkIcon(), kAmber};
     case HOME_ROOM::GYM_ROOM: return {60001038, "icon:dumbbell", kSky};
     case HOME_ROOM::HOME_ROOM: return {60001008, "icon:home", kPink};
     default: return {60001039, "icon:road", kGreen};

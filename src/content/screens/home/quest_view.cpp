@@ -26,7 +26,7 @@ RewardCell& AddFlyingReward(Node& slot, Vec2 from) {
 QuestCell& AddRow(Node& rows, int index, float y) {
   constexpr Spot kWhole{0, 0, kWidth, kRowPitch - 4};
   constexpr float kRewardX = 44 - kWidth / 2, kTextX = 92 - kWidth / 2, kRight = kWidth / 2 - 16;
-  Sprite& row = Named(std::to_string(index), AddBox(rows, {0, y, kWhole.width, kWhole.height}, kPlate, 14));
+  Sprite& row = Named(std::to_string(index), AddBox(rows, {0, y, kWhole.width, kWhole.height}, kSlate, 14));
   QuestCell& cell = row.GetNode().Add<QuestCell>();
   cell.normalFontColor = kWhite;
   cell.canObtainFontColor = kLime;
@@ -34,10 +34,10 @@ QuestCell& AddRow(Node& rows, int index, float y) {
   AddBox(row, {kRewardX, 0, 80, kWhole.height - 8}, index == kDailyQuestCount ? kPink.Shaded(0.45f) : kCard, 10);
   cell.rewardSprite = AddImage(row, {kRewardX, 8, 42}, "");
   cell.rewardLabel = AddText(row, {kRewardX, -17, 76}, "", kNumber.Scaled(0.58f).Outlined());
-  const TextStyle words = kCaption.Scaled(0.9f).Left();
-  cell.infomationLabel = AddText(row, {kTextX, 0, 246, 62}, "", words);
+  const TextStyle words = kCaption.Left();
+  cell.infomationLabel = AddText(row, {kTextX, 0, 256, 66}, "", words);
   cell.afterClearLabel = AddText(row, {kTextX, 0, 300}, "", words);
-  cell.goalInfoLabel = AddText(row, {kRight, 0, 124}, "", kNumber.Scaled(0.7f).Right());
+  cell.goalInfoLabel = AddText(row, {kRight, 0, 110}, "", kNumber.Scaled(0.8f).Right());
   cell.clearPanel = Named("Clear", AddImage(row, {kRight - 20, 0, 42}, "Disc", kGreen)).GetNode();
   AddImage(*cell.clearPanel, {0, 0, 26}, "Check", kInk);
 
@@ -45,7 +45,7 @@ QuestCell& AddRow(Node& rows, int index, float y) {
   Blink(*cell.rewardActivePanel);
   Button& collect = AddTapArea(row, kWhole, HANDLER(cell, Button_ObtainReward));
   collect.size.y = kRowPitch;
-  AddTag(collect, {kRight - 60, 0, 132, 48}, kTextCollect, kLime);
+  AddTag(collect, {kRight - 52, 0, 120, 48}, kTextCollect, kLime);
   cell.obtainReward = collect.GetNode();
   return cell;
 }
@@ -73,6 +73,8 @@ void AddQuestPanel(Node& slot, HomeScene& home) {
   window.Add<Panel>(Vec2(kWidth + 8, kHeight)).clips = true;
   Node& rows = AddGroup(window, "Quests", {0, kHeight});
   panel.dailyPanel = rows.Add<PositionTween>(kUp * kHeight, Vec3(0), 0.25f);
+  // One backing, so that the street does not glitter between the rows.
+  AddBox(rows, {0, 0, kWidth + 8, kHeight}, kInk, 16);
   AddBar(slot, panel);
   for (int i = 0; i < kRows; ++i) {
     const float y = ((kRows - 1) / 2.0f - i) * kRowPitch;

@@ -173,10 +173,10 @@ void BuildInventoryScene(Node& root) {
   Node& screen = AddScreen(root, "Inventory");
   AddHomeMusic(root);
   AddWorkshop(root, screen, inventory);
-  inventory.selectPlate = Named("ItemName", AddSlantedBox(screen, {kStageColumn, -442, 520, 68}, kWell, 12)).GetNode();
+  inventory.selectPlate = Named("ItemName", AddSlantedBox(screen, {kStageColumn, -470, 560, 58}, kWell, 12)).GetNode();
   PopIn(*inventory.selectPlate);
-  inventory.selectLabel = AddText(*inventory.selectPlate, {0, 0, 470}, "", kHeading);
-  AddStatLegend(screen, {kStageColumn, -506, 480});
+  inventory.selectLabel = AddText(*inventory.selectPlate, {0, 0, 510}, "", kHeading.Scaled(0.9f));
+  AddStatLegend(screen, {kStageColumn, -519, 480});
   AddStats(screen, inventory);
   AddGearPanel(screen, inventory);
   inventory.inventoryLeftPopup = AddWorkbenchPanel(screen, inventory);

@@ -1,6 +1,7 @@
 // The two lists with rewards to take: the mail and the achievements.
 #include <algorithm>
 
+#include "content/screens/achievement_emblems.h"
 #include "content/screens/profile/profile_view.h"
 #include "game/home/profile/profile_achievement.h"
 #include "game/home/profile/profile_mail_box.h"
@@ -10,51 +11,10 @@ namespace content {
 namespace {
 
 using namespace theme;
-using namespace E_STATISTICS_KEY;
 
 constexpr int kTextCollect = 60001024, kTextNoMail = 60019000;
 constexpr Spot kList{0, 0, kProfilePage.x + 16, kProfilePage.y};
 constexpr Vec2 kMailSize{kProfilePage.x - 16, 152}, kAchievementSize{654, 176};
-
-struct Emblem {
-  int key;
-  const char* sprite;
-  // A small sign at its corner.
-  const char* sign = "";
-};
-constexpr Emblem kEmblems[] = {{KEY_RACE_1st, "ui_multiplay_result_1st"},
-                               {KEY_RACE_2nd, "ui_multiplay_result_2nd"},
-                               {KEY_RACE_3rd, "ui_multiplay_result_3rd"},
-                               {KEY_RACE_4th, "ui_multiplay_result_4th"},
-                               {KEY_WGP_BOSS_CLEAR_COUNT, "Icon_10_Gold"},
-                               {KEY_WGP_WIN, "co_Street_World"},
-                               {KEY_SKILL_LEAN, "co_Street_GameMode"},
-                               {KEY_SKILL_ENCHANT_MAX, "co_Street_GameMode", "Icon_Badge_5"},
-                               {KEY_ITEM_D_OBTAIN, "Icon_Badge_d"},
-                               {KEY_ITEM_C_OBTAIN, "Icon_Badge_c"},
-                               {KEY_ITEM_B_OBTAIN, "Icon_Badge_b"},
-                               {KEY_ITEM_A_OBTAIN, "Icon_Badge_a"},
-                               {KEY_ITEM_S_OBTAIN, "Icon_Badge_s"},
-                               {KEY_ITEM_SS_OBTAIN, "Icon_Badge_ss"},
-                               {KEY_ITEM_SET_OBTAIN, "Icon_Outfit_Teardrop_Cherry"},
-                               {KEY_ITEM_B_MAX_ENCHANT, "co_Street_Inven", "Icon_Badge_b"},
-                               {KEY_ITEM_A_MAX_ENCHANT, "co_Street_Inven", "Icon_Badge_a"},
-                               {KEY_ITEM_S_MAX_ENCHANT, "co_Street_Inven", "Icon_Badge_s"},
-                               {KEY_ITEM_SS_MAX_ENCHANT, "co_Street_Inven", "Icon_Badge_ss"},
-                               {KEY_ACTIVE_CONSUM_OBTAIN, "Icon_ActiveSpeed"},
-                               {KEY_PASSIVE_CONSUM_OBTAIN, "Icon_PassivePower"},
-                               {KEY_ENCHANT_OBTAIN, "tape"},
-                               {KEY_GOLD_OBTAIN, "image_gold_3"},
-                               {KEY_BOX_BRONZE_OBTAIN, "Image_Box_1"},
-                               {KEY_BOX_SILVER_OBTAIN, "Image_Box_2"},
-                               {KEY_BOX_GOLD_OBTAIN, "Image_Box_3"},
-                               {KEY_BOX_CRYSTAL_OBTAIN, "Image_Box_4"},
-                               {KEY_BOX_DIAMOND_OBTAIN, "Image_Box_5"},
-                               {KEY_TASK_OFFICE, "st_Office_NoteBook"},
-                               {KEY_TASK_GYM, "co_Gym_BenchPress"},
-                               {KEY_TASK_HOME, "st_Home_Sleep"},
-                               {KEY_DAYIL_QUEST_COMPLETE, "AttendanceStamp"}};
-constexpr Emblem kPlainEmblem{NONE, "Race_Trophy"};
 
 void BuildMailCell(Node& node) {
   constexpr float kLeft = -kMailSize.x / 2;
@@ -85,8 +45,7 @@ AchievementCell& AddAchievement(Grid& grid, const AchievementData& row) {
   plaque.bottomShade = kWhite.Shaded(0.5f);
   cell.achievementBackSprite = plaque;
   AddBox(plaque, {0, 18, 124, 104}, kWell.WithAlpha(0.8f), 12);
-  const Emblem* found = std::ranges::find(kEmblems, row.observerKey, &Emblem::key);
-  const Emblem& emblem = found == std::end(kEmblems) ? kPlainEmblem : *found;
+  const AchievementEmblem& emblem = EmblemOf(row.observerKey);
   AddImage(plaque, {0, 18, 116, 92}, emblem.sprite);
   AddImage(plaque, {-38, -10, 46}, emblem.sign);
   for (const float x : {-38, 0, 38}) cell.achievementTier.push_back(AddImage(plaque, {x, -54, 38}, ""));

@@ -62,9 +62,11 @@ MatchResultsBanner& AddBanner(Node& panel, int place, bool isContest) {
   banner.rankLabel = AddText(row, {-372, 0}, std::to_string(place), kTitle.Right());
   banner.rankSuffix = AddText(row, {-368, -9}, std::string(Get_RankSuffix(place)), kNumber.Scaled(0.85f).Left());
   banner.playerName = AddText(row, {-290, 0, 310}, "", kHeading.Left());
-  banner.matchRecord = AddText(row, {isContest ? 220.0f : 400, 0}, "", kHeading.Right());
+  banner.matchRecord = AddText(row, {isContest ? 214.0f : 400, 0}, "", kHeading.Right());
+  // Gold stars would vanish on the player's lime row.
+  if (isContest) AddSlantedBox(row, {332, 0, 196, 68}, kWell, 10);
   for (int i = 0; isContest && i < 3; ++i) {
-    banner.raceStarts.push_back(AddImage(row, {274 + i * 58.0f, 0, 58}, "Icon_Racing_Star_2"));
+    banner.raceStarts.push_back(AddImage(row, {276 + i * 56.0f, 0, 54}, "Icon_Racing_Star_2"));
     StampIn(*banner.raceStarts.back(), 0.5f + i * 0.15f);
   }
   return banner;
@@ -92,13 +94,13 @@ enum class Choice { Restart, NextStage };
 std::vector<Button*> AddMapButtons(Node& parent, Choice offered) {
   PlayUIManager* manager = PlayUIManager::Instance();
   const bool offersNext = offered == Choice::NextStage;
-  const Spot small{-205, kButtonsY, 190, 120}, large{180, kButtonsY, 540, 120};
+  const Spot small{-192, kButtonsY, 180, 120}, large{180, kButtonsY, 540, 120};
   std::vector<Button*> buttons{
       &AddButton(parent, offersNext ? small : large, offersNext ? Words() : kTextRestart,
                  HANDLER(manager, Button_ReStart), offersNext ? kSecondary : kPrimary, "icon:replay"),
       &AddButton(parent, offersNext ? large : small, offersNext ? kTextNextStage : Words(),
                  HANDLER(manager, Button_NextStage), offersNext ? kPrimary : kSecondary, "icon:skip-next"),
-      &AddButton(parent, {-375, kButtonsY, 190, 120}, {}, HANDLER(manager, Button_GoHome), kSecondary, "icon:home")};
+      &AddButton(parent, {-372, kButtonsY, 180, 120}, {}, HANDLER(manager, Button_GoHome), kSecondary, "icon:home")};
   buttons[offersNext ? 1 : 0]->key = Key::Enter;
   for (Button* button : buttons) SlideIn(*button, {0, -80}, 0.3f);
   return buttons;

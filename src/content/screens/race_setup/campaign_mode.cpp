@@ -8,6 +8,8 @@ namespace {
 using namespace theme;
 
 constexpr int kTextRace = 60001010, kTextBest = 60001013, kTextFirstPrize = 60012020, kTextHowToUnlock = 60012016;
+// Followed by the other chapters'.
+constexpr int kTextFirstChapterName = 60012030;
 constexpr float kViewHeight = 490;
 
 void AddChapterView(Node& mode, MapSelectPopup& map) {
@@ -17,13 +19,15 @@ void AddChapterView(Node& mode, MapSelectPopup& map) {
   AddImage(lock, {0, 30, 130}, "Lock");
   AddText(lock, {0, -100, 800, 100}, kTextHowToUnlock, kStrong.Outlined());
   map.chapterLock = Named("ChapterLock", lock).GetNode();
-  AddViewShade(view, 170);
+  AddViewShade(view, 210);
   AddViewShade(view, -110);
 
-  map.chapterLabel = AddHeading(view.node, {-612, 176, 760}, "", kTitle.Scaled(1.2f).Outlined());
+  map.chapterLabel = AddHeading(view.node, {-612, 200, 760}, "", kHeading.In(kLime).Outlined());
+  map.nameLabel = AddText(view.node, {-616, 138, 900}, "", kTitle.Scaled(1.2f).Outlined().Left());
   map.starCountLabel = AddPriceTag(view.node, {616, 180, 240}, "Star", "", kHeading.Outlined().Right()).amount;
-  AddPriceTag(view.node, {-616, -196, 220}, "icon:timer", kTextBest, kNumber.Outlined().Left());
-  map.bestRecordeLabel = AddText(view.node, {-420, -196, 300}, "", kNumber.In(kAmber).Outlined().Left());
+  Sprite& record = AddBox(view.node, {-412, -192, 440, 68}, kGlass);
+  AddPriceTag(record, {-202, 0, 190}, "icon:timer", kTextBest, kNumber.Scaled(0.85f).In(kMuted).Left());
+  map.bestRecordeLabel = AddText(record, {200, 0, 204}, "", kNumber.Right());
   map.minimapTexture = AddImage(AddBox(view.node, {550, -144, 164, 164}, kGlass), {0, 0, 150}, "");
   map.prevButton = AddIconButton(view.node, {-584, 0}, "ArrowLeft", HANDLER(map, Button_PrevChapter));
   map.nextButton = AddIconButton(view.node, {584, 0}, "ArrowRight", HANDLER(map, Button_NextChapter));
@@ -38,6 +42,7 @@ void AddChapterMap(Node& mode, MapSelectPopup& map) {
     const Spot place{-576.0f + 128 * chapter, chapter % 2 ? 6.0f : -30, 110, 130};
     Button& stop = Named("Chapter" + number, AddTapArea(chart, place, HANDLER(map, Button_Chapter, chapter)));
     HomeMapSelect& data = map.chapterSelectData[chapter];
+    data.name = kTextFirstChapterName + chapter;
     data.picture = CoursePictureSprite(course);
     data.minimapTexture = CourseOutlineSprite(course);
 

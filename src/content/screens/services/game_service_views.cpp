@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/screens/achievement_emblems.h"
 #include "content/screens/services/overlays.h"
 #include "engine/platform/local_game_service.h"
 #include "game/player/item_db.h"
@@ -58,8 +59,8 @@ void BuildAchievementsView(Node& node) {
     const int count = RunWide<LocalGameService>().AchievementPercent(id) >= 100 ? goal.goal : BestCount(goal.id);
     const bool earned = count >= goal.goal;
     const Words title(wording->textID, FormatText("{0:N0}", goal.goal));
-    const ListRow row = AddListRow(list.grid, {0, 0, kRowWidth}, "icon:trophy", title, {}, 380);
-    row.icon.color = earned ? kAmber : kSteel;
+    const ListRow row = AddListRow(list.grid, {0, 0, kRowWidth}, EmblemOf(goal.id).sprite, title, {}, 380);
+    AddImage(row.icon, {-30, -30, 46}, EmblemOf(goal.id).sign);
     if (earned) {
       AddImage(row.end, {0, 0, 72}, "Check", kLime);
     } else {

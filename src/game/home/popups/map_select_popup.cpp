@@ -41,6 +41,7 @@ void MapSelectPopup::Set_ShowChapter(int chapter) {
   const bool isOpen = record.Check_ChapterUnlock();
 
   chapterLabel->Set_TextFormat("{0} {1}", kTextChapter, {chapterIndex + 1});
+  nameLabel->Set_TextKey(chapterSelectData[chapterIndex].name);
   bestRecordeLabel->SetText(FormatText("[{0}]", Get_RaceTimeText(isOpen ? record.bestTime : kNoRecord)));
   picture->SetSprite(chapterSelectData[chapterIndex].picture);
   minimapTexture->SetSprite(chapterSelectData[chapterIndex].minimapTexture);

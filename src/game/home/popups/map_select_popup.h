@@ -22,6 +22,8 @@ struct MapSelectButton {
 
 // One chapter on the map.
 struct HomeMapSelect {
+  // A text id.
+  int name = 0;
   // Sprite names.
   std::string picture, minimapTexture;
   // Shown while the chapter is the one on show, while it is locked, and once every stage has a star.
@@ -32,7 +34,7 @@ class MapSelectPopup : public Component {
  public:
   std::array<HomeMapSelect, kChapterCount> chapterSelectData;
   std::array<MapSelectButton, kStagesPerChapter> stageSelectButton;
-  Handle<TextLabel> chapterLabel;
+  Handle<TextLabel> chapterLabel, nameLabel;
   Handle<Label> bestRecordeLabel, starCountLabel;
   Handle<Sprite> picture, minimapTexture, rewardSprite;
   Handle<TextLabel> rewardLabel;
