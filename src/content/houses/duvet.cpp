@@ -15,9 +15,9 @@ Shape Mound(Color cloth, Color stripe) {
     float along, height;
     Color color;
   };
-  const Section sections[] = {{0, 0.05f, cloth},      {0.2f, 0.32f, stripe}, {0.3f, 0.38f, cloth},
-                              {0.4f, 0.42f, stripe},  {0.5f, 0.45f, cloth},  {0.8f, 0.47f, cloth},
-                              {1.04f, 0.43f, kCream}, {1.05f, 0.46f, kCream}, {1.22f, 0.42f, kCream}};
+  const Section sections[] = {{0, 0.05f, cloth},      {0.16f, 0.33f, stripe}, {0.3f, 0.39f, cloth},
+                              {0.4f, 0.4f, stripe},  {0.5f, 0.41f, cloth},  {0.8f, 0.43f, cloth},
+                              {0.98f, 0.41f, kCream}, {0.99f, 0.43f, kCream}, {1.14f, 0.39f, kCream}};
   Shape mound;
   const auto ring = [](const Section& at) { return Ring({0, at.along, 0}, {0.66f, at.height}, 12, 0.25f); };
   for (std::size_t i = 1; i < std::size(sections); ++i) {

@@ -37,7 +37,6 @@ void BuildTitleScene(Node& root) {
   logo.Add<ScaleTween>(Vec3(1.5f), Vec3(1), 0.5f).Easing(Ease::OutBack).PlayOnEveryShow();
 
   Node& bottom = AddEdge(screen, edge::kBottom);
-  AddShadow(bottom, {0, 130, 760, 70}, 70);
   title.loadingLabel = AddText(bottom, {0, 134, 1300}, "", kTitle.Scaled(1.25f).In(kLime).Outlined());
   title.loadingLabel->GetNode().Add<AlphaTween>(1, 0.8f, 0.7f).Loop(Looping::PingPong).SetEnabled(false);
   title.loadingBar = AddGauge(bottom, {0, 62, 560, 12});

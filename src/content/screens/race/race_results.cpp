@@ -64,7 +64,7 @@ MatchResultsBanner& AddBanner(Node& panel, int place, bool isContest) {
   banner.playerName = AddText(row, {-290, 0, 310}, "", kHeading.Left());
   banner.matchRecord = AddText(row, {isContest ? 214.0f : 400, 0}, "", kHeading.Right());
   // Gold stars would vanish on the player's lime row.
-  if (isContest) AddSlantedBox(row, {332, 0, 196, 68}, kWell, 10);
+  if (isContest) AddSlantedBox(row, {332, 0, 196, 68}, kSteel, 10);
   for (int i = 0; isContest && i < 3; ++i) {
     banner.raceStarts.push_back(AddImage(row, {276 + i * 56.0f, 0, 54}, "Icon_Racing_Star_2"));
     StampIn(*banner.raceStarts.back(), 0.5f + i * 0.15f);
