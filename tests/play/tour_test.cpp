@@ -1,7 +1,6 @@
 // A tour of every screen and popup. At each stop the texts must fit in all languages, and the controls must stay in
 // reach on the narrowest and the widest screen. TOUR_PICTURES=FOLDER also writes a picture of each stop, and
 // TOUR_LANGUAGE=1..17 and TOUR_WIDTH=720..1260 (at a height of 540) change what the menus' pictures show.
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -29,10 +28,9 @@ void Speak(ELANGUAGE language) { DelegateEvent::Refresh_LocalText(ItemDB::userDa
 
 class Tour : public HomeTest {
  protected:
-  void Start(bool returning = true) {
+  void Start() {
     const Vec2 size(Asked("TOUR_WIDTH", kUsualWidth), kHeight);
-    Launch({.run = {.screenSize = size}, .returning = returning});
-    if (!returning) return;
+    Launch({.run = {.screenSize = size}, .returning = true});
     Do("until reachable Button_LoadNextScene");
     Speak(static_cast<ELANGUAGE>(Asked("TOUR_LANGUAGE", static_cast<int>(ELANGUAGE::ENText))));
   }

@@ -8,14 +8,15 @@ namespace content {
 namespace {
 
 // From the sleeper's hips to the foot of the bed, where the duvet has its origin.
-constexpr float kFootEnd = 0.9f;
+constexpr float kFootEnd = 0.95f;
 
 Shape Mound(Color cloth, Color stripe) {
   struct Section {
     float along, height;
     Color color;
   };
-  const Section sections[] = {{0, 0.05f, cloth},      {0.16f, 0.33f, stripe}, {0.3f, 0.39f, cloth},
+  const Section sections[] = {{0, 0.05f, cloth},      {0.02f, 0.33f, cloth},
+{0.2f, 0.38f, stripe}, {0.3f, 0.39f, cloth},
                               {0.4f, 0.4f, stripe},  {0.5f, 0.41f, cloth},  {0.8f, 0.43f, cloth},
                               {0.98f, 0.41f, kCream}, {0.99f, 0.43f, kCream}, {1.14f, 0.39f, kCream}};
   Shape mound;
