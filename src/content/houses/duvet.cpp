@@ -15,10 +15,10 @@ Shape Mound(Color cloth, Color stripe) {
     float along, height;
     Color color;
   };
-  const Section sections[] = {{0, 0.05f, cloth},      {0.02f, 0.33f, cloth},
-{0.2f, 0.38f, stripe}, {0.3f, 0.39f, cloth},
-                              {0.4f, 0.4f, stripe},  {0.5f, 0.41f, cloth},  {0.8f, 0.43f, cloth},
-                              {0.98f, 0.41f, kCream}, {0.99f, 0.43f, kCream}, {1.14f, 0.39f, kCream}};
+  const Section sections[] = {{0, 0.05f, cloth},     {0.02f, 0.33f, cloth},  {0.2f, 0.38f, stripe},
+                              {0.3f, 0.39f, cloth},  {0.4f, 0.4f, stripe},   {0.5f, 0.41f, cloth},
+                              {0.8f, 0.43f, cloth},  {0.98f, 0.41f, kCream}, {0.99f, 0.43f, kCream},
+                              {1.14f, 0.39f, kCream}};
   Shape mound;
   const auto ring = [](const Section& at) { return Ring({0, at.along, 0}, {0.66f, at.height}, 12, 0.25f); };
   for (std::size_t i = 1; i < std::size(sections); ++i) {
@@ -52,7 +52,8 @@ class Duvet : public Component {
 
 void AddDuvet(Animator& sleeper, std::string sleeping, Color cloth, Color stripe) {
   Node& node = sleeper.GetNode().AddChild("Duvet", {0, kMattressHeight, kFootEnd});
-  node.Add<Duvet>(sleeper, std::move(sleeping), node.Add<MeshRenderer>(Mound(cloth, stripe).ToMesh(), Material{.rim = 0}));
+  node.Add<Duvet>(sleeper, std::move(sleeping),
+                  node.Add<MeshRenderer>(Mound(cloth, stripe).ToMesh(), Material{.rim = 0}));
   node.Get<MeshRenderer>()->SetEnabled(false);
 }
 

@@ -80,7 +80,8 @@ void RegisterProps() {
 
 Shape ChefsHat() {
   const Shape puffs = Disc(0.085f, kWhite).Move({0.115f, 0.05f, 0}).MirrorX() + Disc(0.1f, kWhite).Move({0, 0.09f, 0});
-  return (puffs + Box({0.24f, 0.14f, 0.01f}).Move({0, -0.03f, 0}) + Box({0.24f, 0.055f, 0.01f}).Move({0, -0.15f, 0})).Move({0, 0, 0.02f});
+  return (puffs + Box({0.24f, 0.14f, 0.01f}).Move({0, -0.03f, 0}) + Box({0.24f, 0.055f, 0.01f}).Move({0, -0.15f, 0}))
+      .Move({0, 0, 0.02f});
 }
 
 }  // namespace

@@ -102,23 +102,34 @@ void RegisterProps() {
 }
 
 Shape Dress() {
-  return Extrude({{0, 0.11f}, {0.045f, 0.19f}, {0.09f, 0.19f}, {0.1f, 0.1f}, {0.055f, 0.02f}, {0.19f, -0.18f}, {-0.19f, -0.18f}, {-0.055f, 0.02f}, {-0.1f, 0.1f}, {-0.09f, 0.19f}, {-0.045f, 0.19f}}, 0.04f);
+  return Extrude({{0, 0.11f},
+                  {0.045f, 0.19f},
+                  {0.09f, 0.19f},
+                  {0.1f, 0.1f},
+                  {0.055f, 0.02f},
+                  {0.19f, -0.18f},
+                  {-0.19f, -0.18f},
+                  {-0.055f, 0.02f},
+                  {-0.1f, 0.1f},
+                  {-0.09f, 0.19f},
+                  {-0.045f, 0.19f}},
+                 0.04f);
 }
 
 }  // namespace
 
 HousePlan MarieHouse() {
-  return {
-      .street = {Rgb(0xFFCEDA), Rgb(0x9C7BD0), kWhite, kButter, Flooring::Checks, Rgb(0xF6E9E0), Rgb(0xE4CCD4),
-                 FurnishOwnStreet},
-      .home = {kBlush, kMint, kWhite, kButter, Flooring::Planks, Rgb(0xF4D9B4), Rgb(0xE8C49A), FurnishHome},
-      .office = {Rgb(0xCFB9F2), kPlum, kWhite, kMint, Flooring::Planks, Rgb(0xC98A5E), Rgb(0xB5764E), FurnishStudio, Dress},
-      .gym = {Rgb(0xA6EBD8), kRose, kWhite, kLilac, Flooring::Planks, Rgb(0xE6B47C), Rgb(0xD9A068), FurnishOwnGym},
-      .roof = Rgb(0x8A6BC0),
-      .sky = Rgb(0x9DB4F5),
-      .haze = Rgb(0xFFE3E6),
-      .ridges = Rgb(0xA893D8),
-      .registerProps = RegisterProps};
+  return {.street = {Rgb(0xFFCEDA), Rgb(0x9C7BD0), kWhite, kButter, Flooring::Checks, Rgb(0xF6E9E0), Rgb(0xE4CCD4),
+                     FurnishOwnStreet},
+          .home = {kBlush, kMint, kWhite, kButter, Flooring::Planks, Rgb(0xF4D9B4), Rgb(0xE8C49A), FurnishHome},
+          .office = {Rgb(0xCFB9F2), kPlum, kWhite, kMint, Flooring::Planks, Rgb(0xC98A5E), Rgb(0xB5764E), FurnishStudio,
+                     Dress},
+          .gym = {Rgb(0xA6EBD8), kRose, kWhite, kLilac, Flooring::Planks, Rgb(0xE6B47C), Rgb(0xD9A068), FurnishOwnGym},
+          .roof = Rgb(0x8A6BC0),
+          .sky = Rgb(0x9DB4F5),
+          .haze = Rgb(0xFFE3E6),
+          .ridges = Rgb(0xA893D8),
+          .registerProps = RegisterProps};
 }
 
 }  // namespace content

@@ -26,7 +26,8 @@ void AddTile(Node& tiles, CharacterSelect& select, int index) {
 
   AddShadow(node, {0, 0, kSize.x, kSize.y});
   AddCard(node, {0, 0, kSize.x, kSize.y}, kSlate);
-  AddBox(node, {-116, 0, 144, 146}, Lerp(kRiderColors[index], kWhite, 0.75f), 14).bottomShade = Lerp(kRiderColors[index], kWhite, 0.4f);
+  AddBox(node, {-116, 0, 144, 146}, Lerp(kRiderColors[index], kWhite, 0.75f), 14).bottomShade =
+      Lerp(kRiderColors[index], kWhite, 0.4f);
   tile.disableColorSprite = {AddImage(node, {-116, -1, 144}, GlobalDataManager::Get_PortraitString(rider))};
   AddText(node, {-28, 46, 214}, rider, kHeading.Left());
   AddText(node, {-28, 4, 214}, kTextFirstJob + index, kCaption.Left());

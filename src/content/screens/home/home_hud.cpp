@@ -29,8 +29,8 @@ void AddCounters(Node& topRight, HomeScene& home) {
   home.goldLabel = AddCounter(topRight, spotOf(1), "Gold", HANDLER(home, Button_ShortGold));
   const Spot energy{spotOf(2).x - 10, kCounterY, kCounterWidth + 20, 68};
   home.actionLabel = Named("Energy", AddCounter(topRight, energy, "ActionPoint"));
-  home.actionTimerLabel =
-      Named("EnergyTimer", AddText(topRight, {energy.x - 86, kCounterY, 90}, "", kCaption.Scaled(1.1f).In(kSky).Left()));
+  home.actionTimerLabel = Named(
+      "EnergyTimer", AddText(topRight, {energy.x - 86, kCounterY, 90}, "", kCaption.Scaled(1.1f).In(kSky).Left()));
 
   const Vec3 from{energy.x - 20, -116, 0};
   TextLabel& effect = Hidden(Named("EnergyEffect", AddText(topRight, {from.x, from.y}, "", kTitle.Outlined())));
