@@ -112,12 +112,15 @@ TEST_F(RiderMotion, RivalsPedalDriftBoostAndLandTricks) {
   };
   Do("hold brakeTouchBtn");
   ASSERT_TRUE(session->StepUntil(allHaveArrived, 150));
+  int tricksters = 0;
   for (const auto& [num, states] : seen) {
-    for (const char* state : {"Ride", "Coast", "Drift", "BoosterMode", "JumpEndCheer"}) {
+    for (const char* state : {"Ride", "Coast", "Drift", "BoosterMode", "JumpEnd"}) {
       EXPECT_TRUE(states.contains(state)) << state;
     }
     EXPECT_FALSE(states.contains("CrashNormal"));
+    tricksters += states.contains("JumpEndCheer");
   }
+  EXPECT_EQ(tricksters, 2) << "the tables give tricks to all of a stage's rivals but its pace-setter";
 }
 
 }  // namespace
