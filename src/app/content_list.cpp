@@ -1,5 +1,6 @@
 #include "app/content_list.h"
 
+#include "content/screens/tutorial/tutorial.h"
 #include "content/courses/course.h"
 #include "content/effects/effects.h"
 #include "content/houses/houses.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
   content::RegisterDormantRaceTemplates();
   content::RegisterTaskSchedule();
   content::RegisterCourses();
+  content::RegisterRaceTutorial();
   content::RegisterTrophies();
   content::RegisterFrontEnd();
   content::RegisterHome();

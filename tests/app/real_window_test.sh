@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# real_window_test.sh PROGRAM: the game itself, in a window on an X server of its own, is played with mouse and keys.
+# real_window_test.sh PROGRAM PLAYTEST: the game itself, in a window on an X server of its own, is played with mouse and keys.
 set -u
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+
+# A player who is past the tutorials.
+echo 'until reachable Button_LoadNextScene' | "$2" --returning --data-dir "$scratch/data" - >/dev/null || exit 1
 
 mkfifo "$scratch/display"
 Xvfb -displayfd 1 -screen 0 640x360x24 >"$scratch/display" 2>/dev/null &

@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kTextTapToStart = 60002385;
 
-// The one place that stands in for the tutorials while there are none.
-void Progress_SkipTutorials() {
-  if (!ItemDB::Check_TutorialFinished_Race()) ItemDB::Init_ReturningAccount();
-}
-
 }  // namespace
 
 void TitleScene::OnStart() {
@@ -35,7 +30,6 @@ void TitleScene::Progress_LoadNextScene() {
   ItemDB::Set_Load();
   ItemDB::Init_RaceCount();
   ItemDB::Init_CharBasicDataInsert();
-  Progress_SkipTutorials();
 
   // The music is already playing, so a muted game must fall silent now.
   ItemDB::userData().Refresh_Sound();

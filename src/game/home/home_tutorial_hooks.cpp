@@ -21,7 +21,10 @@ void HomeScene::Progress_StreetButtonArrowActive(int buttonType) {
 
 void HomeScene::Progress_TutoArrowActive(HOME_ROOM room) {
   if (ItemDB::Check_TutorialFinished_All() || room == HOME_ROOM::STREET_ROOM) return;
-  for (const auto& button : Get_HomeMenuBTs(room)) button->Progress_TutoActive();
+  for (const auto& button : Get_HomeMenuBTs(room)) {
+    // Not those that a later level brings, nor one that shows its cool-down.
+    if (button->taskIcon->GetNode().IsActiveInScene()) button->Progress_TutoActive();
+  }
 }
 
 void HomeScene::Init_TaskCount() { ItemDB::userData().Init_TutoTaskCount(); }

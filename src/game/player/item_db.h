@@ -85,7 +85,11 @@ class ItemDB {
   static bool Check_TutorialFinished_Race() { return userData().Check_TutoFinishedRace(); }
   static bool Check_TutorialFinished_CharacterSelect() { return userData().Check_TutoFinishedCharacterSelect(); }
   static int Get_TutorialVersionKey() { return userData().tutorialVersionKey; }
-  static void Set_TutorialVersion(int key) { userData().Set_TutorialVersionKey(key); }
+  // Saves a raised key, together with all else that changes in this frame.
+  static void Set_TutorialVersion(int key) {
+    if (key > Get_TutorialVersionKey()) Progress_Save();
+    userData().Set_TutorialVersionKey(key);
+  }
   // Skips what is left of the tutorials, and saves.
   static void Set_FinishedTutorial();
 

@@ -1,4 +1,5 @@
 #include "content/screens/frontend/screens.h"
+#include "content/screens/tutorial/tutorial.h"
 #include "content/screens/frontend/select_stage.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/rider_setup.h"
@@ -43,6 +44,7 @@ void AddTile(Node& tiles, CharacterSelect& select, int index) {
   toggle.SetLooks(&AddOutline(node, {0, 0, kSize.x + 12, kSize.y + 12}).GetNode());
 
   tile.selectArrow = Hidden(AddPointer(tiles, {kSelectColumns[index], 320}));
+  tile.selectArrow->SetLocalScale(Vec3(0.7f));
   select.tutorialCharacterArrows.push_back(tile.selectArrow);
 }
 
@@ -96,6 +98,7 @@ void BuildSelectScene(Node& root) {
   select.gameStart = AddButton(screen, {670, -410, 500, 140}, kTextStart, HANDLER(select, Button_GameStart));
   select.tutorialGameStartArrow = Hidden(AddPointer(screen, {670, -340}));
 
+  AddSelectTutorial(root, screen, select);
   select.exitPopup =
       AddQuitDialog(screen, HANDLER(select, Button_ApplicationQuitOk), HANDLER(select, Button_ExitCancle));
   select.inputBlock = Hidden(Named("InputBlock", AddGroup(screen, "", {0, 0, 8000, 8000}).Add<TouchArea>())).GetNode();

@@ -1,5 +1,6 @@
 #include "content/screens/home/home_screen.h"
 
+#include "content/screens/tutorial/tutorial.h"
 #include "content/houses/houses.h"
 #include "content/screens/frontend/screens.h"
 #include "content/screens/home/boxes_and_tricks.h"
@@ -50,8 +51,11 @@ void BuildHomeScene(Node& root) {
 
   Node& screen = AddScreen(root, "HomeScreen");
   AddHomeHud(screen, home);
+  const std::vector<Button*> hudButtons = screen.GetAllInTree<Button>();
   AddButtonGroups(screen, home);
   AddMenus(root, screen, home);
+  AddMenus(screen, home);
+  AddHomeTutorial(root, screen, home, hudButtons);
 
   home.blockPanel = Hidden(Named("BlockPanel", AddCover(screen, kClear))).GetNode();
   home.blockPanel->Add<Panel>().order = kToastOrder;

@@ -1,5 +1,6 @@
 #include "content/screens/inventory/inventory_screen.h"
 
+#include "content/screens/tutorial/tutorial.h"
 #include "content/houses/houses.h"
 #include "content/screens/home/home_parts.h"
 #include "content/screens/home/shop_view.h"
@@ -182,6 +183,7 @@ void BuildInventoryScene(Node& root) {
   inventory.inventoryLeftPopup = AddWorkbenchPanel(screen, inventory);
   AddTopBar(screen, inventory);
   AddTutorialPieces(screen, inventory);
+  AddInventoryTutorial(inventory);
   AddHelp(screen, inventory);
   AddHomeMenus(screen, inventory);
   inventory.blockPanel = Hidden(Named("BlockPanel", AddCover(screen, kClear))).GetNode();

@@ -1,6 +1,7 @@
 // The HUD panel: thumb buttons in the lower corners, figures in the upper ones, and the middle kept for the trail.
 #include "content/screens/race/race_scene.h"
 #include "content/theme/theme.h"
+#include "game/player/item_db.h"
 #include "game/race/hud/hud_widgets.h"
 #include "game/race/hud/minimap.h"
 #include "game/race/hud/play_ui_manager.h"
@@ -66,8 +67,11 @@ Button& AddThumbButton(Node& corner, std::string name, Spot spot, Color rim) {
 
 Sprite& AddThumbIcon(Button& button, float size, std::string_view icon, int caption = 0) {
   if (caption) AddText(button, {0, -size * 0.24f, size * 0.66f}, caption, kCaption.In(kWhite));
-  return Named("Sprite_Arrow",
-               AddImage(button, {0, caption ? size * 0.1f : 0, size * (caption ? 0.46f : 0.52f)}, icon));
+  return AddImage(button, {0, caption ? size * 0.1f : 0, size * (caption ? 0.46f : 0.52f)}, icon);
+}
+
+void AddTutorialArrow(Button& button, float size) {
+  Hidden(Named("Sprite_Arrow", AddPointer(button, {0, size / 2}))).SetLocalScale(Vec3(0.6f));
 }
 
 void AddSteering(Node& corner, PlayerUI& hud) {
@@ -75,11 +79,13 @@ void AddSteering(Node& corner, PlayerUI& hud) {
   Button& left = AddThumbButton(corner, "leftTouchBtn", {170, 170, kSize}, kWhite);
   AddThumbIcon(left, kSize, "Race_Steer");
   AddKeyCap(left, -kSize / 2, Key::Left, "ArrowLeft");
+  AddTutorialArrow(left, kSize);
   hud.leftTouchBtn = left.OnPress(HANDLER(hud, LeftBtnPress)).OnRelease(HANDLER(hud, LeftBtnRelease)).GetNode();
 
   Button& right = AddThumbButton(corner, "rightTouchBtn", {430, 170, kSize}, kWhite);
   AddThumbIcon(right, kSize, "Race_Steer").mirrorX = true;
   AddKeyCap(right, -kSize / 2, Key::Right, "ArrowRight");
+  AddTutorialArrow(right, kSize);
   hud.rightTouchBtn = right.OnPress(HANDLER(hud, RightBtnPress)).OnRelease(HANDLER(hud, RightBtnRelease)).GetNode();
 }
 
@@ -88,6 +94,7 @@ void AddActions(Node& corner, PlayerUI& hud) {
   Button& brake = AddThumbButton(corner, "brakeTouchBtn", {-420, 155, kSmall}, kWhite);
   AddThumbIcon(brake, kSmall, "Race_Brake", kTextBrake);
   AddKeyCap(brake, -kSmall / 2, Key::Down, "ArrowDown");
+  AddTutorialArrow(brake, kSmall);
   hud.brakeTouchBtn = brake.OnPress(HANDLER(hud, BrakeBtnPress)).OnRelease(HANDLER(hud, BrakeBtnRelease)).GetNode();
 
   Button& jump = AddThumbButton(corner, "jumpTouchBtn", {-170, 170, kLarge}, kWhite);
@@ -254,7 +261,9 @@ void BuildRaceHud(Node& panel) {
   Node& topRight = AddEdge(*hud.controls, edge::kTopRight);
   hud.minimapUI = AddMinimap(topRight);
   Named("Button_ESC",
-        AddIconButton(topRight, {-88, -88}, "icon:pause", HANDLER(PlayUIManager::Instance(), Button_PopupPauseMenu)));
+        AddIconButton(topRight, {-88, -88}, "icon:pause", HANDLER(PlayUIManager::Instance(), Button_PopupPauseMenu)))
+      .GetNode()
+      .SetActive(ItemDB::Check_TutorialFinished_All());
   AddSteering(AddEdge(*hud.controls, edge::kBottomLeft), hud);
   AddActions(AddEdge(*hud.controls, edge::kBottomRight), hud);
   AddTrickFeedback(*hud.controls, hud);

@@ -1,4 +1,5 @@
 #include "content/courses/course_pictures.h"
+#include "content/screens/tutorial/tutorial.h"
 #include "content/screens/race_setup/modes.h"
 
 namespace content {
@@ -6,7 +7,7 @@ namespace {
 
 using namespace theme;
 
-constexpr int kTextBest = 60001013, kTextNeedsLevel = 60001076, kTextWatchVideo = 60001054, kTextHint = 60002364;
+constexpr int kTextBest = 60001013, kTextNeedsLevel = 60001076, kTextWatchVideo = 60001054;
 constexpr int kTextAgainstTheClock = 60012021;
 
 }  // namespace
@@ -27,7 +28,7 @@ void AddFreeMode(Node& frame, RaceReadyPopup& setUp) {
   AddViewShade(view, 200);
   AddHeading(view.node, {-612, 380, 1200}, kTextAgainstTheClock, kTitle.Scaled(1.2f).Outlined());
   AddImage(AddBox(view.node, {490, -290, 260, 260}, kGlass), {0, 0, 240}, CourseOutlineSprite(FreeModePopup::kCourse));
-  free.fistTuto = AddFirstHint(view.node, {-142, -345, 950, 150}, kTextHint);
+  free.fistTuto = AddFreeRaceTip(view.node, {0, 0, kModeWidth, kHeight});
 
   Node& record = AddPanel(mode, kInfoSpot);
   AddImage(record, {-166, 0, 96}, "icon:timer", kSky);

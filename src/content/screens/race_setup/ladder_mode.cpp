@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/courses/course_pictures.h"
+#include "content/screens/tutorial/tutorial.h"
 #include "content/screens/boss_figure.h"
 #include "content/screens/race_setup/modes.h"
 #include "content/screens/stat_gauges.h"
@@ -102,8 +103,9 @@ void AddRow(Node& mode, RaceReadyPopup& setUp, WorldGrandPrixBossManager& ladder
   row.SetPosition(kRowPlace);
   Camera& camera = AddRowCamera(row);
   ladder.bossCamera = camera.GetNode();
-  Picture& picture = AddPicture(view.node, {0, 0, kView.x, kView.y});
-  Node& marks = view.node.AddChild("Rungs");
+  Node& figures = view.node.AddChild("Figures");
+  Picture& picture = AddPicture(figures, {0, 0, kView.x, kView.y});
+  Node& marks = figures.AddChild("Rungs");
   marks.Add<RowView>(camera, picture);
   ladder.bossTemplate = [&](int rung, int bodyId, float x) -> BossCharacterAssembly& {
     return AddRung(ladder, row, marks, rung, bodyId, x);
@@ -115,7 +117,7 @@ void AddRow(Node& mode, RaceReadyPopup& setUp, WorldGrandPrixBossManager& ladder
   AddIconButton(view.node, {590, 262, 76}, "icon:help", HANDLER(setUp, OpenInfoPopup));
   ladder.prevButton = AddIconButton(view.node, {-584, -10}, "ArrowLeft", HANDLER(ladder, Button_PrevBoss)).GetNode();
   ladder.nextButton = AddIconButton(view.node, {584, -10}, "ArrowRight", HANDLER(ladder, Button_NextBoss)).GetNode();
-  setUp.worldGrandPrixPopup->fistTuto = AddFirstHint(view.node, {-390, -170, 490, 240}, kTextRules);
+  setUp.worldGrandPrixPopup->fistTuto = AddGrandPrixTip(view.node, {0, 0, kView.x, kView.y}, figures);
 }
 
 void AddBossCard(Node& mode, WorldGrandPrixBossManager& ladder) {

@@ -28,7 +28,5 @@ void AddViewShade(const CourseView& view, float height);
 Node& AddStartCaption(Node& mode, const game::RaceReadyPopup& setUp);
 // Takes the start button's place and its touches. LabelOf reaches the reason.
 Node& AddStartCover(Node& mode, const theme::Words& reason);
-// A note for the first visit. A tap puts it away.
-Node& AddFirstHint(theme::NodeRef parent, theme::Spot spot, int textId);
 
 }  // namespace content

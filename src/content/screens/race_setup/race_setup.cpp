@@ -87,15 +87,6 @@ Node& AddStartCover(Node& mode, const Words& reason) {
   return cover;
 }
 
-Node& AddFirstHint(NodeRef parent, Spot spot, int textId) {
-  Button& hint = Named("FirstHint", AddCardButton(parent, spot, {}, kSlate));
-  hint.onClick.Connect(hint, [&hint] { hint.GetNode().SetActive(false); });
-  AddText(hint, {28 - spot.width / 2, 0, spot.width - 84, spot.height - 24}, textId, kBody.Scaled(0.9f).Left());
-  AddImage(hint, {spot.width / 2 - 32, spot.height / 2 - 32, 28}, "Close", kMuted);
-  PopIn(hint, 0.3f);
-  return hint.GetNode();
-}
-
 void AddRaceSetup(Node& screen, HomeScene& home) {
   Node& frame = Hidden(screen.AddChild("RaceReadyPopup"));
   frame.Add<Panel>().order = kPopupOrder;

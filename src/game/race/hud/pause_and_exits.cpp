@@ -10,7 +10,6 @@
 
 namespace game {
 namespace {
-// Not zero: the tutorial measures real seconds in it.
 constexpr float kPausedTimeScale = 0.00001f;
 }  // namespace
 

@@ -112,7 +112,7 @@ class PlayerUI : public Component {
   Handle<Label> retireLabel;
   // Shown as the racer crosses the line; the controls and figures then go.
   Handle<Node> arrivalBanner, controls;
-  // Each has a Button and a child "Sprite_Arrow".
+  // Each has a Button; left, right and brake also a hidden child "Sprite_Arrow", which the tutorial shows.
   Handle<Node> leftTouchBtn, rightTouchBtn, jumpTouchBtn, brakeTouchBtn, boosterTouchBtn;
 
  private:
