@@ -1,0 +1,233 @@
+// The tutorials, played by someone who taps what is marked and never steers, quits, or taps everything else.
+#include "content/courses/course_plan.h"
+#include "engine/scene/scenes.h"
+#include "game/home/home_scene.h"
+#include "game/home/tasks/home_menu_bt.h"
+#include "game/player/item_db.h"
+#include "game/race/bike/rider_controll.h"
+#include "game/race/hud/play_ui_manager.h"
+#include "game/tutorial/race_manager.h"
+#include "game/tutorial/race_steps.h"
+#include "game/tutorial/spare_race_steps.h"
+#include "screen.h"
+#include "support/play_fixture.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kHelmet = 42020403, kFinishedKey = 11;
+
+class Newcomer : public PlayTest {
+ protected:
+  void SetUp() override { Launch({}); }
+  static int ProgressKey() { return ItemDB::Get_TutorialVersionKey(); }
+  static CharacterDB& Rider() { return *ItemDB::Get_CharacterDB(); }
+
+  bool TapIfReachable(const std::string& name) {
+    const auto spot = ReachableSpot(name);
+    if (spot) session->Tap(*spot);
+    return spot.has_value();
+  }
+
+  void TapWhatIsMarked() {
+    if (ReachableSpot("Tiles/0")) return void(Do(fmt::format("tap Tiles/{}\ntap Button_GameStart\nwait 1", tile)));
+    for (const char* name :
+         {"Button_LoadNextScene", "Button_NextTutorial", "SwipeArea", "TutorialWindow/Button_Close", "Button_ClosePopup",
+          "BuySkillBtn", "Skill2", "startButton", "Button_GoHome", "Button_GoHomeScene",
+          "42020403/Face/Infos/Button_Click", "Button_UnLock", "Button_TutorialOpen", "OpenBox", "Click_BoxEvent"}) {
+      if (TapIfReachable(name)) return;
+    }
+    for (const HomeMenuBT* button : FindComponents<HomeMenuBT>()) {
+      if (button->tutorialArrow->IsActiveInScene() && TapIfReachable(button->GetNode().name)) return;
+    }
+  }
+
+  // `meanwhile` runs between any two taps.
+  void FollowUntil(const std::function<bool()>& holds, const std::function<void()>& meanwhile = [] {}) {
+    constexpr int kPatienceFrames = 200 * kFramesPerSecond;
+    std::int64_t keyChangedAt = session->FramesPlayed();
+    for (int key = ProgressKey(); !holds(); session->StepSeconds(0.4f)) {
+      if (std::exchange(key, ProgressKey()) != key) keyChangedAt = session->FramesPlayed();
+      if (session->FramesPlayed() - keyChangedAt > kPatienceFrames) {
+        throw Failure(fmt::format("stuck at key {}; {}", key, DescribeTexts()));
+      }
+      meanwhile();
+      TapWhatIsMarked();
+    }
+  }
+  void FollowToKey(int key) {
+    FollowUntil([key] { return ProgressKey() >= key; });
+  }
+  void Finish(const std::function<void()>& meanwhile = [] {}) {
+    FollowUntil([] { return IsVisible("AttendancePopup"); }, meanwhile);
+    EXPECT_EQ(ProgressKey(), kFinishedKey);
+    EXPECT_TRUE(Rider().skillManager.Check_SkillHave(TYPE_KEY::SKILL_02));
+    EXPECT_EQ(Rider().Get_EquipedItem(ITEM_TYPE::EQUIP_WEAR_HELMET)->itemID, kHelmet);
+  }
+  // As if the race had been ridden and the app closed.
+  void StartAfterTheRace() {
+    Do("wait 0.1\nuntil scene TitleScene\nwait 0.1");
+    ItemDB::Set_TutorialVersion(1);
+    Do("wait 0.1\nrelaunch");
+  }
+
+  int tile = 0;
+};
+
+class EachRider : public Newcomer, public testing::WithParamInterface<int> {};
+
+TEST_P(EachRider, FinishesTheHomeTutorialAndGetsTheHomeBack) {
+  tile = GetParam();
+  StartAfterTheRace();
+  FollowToKey(3);
+  Do("expect hidden Button_AchievementsUI");
+  EXPECT_FALSE(ReachableSpot("Button_CharacterSelect") || ReachableSpot("Button_ShortGem"));
+  Finish();
+  Do(R"(go home
+        expect reachable Button_AchievementsUI
+        expect reachable Button_ShortGem
+        expect reachable Button_Race
+        tap Button_CharacterSelect
+        until scene SelectScene)");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachRider, testing::Values(0, 1, 2));
+
+TEST_F(Newcomer, QuitsAtEveryKeyAndStillFinishes) {
+  Do("until reachable Button_NextTutorial within 60\ntap Button_NextTutorial\nrelaunch");
+  for (int key = 1; key <= kFinishedKey; ++key) {
+    SCOPED_TRACE(key);
+    FollowToKey(key);
+    Do("relaunch\nuntil scene TitleScene\nwait 0.1");
+    ASSERT_EQ(ProgressKey(), key);
+  }
+  Finish();
+}
+
+TEST_F(Newcomer, WhoQuitsInTheMiddleOfTasksNeverHasToWait) {
+  StartAfterTheRace();
+  const auto isAtWork = [] { return HomeScene::Instance() && HomeScene::Instance()->curTask; };
+  // More often than the day has runs, and dearer than the energy allows.
+  for (const int key : {3, 5}) {
+    FollowToKey(key);
+    for (int quits = 0; quits < 7; ++quits) {
+      Do("relaunch");
+      FollowUntil(isAtWork);
+      ItemDB::Process_SpendMoneyType(TYPE_KEY::RESOURCE_ACTION_POINT, Rider().Get_FinalAP());
+      Do("wait 0.1");
+    }
+    Do("relaunch");
+    // One task is done, and cools down.
+    FollowUntil([&] { return isAtWork() && ItemDB::userData().taskCount == 1; });
+    Do("relaunch");
+    FollowUntil([] { return IsVisible("Reminder"); });
+    const DateTime resumed = Now();
+    FollowToKey(key + 1);
+    EXPECT_LT(Now() - resumed, TimeSpan::FromSeconds(30));
+  }
+  Finish();
+}
+
+TEST_F(Newcomer, WrongButtonsAndTheBackKeyLeadNowhere) {
+  Finish([this] {
+    // There any touch is the skip, and afterwards the player is free.
+    if (RunWide<Scenes>().IsLoaded("SelectScene") || ProgressKey() == 1 || ProgressKey() == kFinishedKey) return;
+    if (IsVisible("PlaySceneTuto26TutoEnd/Speech")) return;
+    session->TapKey(session->random.Range(0, 2) ? Key::Back : Key::Space);
+    session->Tap({session->random.Range(0.0f, 1280.0f), session->random.Range(0.0f, 720.0f)});
+    session->Tap({session->random.Range(0.0f, 1280.0f), session->random.Range(0.0f, 720.0f)});
+  });
+}
+
+TEST_F(Newcomer, ATouchDuringTheIntroductionSkipsTheRest) {
+  StartAfterTheRace();
+  Do(R"(until scene SelectScene
+        wait 3
+        expect text "Touch to screen : SKIP"
+        tap 640 600
+        wait 8
+        expect hidden Button_NextTutorial
+        expect reachable Button_ExitPopup
+        relaunch
+        go home 1
+        expect stat rider.tutorial_key == 11
+        expect reachable Button_Race)");
+}
+
+TEST_F(Newcomer, TheSwipePracticeTurnsTheHouseOnceHoweverLateTheTouch) {
+  StartAfterTheRace();
+  FollowUntil([] { return IsVisible("SwipeSpeech"); });
+  Do("tap Button_NextTutorial\nwait 9.5\nswipe left\nuntil visible OfficeStage\nwait 2");
+  EXPECT_TRUE(HomeScene::Instance()->Check_Room(HOME_ROOM::OFFICE_ROOM));
+}
+
+TEST_F(Newcomer, TheTutorLandsHisTrickHoweverThePlayerArrives) {
+  Do(R"(until visible PlaySceneTuto00 within 60
+        wait 0.5
+        tap 640 360
+        expect visible PlaySceneTuto00
+        until reachable Button_NextTutorial
+        key enter
+        tap Button_NextTutorial
+        ride novice until stat race.clock_ms > 24000
+        hold brakeTouchBtn
+        hold rightTouchBtn
+        wait 1
+        release brakeTouchBtn
+        until visible PlaySceneTuto15 within 60
+        tap Button_NextTutorial
+        tap Button_NextTutorial
+        wait 2
+        expect visible PlaySceneTuto1802
+        until reachable jumpTouchBtn
+        until stat race.airborne == false
+        wait 0.3
+        expect stat race.tricks == 1)");
+}
+
+class SpareSteps : public Newcomer {
+ protected:
+  void SetUp() override {
+    Newcomer::SetUp();
+    FollowUntil([] { return IsVisible("Countdown"); });
+    Do("until stat race.riding == true");
+  }
+  static Node& Step(std::string_view name) { return *TutorialMgrPlay::Instance()->GetNode().FindChild(name); }
+  static Vec3 Place() { return race_controls::Get_Rider().GetNode().Position(); }
+};
+
+TEST_F(SpareSteps, PutTheBikeOnTheTrailAndEndAsTheirRowsSay) {
+  const content::Trail trail = content::ReadCoursePlan("Tutorial").trail;
+  FindNode("TutorialTrigger")->SetActive(false);
+  for (const RaceMove& move : RaceMoveStep::Get_Moves()) {
+    SCOPED_TRACE(move.name);
+    Step(move.name).SetActive(true);
+    session->Step();
+    EXPECT_EQ(Step(move.name).IsActiveSelf(), move.end != RaceMove::End::AtOnce);
+    if (move.teleport) {
+      const content::TrailSpot spot = trail.Locate(Flat(Place()));
+      EXPECT_LT(Distance(Place(), move.teleport->position), 1);
+      EXPECT_LT(std::abs(spot.lateral), trail.HalfWidth(spot.station) - 1);
+      EXPECT_NEAR(move.teleport->position.y, trail.Point(spot.station, spot.lateral).y, 0.6f);
+    }
+    session->StepSeconds(2.1f);
+    EXPECT_EQ(Step(move.name).IsActiveSelf(), move.end == RaceMove::End::Never);
+  }
+  for (const char* speech : {"PlaySceneTuto03", "PlaySceneTuto06"}) {
+    Step(speech).SetActive(true);
+    Do("wait 2.9\nexpect text \"steer\"");
+    EXPECT_TRUE(PlayUIManager::Instance()->Check_IsPause());
+    Do("wait 0.2\nexpect hidden Bubble");
+    EXPECT_FALSE(PlayUIManager::Instance()->Check_IsPause());
+  }
+}
+
+TEST_F(SpareSteps, WithoutASuccessTheRiderIsSentBackThreeTimes) {
+  Step("PlaySceneTuto21Booster").Get<PlaySceneTuto21Booster>()->success = false;
+  const Handle<PlaySceneTutoTriggerSkill> retry = FindComponent<PlaySceneTutoTriggerSkill>();
+  FollowUntil([] { return IsVisible("PlaySceneTuto26TutoEnd"); });
+  EXPECT_EQ(retry->skillFailCount, 3);
+}
+
+}  // namespace
+}  // namespace playtest
