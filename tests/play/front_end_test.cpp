@@ -122,7 +122,8 @@ TEST_F(FrontEnd, APlayerFreshFromTheFirstRacePicksAnyRider) {
   ItemDB::Progress_Save();
   Do(R"(wait 0.1
         relaunch
-        until scene SelectScene
+        until reachable Button_NextTutorial
+        tap Button_NextTutorial
         back
         expect hidden ExitPopup
         expect text LV.01

@@ -226,10 +226,9 @@ TEST_F(InventoryTest, TheTutorialFreesOneItemAndThenTheWayOut) {
   ItemDB::Set_ObtainItem(kHelmet);
   ItemDB::userData().tutorialVersionKey = 9;
   LoadScene("InventoryScene");
-  Do("wait 1\nback");
+  Do("tap Button_NextTutorial\nback");
   for (const char* locked : {"Button_Bike", "Button_Upgrade", "Button_GoHomeScene"}) Poke(locked);
   Do("wait 1\nexpect visible Wear\nexpect hidden InventoryLeftPopup");
-  Inventory().Progress_TutoWearItems();
   Equip(kHelmet);
   Do("expect stat rider.tutorial_key == 10\ntap Button_GoHomeScene\nuntil scene HomeScene");
 }

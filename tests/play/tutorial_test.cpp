@@ -9,7 +9,7 @@
 #include "game/tutorial/race_manager.h"
 #include "game/tutorial/race_steps.h"
 #include "game/tutorial/spare_race_steps.h"
-#include "screen.h"
+#include "playtest/screen.h"
 #include "support/play_fixture.h"
 
 namespace playtest {
@@ -34,9 +34,10 @@ class Newcomer : public PlayTest {
     for (const char* name :
          {"Button_LoadNextScene", "Button_NextTutorial", "SwipeArea", "TutorialWindow/Button_Close", "Button_ClosePopup",
           "BuySkillBtn", "Skill2", "startButton", "Button_GoHome", "Button_GoHomeScene",
-          "42020403/Face/Infos/Button_Click", "Button_UnLock", "Button_TutorialOpen", "OpenBox", "Click_BoxEvent"}) {
+          "42020403/Face/Infos/Button_Click", "Button_UnLock", "Button_TutorialOpen", "OpenBox"}) {
       if (TapIfReachable(name)) return;
     }
+    if (!IsVisible("RandomBoxHUD") && TapIfReachable("Box0")) return;
     for (const HomeMenuBT* button : FindComponents<HomeMenuBT>()) {
       if (button->tutorialArrow->IsActiveInScene() && TapIfReachable(button->GetNode().name)) return;
     }
@@ -205,7 +206,7 @@ TEST_F(SpareSteps, PutTheBikeOnTheTrailAndEndAsTheirRowsSay) {
     session->Step();
     EXPECT_EQ(Step(move.name).IsActiveSelf(), move.end != RaceMove::End::AtOnce);
     if (move.teleport) {
-      const content::TrailSpot spot = trail.Locate(Flat(Place()));
+      const content::TrailSpot spot = trail.Locate(content::Flat(Place()));
       EXPECT_LT(Distance(Place(), move.teleport->position), 1);
       EXPECT_LT(std::abs(spot.lateral), trail.HalfWidth(spot.station) - 1);
       EXPECT_NEAR(move.teleport->position.y, trail.Point(spot.station, spot.lateral).y, 0.6f);

@@ -1,6 +1,7 @@
 #include "game/tutorial/home_steps.h"
 
 #include "game/home/skills/skill_popup.h"
+#include "game/home/boxes/random_box_hud.h"
 #include "game/home/boxes/random_box_obj.h"
 #include "game/home/home_scene.h"
 #include "game/home/tasks/home_menu_bt.h"
@@ -89,7 +90,6 @@ void HomeSceneStreet04::Button_NextTutorial() {
   Init_Tasks();
   Home().Progress_TutoArrowActive(taskRoom);
   disableObj->SetActive(false);
-  reminderObj->SetActive(true);
   StartRoutine(Progress_WaitForTasks());
 }
 
@@ -118,7 +118,10 @@ void HomeSceneStreet04::Init_Tasks() const {
 bool HomeSceneStreet04::Check_StageDone() { return Home().Check_TutoTaskFinish(); }
 
 Routine HomeSceneStreet04::Progress_WaitForTasks() {
-  while (!Check_StageDone()) co_yield NextFrame();
+  while (!Check_StageDone()) {
+    reminderObj->SetActive(!Home().taskReservation.Check_IsRunning());
+    co_yield NextFrame();
+  }
   ItemDB::Set_TutorialVersion(tutorialVersion);
   Progress_HandOver();
 }
@@ -166,6 +169,8 @@ void HomeSceneStreet09::OnStart() {
 
 Routine HomeSceneStreet09::Progress_HideArrows() {
   co_yield NextFrame();
+  // The hub has presented the box already, but here the player is to find it on the shelf.
+  Home().randomBoxHUDPopup->Button_Close();
   Set_BoxArrows(false);
 }
 

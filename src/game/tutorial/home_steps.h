@@ -63,7 +63,7 @@ class HomeSceneStreet04 : public SpeechStep {
   int tutorialVersion = 0;
   int texKey = 0;
   HOME_ROOM taskRoom = HOME_ROOM::OFFICE_ROOM;
-  // The speech, and what takes its place during the tasks.
+  // The speech, and what takes its place while no task is under way.
   Handle<Node> disableObj, reminderObj;
 
  protected:

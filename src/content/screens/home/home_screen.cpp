@@ -54,7 +54,6 @@ void BuildHomeScene(Node& root) {
   const std::vector<Button*> hudButtons = screen.GetAllInTree<Button>();
   AddButtonGroups(screen, home);
   AddMenus(root, screen, home);
-  AddMenus(screen, home);
   AddHomeTutorial(root, screen, home, hudButtons);
 
   home.blockPanel = Hidden(Named("BlockPanel", AddCover(screen, kClear))).GetNode();

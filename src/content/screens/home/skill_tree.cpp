@@ -13,7 +13,6 @@ using namespace theme;
 constexpr int kTextTricks = 60001035, kTextTime = 60001012, kTextBoost = 60001043, kTextMax = 60001031;
 constexpr int kTextNeedsLevel = 60001076, kTextLacksPoints = 60002137, kTextLearn = 60002376;
 constexpr int kTextInTheAir = 60017006, kTextLacksPreceding = 60017007, kTextTricksPay = 60017008;
-constexpr int kTextLearnTheMarked = 60017009;
 
 constexpr float kTreeX = -350, kTreeWidth = 1090, kDetailX = 556, kDetailWidth = 670;
 constexpr Vec2 kTile{330, 148}, kPitch{356, 216};
@@ -118,8 +117,6 @@ void AddTree(Node& body, SkillPopup& popup) {
   for (int row = 1; row < std::ssize(kRows); ++row) AddLevelCap(tree, popup, row);
   const Vec2 taught = PlaceOf(kBranches[SkillPopup::kTutorialSkill - TYPE_KEY::SKILL_01]);
   popup.tutoSkillSelectArrow = Hidden(AddPointer(tree, {taught.x + kTile.x / 2 + 10, taught.y}, -90));
-  popup.skillTutoDesc = Hidden(Named("TutorialHint", AddSlantedBox(tree, {0, -330, 900, 110}, kSteel, 14))).GetNode();
-  AddText(*popup.skillTutoDesc, {0, 0, 840, 96}, kTextLearnTheMarked, kStrong);
 }
 
 void AddPreview(Node& detail, Node& sceneRoot, SkillPopup& popup) {

@@ -1,7 +1,9 @@
 // The tour of the home, its step in the inventory, and the tips of the race set-up.
 #include "content/screens/tutorial/tutor.h"
 #include "content/screens/tutorial/tutorial.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/world.h"
+#include "game/home/boxes/random_box_obj.h"
 #include "game/home/boxes/random_box_popup.h"
 #include "game/home/home_scene.h"
 #include "game/home/tasks/home_menu_bt.h"
@@ -22,7 +24,7 @@ using enum TutorialHomeManager::Element;
 constexpr int kTextOffice = 60002356, kTextGym = 60002357, kTextHomeRoom = 60002358;
 constexpr int kTextSwipe = 60020004, kTextBothTasks = 60020005, kTextFollowMe = 60020006, kTextTrickPoints = 60020007;
 constexpr int kTextMarkedButton = 60020008, kTextHelmet = 60020009;
-constexpr float kReminderBelow = 180;
+constexpr float kReminderBelow = 200;
 // Bubbles that leave the rider in view.
 constexpr float kLowY = -300, kAboveCardsY = -70;
 
@@ -108,17 +110,23 @@ void AddPointerStep(TutorialHomeManager& manager, Element element, std::string n
 void AddStreet(TutorialHomeManager& manager, Node& root, HomeScene& home) {
   AddPointerStep(manager, kTricksPointer, "TricksPointer", HOME_BT_TYPE::STREET_CUSTOM_SKILL, kTextTrickPoints);
   auto& tricks = AddElement<HomeSceneStreet07Skill>(manager, kTricksSpeech, "TricksSpeech");
-  AddStepSpeech(tricks, {Pose::Explaining, kLowY, 0.3f});
+  AddSpotlight(AddStepSpeech(tricks, {Pose::Explaining, kLowY}), [&home] {
+    return &home.skillPopup->skillBtnList[SkillPopup::kTutorialSkill - TYPE_KEY::SKILL_01]->GetNode();
+  });
   tricks.prevDisable = manager.tutorials[kTricksPointer];
   tricks.skillPopup = home.skillPopup;
   home.skillPopup->skillTutoDesc = tricks.GetNode();
 
-  AddStepSpeech(AddElement<HomeSceneStreet08>(manager, kRaceSpeech, "RaceSpeech"), {Pose::Cheering, kLowY, 0.2f});
+  auto& race = AddElement<HomeSceneStreet08>(manager, kRaceSpeech, "RaceSpeech");
+  AddSpotlight(AddStepSpeech(race, {Pose::Cheering, kAboveCardsY, 0.3f}), [] { return FindNode("Button_Race"); });
   home.skillPopup->nextTutorial = manager.tutorials[kRaceSpeech];
   AddPointerStep(manager, kRacePointer, "RacePointer", HOME_BT_TYPE::STREET_RACE, kTextMarkedButton);
 
   auto& box = AddElement<HomeSceneStreet09>(manager, kBoxSpeech, "BoxSpeech");
   AddStepSpeech(box, {Pose::ThumbsUp, kLowY, 0.2f});
+  for (const auto& slot : home.activeRandomBoxObjs) {
+    for (const auto& arrow : {slot->canUnlockArrow, slot->tutorialTimeArrow}) arrow->SetLocalScale(Vec3(1));
+  }
   box.eventSystem = root.GetInTree<CameraPicking>();
   home.randomBoxPopup->onClosedInTutorial.Connect(manager, &TutorialHomeManager::Refresh_HomeTutorial);
 

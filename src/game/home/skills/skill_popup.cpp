@@ -24,7 +24,7 @@ void SkillPopup::OnStart() {
   Rider().isNewSkill = false;
   if (ItemDB::Check_TutorialFinished_All()) return;
   closeButton->SetInteractable(false);
-  skillTutoDesc->SetActive(true);
+  if (skillTutoDesc) skillTutoDesc->SetActive(true);
   disableButton->SetActive(true);
 }
 
