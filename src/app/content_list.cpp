@@ -1,6 +1,5 @@
 #include "app/content_list.h"
 
-#include "content/screens/tutorial/tutorial.h"
 #include "content/courses/course.h"
 #include "content/effects/effects.h"
 #include "content/houses/houses.h"
@@ -14,6 +13,7 @@
 #include "content/screens/race/race_scene.h"
 #include "content/screens/services.h"
 #include "content/screens/trophies.h"
+#include "content/screens/tutorial/tutorial.h"
 #include "content/theme/theme.h"
 
 namespace app {

@@ -32,8 +32,8 @@ class Newcomer : public PlayTest {
   void TapWhatIsMarked() {
     if (ReachableSpot("Tiles/0")) return void(Do(fmt::format("tap Tiles/{}\ntap Button_GameStart\nwait 1", tile)));
     for (const char* name :
-         {"Button_LoadNextScene", "Button_NextTutorial", "SwipeArea", "TutorialWindow/Button_Close", "Button_ClosePopup",
-          "BuySkillBtn", "Skill2", "startButton", "Button_GoHome", "Button_GoHomeScene",
+         {"Button_LoadNextScene", "Button_NextTutorial", "SwipeArea", "TutorialWindow/Button_Close",
+          "Button_ClosePopup", "BuySkillBtn", "Skill2", "startButton", "Button_GoHome", "Button_GoHomeScene",
           "42020403/Face/Infos/Button_Click", "Button_UnLock", "Button_TutorialOpen", "OpenBox"}) {
       if (TapIfReachable(name)) return;
     }
@@ -44,7 +44,8 @@ class Newcomer : public PlayTest {
   }
 
   // `meanwhile` runs between any two taps.
-  void FollowUntil(const std::function<bool()>& holds, const std::function<void()>& meanwhile = [] {}) {
+  void FollowUntil(
+      const std::function<bool()>& holds, const std::function<void()>& meanwhile = [] {}) {
     constexpr int kPatienceFrames = 200 * kFramesPerSecond;
     std::int64_t keyChangedAt = session->FramesPlayed();
     for (int key = ProgressKey(); !holds(); session->StepSeconds(0.4f)) {

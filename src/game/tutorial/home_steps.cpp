@@ -1,9 +1,9 @@
 #include "game/tutorial/home_steps.h"
 
-#include "game/home/skills/skill_popup.h"
 #include "game/home/boxes/random_box_hud.h"
 #include "game/home/boxes/random_box_obj.h"
 #include "game/home/home_scene.h"
+#include "game/home/skills/skill_popup.h"
 #include "game/home/tasks/home_menu_bt.h"
 #include "game/inventory/inventory_ui_manager.h"
 #include "game/player/item_db.h"
@@ -93,8 +93,9 @@ void HomeSceneStreet04::Button_NextTutorial() {
   StartRoutine(Progress_WaitForTasks());
 }
 
-// A player who quit in the middle of the stage must not have to wait for a cool-down, for energy or for tomorrow: a task
-// that is still cooling down counts as done, and what unfinished ones have cost is made good as far as it is needed.
+// A player who quit in the middle of the stage must not have to wait for a cool-down, for energy or for tomorrow: a
+// task that is still cooling down counts as done, and what unfinished ones have cost is made good as far as it is
+// needed.
 void HomeSceneStreet04::Init_Tasks() const {
   CharacterDB& rider = *ItemDB::Get_CharacterDB();
   int energyNeeded = 0;

@@ -17,7 +17,11 @@ constexpr RaceMove::Touch kRightDown = &PlayerUI::RightBtnPress, kRightUp = &Pla
 constexpr RaceMove::Touch kBrakeDown = &PlayerUI::BrakeBtnPress, kBrakeUp = &PlayerUI::BrakeBtnRelease;
 
 constexpr RaceMove kMoves[] = {
-    {.name = "PlaySceneTuto02Brake", .touches{kBrakeDown}, .end = AfterTimer, .timedTouch = kBrakeUp, .lingerSeconds = 1},
+    {.name = "PlaySceneTuto02Brake",
+     .touches{kBrakeDown},
+     .end = AfterTimer,
+     .timedTouch = kBrakeUp,
+     .lingerSeconds = 1},
     {"PlaySceneTuto04Left", {kLeftDown}, AfterTimer},
     {"PlaySceneTuto05LeftEnd", {kLeftUp}, AtOnce, &kAfterLeftBend},
     {.name = "PlaySceneTuto05Right", .touches{kRightDown}, .end = AfterTimer, .timedTouch = kRightUp},

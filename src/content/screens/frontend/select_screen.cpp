@@ -1,6 +1,6 @@
 #include "content/screens/frontend/screens.h"
-#include "content/screens/tutorial/tutorial.h"
 #include "content/screens/frontend/select_stage.h"
+#include "content/screens/tutorial/tutorial.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/rider_setup.h"
 

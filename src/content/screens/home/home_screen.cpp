@@ -1,6 +1,5 @@
 #include "content/screens/home/home_screen.h"
 
-#include "content/screens/tutorial/tutorial.h"
 #include "content/houses/houses.h"
 #include "content/screens/frontend/screens.h"
 #include "content/screens/home/boxes_and_tricks.h"
@@ -9,6 +8,7 @@
 #include "content/screens/home/trick_preview.h"
 #include "content/screens/profile/profile_view.h"
 #include "content/screens/race_setup/race_setup.h"
+#include "content/screens/tutorial/tutorial.h"
 #include "engine/scene/scenes.h"
 #include "game/player/global_data_manager.h"
 #include "game/tables/home_keys.h"

@@ -1,6 +1,5 @@
 #include "content/screens/inventory/inventory_screen.h"
 
-#include "content/screens/tutorial/tutorial.h"
 #include "content/houses/houses.h"
 #include "content/screens/home/home_parts.h"
 #include "content/screens/home/shop_view.h"
@@ -8,6 +7,7 @@
 #include "content/screens/inventory/inventory_parts.h"
 #include "content/screens/profile/profile_view.h"
 #include "content/screens/stat_gauges.h"
+#include "content/screens/tutorial/tutorial.h"
 #include "engine/scene/scenes.h"
 #include "game/home/popups/cash_shop_popup.h"
 #include "game/home/portrait.h"

@@ -9,6 +9,7 @@
 #include "game/race/hud/play_ui_manager.h"
 #include "game/race/hud/player_ui.h"
 #include "game/services/sound_mgr.h"
+#include "game/tutorial/race_manager.h"
 
 namespace content {
 namespace {
@@ -35,6 +36,7 @@ class WarmUp : public Component {
     WarmUpWidgets(PlayUIManager::Instance()->trafficLightPanel->GetNode());
     WarmUpWidgets(*hud->playUPanel);
     WarmUpWidgets(*PlayUIManager::Instance()->popupMenu);
+    if (const TutorialMgrPlay* tutorial = TutorialMgrPlay::Instance()) WarmUpWidgets(tutorial->GetNode());
     Node& particles = Camera::Main()->GetNode().AddChild("WarmUp", kForward * 5.0f);
     particles.Add<ParticleSystem>("confetti_burst");
     particles.DestroyAfter(seconds);

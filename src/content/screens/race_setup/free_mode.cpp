@@ -1,6 +1,6 @@
 #include "content/courses/course_pictures.h"
-#include "content/screens/tutorial/tutorial.h"
 #include "content/screens/race_setup/modes.h"
+#include "content/screens/tutorial/tutorial.h"
 
 namespace content {
 namespace {

@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 
 #include "content/courses/course_pictures.h"
-#include "content/screens/tutorial/tutorial.h"
 #include "content/screens/boss_figure.h"
 #include "content/screens/race_setup/modes.h"
 #include "content/screens/stat_gauges.h"
 #include "content/screens/trophies.h"
+#include "content/screens/tutorial/tutorial.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "game/common/tap_guard.h"

@@ -6,9 +6,9 @@
 #include "game/home/boxes/random_box_obj.h"
 #include "game/home/boxes/random_box_popup.h"
 #include "game/home/home_scene.h"
-#include "game/home/tasks/home_menu_bt.h"
 #include "game/home/popups/level_up_popup.h"
 #include "game/home/skills/skill_popup.h"
+#include "game/home/tasks/home_menu_bt.h"
 #include "game/inventory/inventory_ui_manager.h"
 #include "game/player/item_db.h"
 #include "game/tutorial/home_steps.h"
@@ -118,7 +118,8 @@ void AddStreet(TutorialHomeManager& manager, Node& root, HomeScene& home) {
   home.skillPopup->skillTutoDesc = tricks.GetNode();
 
   auto& race = AddElement<HomeSceneStreet08>(manager, kRaceSpeech, "RaceSpeech");
-  AddSpotlight(AddStepSpeech(race, {Pose::Cheering, kAboveCardsY, 0.3f}), [] { return FindNode("Button_Race"); });
+  AddSpotlight(AddStepSpeech(race, {Pose::Cheering, kAboveCardsY, 0.3f}),
+               [] { return FindNode("Button_Race")->FindDescendant("Card"); });
   home.skillPopup->nextTutorial = manager.tutorials[kRaceSpeech];
   AddPointerStep(manager, kRacePointer, "RacePointer", HOME_BT_TYPE::STREET_RACE, kTextMarkedButton);
 
@@ -178,7 +179,9 @@ void AddInventoryTutorial(InventoryUIManager& inventory) {
   step.GetNode().SetActive(true);
 }
 
-Node& AddFreeRaceTip(NodeRef parent, Spot spot) { return FitTip(AddStep<HomeSceneStreet13>(parent, "FirstHint"), spot); }
+Node& AddFreeRaceTip(NodeRef parent, Spot spot) {
+  return FitTip(AddStep<HomeSceneStreet13>(parent, "FirstHint"), spot);
+}
 
 Node& AddGrandPrixTip(NodeRef parent, Spot spot, Node& ladderView) {
   auto& step = AddStep<HomeSceneStreet14>(parent, "FirstHint");

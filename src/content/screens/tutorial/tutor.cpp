@@ -89,7 +89,10 @@ Speech AddSpeech(NodeRef parent, SpeechLook look) {
   tutor.mirrorX = look.tutorOnRight;
   // He breathes, from his feet up.
   tutor.pivot.y = 0;
-  tutor.GetNode().Add<ScaleTween>(Vec3(1), Vec3(0.994f, 1.016f, 1), 1.1f).Easing(Ease::InOutSine).Loop(Looping::PingPong);
+  tutor.GetNode()
+      .Add<ScaleTween>(Vec3(1), Vec3(0.994f, 1.016f, 1), 1.1f)
+      .Easing(Ease::InOutSine)
+      .Loop(Looping::PingPong);
 
   Node& bubble = AddBubble(stage, look.y, look.height, side);
   TextLabel& text = AddText(bubble, {52 - kBubbleWidth / 2, 0, kBubbleWidth - 104, look.height - 70}, "", kSpoken);
@@ -102,8 +105,8 @@ Speech AddStepSpeech(SpeechStep& step, SpeechLook look) {
   step.skipObj = AddContinueMark(speech.bubble, look.height);
   // Until the touch is wanted, this keeps it from what a spotlight has lifted.
   Named("Shield", AddGroup(speech.stage, "", {0, 0, speech.cover.size.x, speech.cover.size.y})).Add<TouchArea>();
-  step.buttonCollider = AddTapArea(speech.stage, {0, 0, speech.cover.size.x, speech.cover.size.y},
-                                   HANDLER(step, Button_NextTutorial));
+  step.buttonCollider =
+      AddTapArea(speech.stage, {0, 0, speech.cover.size.x, speech.cover.size.y}, HANDLER(step, Button_NextTutorial));
   step.buttonCollider->key = Key::Enter;
   return speech;
 }
