@@ -137,6 +137,7 @@ TEST_F(RaceSetup, ABossRaceStartsOnlyWhenItWasPaid) {
 
 TEST_F(RaceSetup, TheLadderRevealsItsBossesByLevelAndTheChampionLast) {
   Reopen("Button_WorldGrand");
+  Do("tap Button_NextTutorial");
   EXPECT_FALSE(IsSilhouette(kFirstRungBossId));
   EXPECT_TRUE(IsSilhouette(kFirstRungBossId - 1));
   ReachLevel(45);

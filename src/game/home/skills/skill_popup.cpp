@@ -78,7 +78,6 @@ void SkillPopup::BuySkillBtn() {
   if (!ItemDB::Check_TutorialFinished_All()) {
     tutoSkillSelectArrow->SetActive(false);
     tutoLearnButtonArrow->SetActive(false);
-    skillTutoDesc->SetActive(false);
     tutoPopupCloseArrow->SetActive(true);
     closeButton->SetInteractable(true);
     ItemDB::Set_TutorialVersion(kTutorialSkillKey);
