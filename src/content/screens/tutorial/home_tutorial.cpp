@@ -118,8 +118,11 @@ void AddStreet(TutorialHomeManager& manager, Node& root, HomeScene& home) {
   home.skillPopup->skillTutoDesc = tricks.GetNode();
 
   auto& race = AddElement<HomeSceneStreet08>(manager, kRaceSpeech, "RaceSpeech");
-  AddSpotlight(AddStepSpeech(race, {Pose::Cheering, kAboveCardsY, 0.3f}),
-               [] { return FindNode("Button_Race")->FindDescendant("Card"); });
+  AddSpotlight(AddStepSpeech(race, {Pose::Cheering, kAboveCardsY, 0.3f}), []() -> Node* {
+    // When the home opens at this step, it has not made its buttons yet.
+    const Node* button = FindNode("Button_Race");
+    return button ? button->FindDescendant("Card") : nullptr;
+  });
   home.skillPopup->nextTutorial = manager.tutorials[kRaceSpeech];
   AddPointerStep(manager, kRacePointer, "RacePointer", HOME_BT_TYPE::STREET_RACE, kTextMarkedButton);
 
