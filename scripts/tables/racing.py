@@ -15,7 +15,7 @@ TOP_SPEED = [(0, 14.9), (13, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
 
 # The share of the usual top speed with which a rival takes as long as the expert bot: by chapter, and by rung.
 # docs/balance.md says how to find them.
-CHAPTER_PAR = [1.087, 1.122, 1.072, 1.079, 1.118, 1.184, 1.134, 1.167, 1.130, 1.130]
+CHAPTER_PAR = [1.087, 1.108, 1.072, 1.079, 1.118, 1.184, 1.134, 1.167, 1.130, 1.130]
 RUNG_PAR = [1.099, 1.119, 1.134, 1.128, 1.135, 1.118, 1.185, 1.160, 1.146, 1.120, 1.120, 1.104, 1.103, 1.104,
             1.081, 1.060, 1.126, 1.104, 1.093, 1.082, 1.070, 1.067, 1.076, 1.070, 1.064, 1.080, 1.074, 1.077]
 # The share of its top speed that costs a rival one second.

@@ -35,5 +35,21 @@ TEST_F(Balance, TheUsualGearWinsBySecondsWhereTheStartingGearLoses) {
   }
 }
 
+TEST_F(Balance, ANewPlayerIsThroughTheFirstChapterOnTheFirstDayWithTheUsualGear) {
+  Launch({});
+  Career career(*session, "expert");
+  while (career.stages.size() < game::kStagesPerChapter && career.Day() == 1) career.Visit();
+  ASSERT_GE(career.stages.size(), game::kStagesPerChapter);
+
+  const Milestone& won = career.stages[game::kStagesPerChapter - 1];
+  EXPECT_EQ(won.day, 1);
+  EXPECT_NEAR(won.gear.speed, UsualGearAtStage(game::kStagesPerChapter).speed, 20);
+  EXPECT_GE(won.gear.tricks, 2);
+  ASSERT_GE(career.levels.size(), 3);
+  EXPECT_LE(career.levels[2].minutes, 15);
+  ASSERT_TRUE(career.firstUpgrade);
+  EXPECT_LE(career.firstUpgrade->races, 6);
+}
+
 }  // namespace
 }  // namespace balance

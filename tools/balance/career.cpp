@@ -1,5 +1,6 @@
 #include "balance/career.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "balance/errands.h"
@@ -19,11 +20,20 @@ const WorldGrandPrixBossData* BossOfRung(std::size_t rung) {
   return Tables().GetWorldGrandPrixBossData(kFirstRungBossId - static_cast<int>(rung));
 }
 
+// The first run's own script, without its pictures.
+void PlayTutorials(Session& session) {
+  std::ifstream file(FIRST_RUN_SCRIPT);
+  if (!file) throw StartupError("cannot read " FIRST_RUN_SCRIPT);
+  std::string script;
+  for (std::string line; std::getline(file, line);) script += (line.starts_with("shot ") ? "" : line) + "\n";
+  Play(session, script + "go home");
+}
+
 }  // namespace
 
 Career::Career(Session& session, std::string bot)
     : session(session), bot(std::move(bot)), firstMidnight(Now().Midnight()) {
-  Play(session, "go home");
+  PlayTutorials(session);
 }
 
 int Career::Day() const { return static_cast<int>((Now() - firstMidnight).TotalMinutes() / (24 * 60)) + 1; }

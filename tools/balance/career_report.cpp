@@ -39,7 +39,7 @@ void Print(const Career& career) {
     fmt::print("- Level {} on day {}, within {} minutes of play.\n", level, reached.day, reached.minutes + 1);
   }
   if (const auto& first = career.firstUpgrade) {
-    fmt::print("- The first upgrade on day {}, after {} races.\n", first->day, first->races);
+    fmt::print("- The first upgrade on day {}, after {} races besides the tutorial's.\n", first->day, first->races);
   }
   fmt::print("- In all {} days: {} races, {} of them lost, {} tasks, {} boxes and {} upgrades.\n", career.Day(),
              career.races, career.losses, career.tasks, career.boxes, career.upgrades);
@@ -53,7 +53,7 @@ int DayOfLastWin(const Career& career) {
 }  // namespace
 
 bool PlayCareer(const engine::RunOptions& options, const std::string& bot) {
-  playtest::Session session({.run = options, .returning = true});
+  playtest::Session session({.run = options});
   Career career(session, bot);
   while (!career.IsComplete() && career.Day() - DayOfLastWin(career) < kWallDays) {
     career.Visit();
