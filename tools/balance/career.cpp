@@ -61,15 +61,15 @@ void Career::RunErrands() {
   if (upgrades > 0 && !firstUpgrade) firstUpgrade = Here();
 }
 
-// A boss comes before a stage, and one loss is enough for a visit. With nothing new to win, one old stage is ridden for
-// its box. A full shelf ends the visit, since a win would bring nothing.
+// One try at a boss comes first, then new stages until one is lost. With nothing new to win, one old stage is ridden
+// for its box. A full shelf ends the visit, since a win would bring nothing.
 void Career::Visit() {
   if (visits++ > 0) WaitForNextVisit();
   RunErrands();
-  bool triesBoss = true, triesStage = true;
+  bool triesStage = true;
   for (int race = 0; race < kRacesPerVisit && Rider().Check_CanObtainBox(); ++race) {
-    if (triesBoss && CanChallengeBoss()) {
-      triesBoss = RideBoss();
+    if (race == 0 && CanChallengeBoss()) {
+      RideBoss();
     } else if (triesStage && stages.size() < kStageCount) {
       triesStage = RideStage(static_cast<int>(stages.size()));
     } else {
@@ -96,13 +96,12 @@ bool Career::RideStage(int stage) {
 }
 
 // The ladder opens on the last boss beaten.
-bool Career::RideBoss() {
+void Career::RideBoss() {
   Play(session, rungs.empty() ? "tap Button_WorldGrand" : "tap Button_WorldGrand\ntap Button_NextBoss");
   const bool won = Ride();
   if (won && !Rider().Check_BossIsClear(BossOfRung(rungs.size())->iBossID)) throw Failure("the win does not count");
   if (won) rungs.push_back(Here());
   boxes += TendBoxes(session);
-  return won;
 }
 
 bool Career::Ride() {

@@ -42,9 +42,9 @@ class Career {
   void RunErrands();
   bool CanChallengeBoss() const;
   int NextBossFee() const;
+  void RideBoss();
   // These return whether the race was won. Stages count from 0.
   bool RideStage(int stage);
-  bool RideBoss();
   bool Ride();
 
   playtest::Session& session;
