@@ -1,6 +1,7 @@
 // The tutorials, played by someone who taps what is marked and never steers, quits, or taps everything else.
 #include "content/courses/course_plan.h"
 #include "engine/scene/scenes.h"
+#include "game/dormant/tutorial/spare_race_steps.h"
 #include "game/home/home_scene.h"
 #include "game/home/tasks/home_menu_bt.h"
 #include "game/player/item_db.h"
@@ -8,7 +9,6 @@
 #include "game/race/hud/play_ui_manager.h"
 #include "game/tutorial/race_manager.h"
 #include "game/tutorial/race_steps.h"
-#include "game/tutorial/spare_race_steps.h"
 #include "playtest/screen.h"
 #include "support/play_fixture.h"
 
@@ -222,6 +222,24 @@ TEST_F(SpareSteps, PutTheBikeOnTheTrailAndEndAsTheirRowsSay) {
     Do("wait 0.2\nexpect hidden Bubble");
     EXPECT_FALSE(PlayUIManager::Instance()->Check_IsPause());
   }
+}
+
+TEST_F(SpareSteps, TheLongerDemonstrationEndsWithTheRightThumbAndTheOldBoostStartsOnTheTrail) {
+  auto& keys = *Step("PlaySceneTuto1802").Get<PlaySceneTuto1802>();
+  keys.timer = 4;
+  keys.GetNode().SetActive(true);
+  session->Step();
+  keys.StartRoutine(keys.skillInputTuto03());
+  session->StepSeconds(1.5f);
+  EXPECT_TRUE(keys.fingerImgL->IsActiveSelf() && keys.skillInputObjs[1]->IsActiveSelf());
+  session->StepSeconds(1);
+  EXPECT_TRUE(keys.fingerImgR->IsActiveSelf() && keys.skillInputObjs[2]->IsActiveSelf());
+
+  Do("until hidden PlaySceneTuto1802\nwait 0.5");
+  FindNode("TutorialTrigger")->SetActive(false);
+  Step("PlaySceneTuto21Booster").Get<PlaySceneTuto21Booster>()->Progress_OldBoosterInput();
+  session->StepSeconds(1);
+  EXPECT_LT(Distance(Place(), race_controls::kAfterLanding.position), 20);
 }
 
 TEST_F(SpareSteps, WithoutASuccessTheRiderIsSentBackThreeTimes) {

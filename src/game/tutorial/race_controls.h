@@ -26,6 +26,7 @@ inline constexpr TeleportPoint kEarlyDriftExit{{-265.3f, 434.7f, 162.4f}, {0, 0.
 inline constexpr TeleportPoint kEarlyStraight{{-268.4f, 433.9f, 175}};
 inline constexpr TeleportPoint kRetry{{-265.563f, 434.49f, 177.42f}};
 inline constexpr TeleportPoint kBeforeRamp{{-266.5f, 432.2f, 195.6f}};
+inline constexpr TeleportPoint kBoostStart{{-264.2f, 413.2f, 295.3f}};
 inline constexpr TeleportPoint kAfterLanding{{-264, 413.2f, 301.4f}};
 inline constexpr TeleportPoint kValleyBend{{-268.2f, 413.7f, 317.1f}, {-0.1f, -0.3f, 0.1f, 1}};
 inline constexpr TeleportPoint kValleyEnd{{-285.6f, 414.6f, 358.1f}, {0, 0, -0.1f, 1}};

@@ -93,6 +93,12 @@ void PlaySceneTuto15::Button_NextTutorial() {
   Progress_HandOver();
 }
 
+Routine PlaySceneTuto15::DrLeeSpeech() {
+  co_yield NextFrame();
+  Set_Paused(false);
+  Progress_HandOver();
+}
+
 void PlaySceneTuto16JumpPress::OnStart() { Get_Panel()->JumpBtnPress(); }
 
 void PlaySceneTuto17JumpRelease::OnStart() {
@@ -123,9 +129,10 @@ void PlaySceneTuto1802::OnStart() {
 }
 
 void PlaySceneTuto1802::Progress_ShowKey(std::size_t stage) {
-  fingerImgR->SetActive(false);
-  fingerImgL->SetActive(true);
-  fingerImgL->GetInTree<RotationTween>()->Restart();
+  const bool isRight = stage + 1 == skillInputObjs.size();
+  fingerImgR->SetActive(isRight);
+  fingerImgL->SetActive(!isRight);
+  (isRight ? fingerImgR : fingerImgL)->GetInTree<RotationTween>()->Restart();
   for (std::size_t i = 0; i < skillInputObjs.size(); ++i) skillInputObjs[i]->SetActive(i == stage);
 }
 
@@ -135,9 +142,11 @@ Routine PlaySceneTuto1802::Progress_Speech() {
   Progress_HandOver();
 }
 
-Routine PlaySceneTuto1802::skillInputTuto02() {
-  co_yield RealSeconds(2 * skillInputTime - 1);
-  Progress_ShowKey(1);
+Routine PlaySceneTuto1802::Progress_ShowKeys(std::size_t count) {
+  for (std::size_t stage = 1; stage < count; ++stage) {
+    co_yield RealSeconds(2 * skillInputTime - 1);
+    Progress_ShowKey(stage);
+  }
   co_yield RealSeconds(skillInputTime);
   Get_Rider().volumSet = kLouderRiding;
 }
@@ -145,12 +154,17 @@ Routine PlaySceneTuto1802::skillInputTuto02() {
 void PlaySceneTuto19Skill::OnStart() {
   ItemDB::Get_CharacterDB()->skillManager.SkillStart(kTrickWindow);
   Progress_TapLeft();
-  StartRoutine(Progress_SkillInput());
+  StartRoutine(Progress_SkillInput(false));
 }
 
-Routine PlaySceneTuto19Skill::Progress_SkillInput() {
+Routine PlaySceneTuto19Skill::Progress_SkillInput(bool endsWithRight) {
   co_yield Seconds(kBetweenKeys);
   Progress_TapLeft();
+  if (endsWithRight) {
+    co_yield Seconds(kBetweenKeys);
+    Get_Panel()->RightBtnPress();
+    Get_Panel()->RightBtnRelease();
+  }
   co_yield Seconds(kBetweenKeys);
   Get_Rider().myAnimator->SetTrigger("RudozSkill02Trigger");
   Progress_Hide();
@@ -170,6 +184,12 @@ void PlaySceneTuto21Booster::Refresh_Rider() {
   Node& rig = CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1)->GetNode();
   rig.SetPosition(kRigPosition);
   rig.SetEuler(kRigEuler);
+}
+
+void PlaySceneTuto21Booster::Progress_OldBoosterInput() {
+  Progress_Teleport(kBoostStart);
+  Get_Panel()->BoostBtnPress();
+  Progress_Hide();
 }
 
 void PlaySceneTuto26TutoEnd::OnStart() {

@@ -31,6 +31,8 @@ class PlaySceneTuto15 : public SpeechStep {
  public:
   void OnStart() override;
   void Button_NextTutorial() override;
+  // Goes on without a touch. Nothing starts it.
+  Routine DrLeeSpeech();
 };
 
 class PlaySceneTuto16JumpPress : public TutorialStep {
@@ -58,6 +60,9 @@ class PlaySceneTuto18 : public SpeechStep {
 class PlaySceneTuto1802 : public TutorialStep {
  public:
   void OnStart() override;
+  // Left, left; and left, left, right, which nothing starts.
+  Routine skillInputTuto02() { return Progress_ShowKeys(2); }
+  Routine skillInputTuto03() { return Progress_ShowKeys(3); }
 
   float timer = 2.2f, skillInputTime = 1;
   // Each has a RotationTween below it, which is its tap.
@@ -69,16 +74,18 @@ class PlaySceneTuto1802 : public TutorialStep {
  private:
   void Progress_ShowKey(std::size_t stage);
   Routine Progress_Speech();
-  Routine skillInputTuto02();
+  Routine Progress_ShowKeys(std::size_t count);
 };
 
 // Enters the trick for the player.
 class PlaySceneTuto19Skill : public TutorialStep {
  public:
   void OnStart() override;
+  // Goes on from the first key with left and right. Nothing starts it.
+  Routine SkillInput03() { return Progress_SkillInput(true); }
 
  private:
-  Routine Progress_SkillInput();
+  Routine Progress_SkillInput(bool endsWithRight);
 };
 
 // Gives the buttons back after the landing.
@@ -93,6 +100,8 @@ class PlaySceneTuto21Booster : public TutorialStep {
   void OnStart() override;
   // Back to before the first ramp.
   void Refresh_Rider();
+  // Puts the bike behind the landing and boosts. Nothing calls it.
+  void Progress_OldBoosterInput();
   bool Check_SkillSucess() const { return success; }
 
   bool success = true;

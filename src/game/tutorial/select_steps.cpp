@@ -59,9 +59,4 @@ void TutoCharacterSelect00::Button_NextTutorial() {
   physicsRaycaster->SetEnabled(true);
 }
 
-void SelectSceneTutorial::OnStart() {
-  fingerSprite->SetActive(false);
-  fingerTouchEff->SetActive(false);
-}
-
 }  // namespace game

@@ -40,12 +40,4 @@ class TutoCharacterSelect00 : public SpeechStep {
   Handle<Component> physicsRaycaster;
 };
 
-// A finger hint that has been retired: it only hides its finger.
-class SelectSceneTutorial : public Component {
- public:
-  void OnStart() override;
-
-  Handle<Node> fingerSprite, fingerTouchEff;
-};
-
 }  // namespace game

@@ -3,11 +3,11 @@
 #include "content/screens/tutorial/tutor.h"
 #include "content/screens/tutorial/tutorial.h"
 #include "engine/scene/scenes.h"
+#include "game/dormant/tutorial/spare_race_steps.h"
 #include "game/race/hud/player_ui.h"
 #include "game/tables/scene_keys.h"
 #include "game/tutorial/race_manager.h"
 #include "game/tutorial/race_steps.h"
-#include "game/tutorial/spare_race_steps.h"
 
 namespace content {
 namespace {
@@ -140,7 +140,7 @@ void AddSpareSteps(TutorialMgrPlay& manager) {
   Node& right = AddButtonPicture(buttons, {-90, 0}, "Race_Steer", "ArrowRight");
   drift.leftTouchTweenScale = static_cast<ScaleTween&>(Pulse(left));
   drift.rightTouchTweenScale = static_cast<ScaleTween&>(Pulse(right));
-  AddButtonPicture(buttons, {150, 0}, "Race_Brake", "ArrowDown");
+  drift.brakeTouchBtnImg = AddButtonPicture(buttons, {150, 0}, "Race_Brake", "ArrowDown");
   drift.brakeTouchBtnImg2 = AddButtonPicture(buttons, {-570, 0}, "Race_Brake", "ArrowDown");
 }
 

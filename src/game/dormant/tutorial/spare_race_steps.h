@@ -39,8 +39,11 @@ class PlaySceneTuto03 : public TimedRaceSpeech {
 // Drifting.
 class PlaySceneTuto06 : public TimedRaceSpeech {
  public:
+  // Halfway through the speech, moves the brake's picture to the other side. Nothing starts it.
+  Routine InpuyScale();
+
   Handle<ScaleTween> rightTouchTweenScale, leftTouchTweenScale;
-  Handle<Node> brakeTouchBtnImg2;
+  Handle<Node> brakeTouchBtnImg, brakeTouchBtnImg2;
 
  private:
   void Init_Buttons() override;

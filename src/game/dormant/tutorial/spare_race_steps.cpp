@@ -1,4 +1,4 @@
-#include "game/tutorial/spare_race_steps.h"
+#include "game/dormant/tutorial/spare_race_steps.h"
 
 #include "engine/scene/scenes.h"
 #include "game/race/bike/rider_controll.h"
@@ -63,6 +63,14 @@ void PlaySceneTuto06::Init_Buttons() {
   rightTouchTweenScale->SetEnabled(true);
   leftTouchTweenScale->SetEnabled(false);
   brakeTouchBtnImg2->SetActive(false);
+}
+
+Routine PlaySceneTuto06::InpuyScale() {
+  co_yield RealSeconds(timer / 2);
+  Init_Buttons();
+  leftTouchTweenScale->GetNode().SetLocalScale(Vec3(1));
+  brakeTouchBtnImg->SetActive(false);
+  brakeTouchBtnImg2->SetActive(true);
 }
 
 std::span<const RaceMove> RaceMoveStep::Get_Moves() { return kMoves; }
