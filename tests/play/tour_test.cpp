@@ -11,6 +11,7 @@
 #include "game/home/ladder/boss_manager.h"
 #include "game/services/delegate_event.h"
 #include "game/services/social_manager.h"
+#include "playtest/follow_tutorials.h"
 #include "support/home_fixture.h"
 
 namespace playtest {
@@ -218,6 +219,21 @@ TEST_F(Tour, Inventory) {
   Stop("consumables", "tap Button_ConsumItem\ntap 22000000/Button_Equip");
 }
 
+TEST_F(Tour, Tutorials) {
+  Launch({});
+  Do("until reachable Button_NextTutorial within 60");
+  std::set<std::string> seen;
+  const auto stopAtNewWords = [&] {
+    for (const VisibleItem& item : VisibleItems()) {
+      const bool isSentence = item.text.size() > 20;
+      if (isSentence && seen.insert(item.text).second) return Stop("step", "wait 0", 0);
+    }
+  };
+  FollowTutorialsUntil(
+      *session, [] { return ItemDB::Get_TutorialVersionKey() == kTutorialFinishedKey; }, 0, stopAtNewWords);
+  EXPECT_GT(seen.size(), 20u);
+}
+
 TEST_F(Tour, Racing) {
   StartAtHome();
   for (int id : {22000000, 22000012}) ItemDB::Progress_ObtainConsumableItem(id, 2);
@@ -233,7 +249,8 @@ TEST_F(Tour, Racing) {
   Stop("finish", "tap Button_Return\nride expert", 1.5f);
   Stop("medal", "wait 4");
   Stop("rewards", "until reachable Button_GoHome", 1.5f);
-  Stop("ladder", "go home\ntap Button_WorldGrand", 1);
+  Stop("ladder_tip", "go home\ntap Button_WorldGrand", 1);
+  Stop("ladder", "tap Button_NextTutorial", 1);
   Stop("locked_boss", "tap Button_NextBoss", 1);
   Stop("versus", "tap Button_PrevBoss\ntap startButton\nuntil scene WorldGrandFrixVSScene", 1.5f);
   Stop("defeat", "until reachable Button_GoHome within 200", 1);

@@ -3,12 +3,12 @@
 #include "engine/scene/scenes.h"
 #include "game/dormant/tutorial/spare_race_steps.h"
 #include "game/home/home_scene.h"
-#include "game/home/tasks/home_menu_bt.h"
 #include "game/player/item_db.h"
 #include "game/race/bike/rider_controll.h"
 #include "game/race/hud/play_ui_manager.h"
 #include "game/tutorial/race_manager.h"
 #include "game/tutorial/race_steps.h"
+#include "playtest/follow_tutorials.h"
 #include "playtest/screen.h"
 #include "support/play_fixture.h"
 
@@ -23,39 +23,8 @@ class Newcomer : public PlayTest {
   static int ProgressKey() { return ItemDB::Get_TutorialVersionKey(); }
   static CharacterDB& Rider() { return *ItemDB::Get_CharacterDB(); }
 
-  bool TapIfReachable(const std::string& name) {
-    const auto spot = ReachableSpot(name);
-    if (spot) session->Tap(*spot);
-    return spot.has_value();
-  }
-
-  void TapWhatIsMarked() {
-    if (ReachableSpot("Tiles/0")) return void(Do(fmt::format("tap Tiles/{}\ntap Button_GameStart\nwait 1", tile)));
-    for (const char* name :
-         {"Button_LoadNextScene", "Button_NextTutorial", "SwipeArea", "TutorialWindow/Button_Close",
-          "Button_ClosePopup", "BuySkillBtn", "Skill2", "startButton", "Button_GoHome", "Button_GoHomeScene",
-          "42020403/Face/Infos/Button_Click", "Button_UnLock", "Button_TutorialOpen", "OpenBox"}) {
-      if (TapIfReachable(name)) return;
-    }
-    if (!IsVisible("RandomBoxHUD") && TapIfReachable("Box0")) return;
-    for (const HomeMenuBT* button : FindComponents<HomeMenuBT>()) {
-      if (button->tutorialArrow->IsActiveInScene() && TapIfReachable(button->GetNode().name)) return;
-    }
-  }
-
-  // `meanwhile` runs between any two taps.
-  void FollowUntil(
-      const std::function<bool()>& holds, const std::function<void()>& meanwhile = [] {}) {
-    constexpr int kPatienceFrames = 200 * kFramesPerSecond;
-    std::int64_t keyChangedAt = session->FramesPlayed();
-    for (int key = ProgressKey(); !holds(); session->StepSeconds(0.4f)) {
-      if (std::exchange(key, ProgressKey()) != key) keyChangedAt = session->FramesPlayed();
-      if (session->FramesPlayed() - keyChangedAt > kPatienceFrames) {
-        throw Failure(fmt::format("stuck at key {}; {}", key, DescribeTexts()));
-      }
-      meanwhile();
-      TapWhatIsMarked();
-    }
+  void FollowUntil(const std::function<bool()>& holds, const std::function<void()>& meanwhile = {}) {
+    FollowTutorialsUntil(*session, holds, tile, meanwhile);
   }
   void FollowToKey(int key) {
     FollowUntil([key] { return ProgressKey() >= key; });
