@@ -46,6 +46,8 @@ bool StepHomewards(Session& session, std::optional<int> tile) {
   if (const HomeScene* home = HomeScene::Instance()) {
     // The tutor's last words take a touch only after a moment.
     if (!home->playerInfo || home->Check_IsLeaving() || IsVisible("HomeTutorial/Farewell")) return false;
+    // After a cloud restore the app is about to start again.
+    if (IsVisible("RestartCover")) return false;
     const bool isOtherRider = tile && home->curDBPack->bodyID != kSelectOrder[*tile];
     if (!home->Check_PopupIsActive() && !isOtherRider) {
       return !home->Check_CharacterIsWorking() && !home->taskReservation.Check_IsRunning();
