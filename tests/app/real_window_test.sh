@@ -8,7 +8,8 @@ trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
 echo 'until reachable Button_LoadNextScene' | "$2" --returning --data-dir "$scratch/data" - >/dev/null || exit 1
 
 mkfifo "$scratch/display"
-Xvfb -displayfd 1 -screen 0 640x360x24 >"$scratch/display" 2>/dev/null &
+# Left alone, the server resets whenever its last client leaves, and turns away whoever connects just then.
+Xvfb -noreset -displayfd 1 -screen 0 640x360x24 >"$scratch/display" 2>/dev/null &
 read -r number <"$scratch/display" || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$number SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 "$1" --size 640x360 --data-dir "$scratch/data" --log-scenes 2>"$scratch/log" &

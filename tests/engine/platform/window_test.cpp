@@ -18,7 +18,7 @@ namespace {
 // An X server of its own, which the windows of this process open on while it lives.
 class VirtualDisplay {
  public:
-  VirtualDisplay() : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 640x360x24 2>/dev/null", "r")) {
+  VirtualDisplay() : server(popen("echo $$; exec Xvfb -noreset -displayfd 1 -screen 0 640x360x24 2>/dev/null", "r")) {
     int number = 0;
     isUp = std::fscanf(server, "%d %d", &process, &number) == 2;
     setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
