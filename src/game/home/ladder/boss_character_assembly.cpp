@@ -9,6 +9,10 @@
 
 namespace game {
 
+void BossCharacterAssembly::OnStart() {
+  if (testKey != 0 && !bossData) Init_BossData(testKey);
+}
+
 void BossCharacterAssembly::Init_BossData(int bossId) {
   bossData = Tables().GetWorldGrandPrixBossData(bossId);
   AssemblyCharacter::Progress_BossEquip(GetNode(), bossId);

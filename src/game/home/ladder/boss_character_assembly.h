@@ -1,6 +1,7 @@
 // One boss on the ladder: a dressed figure that is only a silhouette until the rider may challenge it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -10,13 +11,22 @@ namespace game {
 
 struct WorldGrandPrixBossData;
 
+// A name with the bone that a part hangs from.
+struct IntContainer {
+  std::string key;
+  Handle<Node> boneRoot;
+};
+
 // Shares its node with the figure's skeleton and Animator.
 class BossCharacterAssembly : public Component {
  public:
   // On the screen, with the figure.
   Handle<Node> clearObj, lvCapObj;
   Handle<Label> lvCapLabel;
+  // A figure placed bare in a scene, to look at a boss, dresses itself as this one. 0 leaves it bare.
+  int testKey = 0;
 
+  void OnStart() override;
   void Init_BossData(int bossId);
   void Refresh_Info();
   void Refresh_Active();
