@@ -29,6 +29,10 @@ class WorldGrandPrixVSScene : public BaseScene {
 
   // Without a NextSceneInfo record it does nothing.
   void OnStart() override;
+  // Only covers the screen: its load lets the race in by itself.
+  void ChangeScene() override { Progress_FadeOutAfterShow(); }
+  // Lets in the first boss's course alone, once it has loaded in the background.
+  Routine LoadNewScene();
 
  private:
   Routine Progress_LoadDivodovor(std::string course);
