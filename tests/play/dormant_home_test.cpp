@@ -65,6 +65,31 @@ TEST_F(SpareHome, AQuestRowPaysItsGoalOnceWithoutATapAndShowsItsMark) {
   EXPECT_TRUE(row.clearPanel->IsActiveSelf());
 }
 
+TEST_F(SpareHome, AForcedRefreshDrawsNewQuestsAndReopensTheBonusAndTheOldPopupPaysIt) {
+  const auto ids = [] {
+    std::vector<int> drawn;
+    for (const auto& goal : Rider().Get_DailyQuestGoals()) drawn.push_back(goal->questData.id);
+    return drawn;
+  };
+  ItemDB::userData().is4StQuestObtain = true;
+  const std::vector<int> before = ids();
+  bool redrawn = false;
+  // A draw may repeat a set; it cannot repeat it every time.
+  for (int draw = 0; draw < 5 && !redrawn; ++draw) {
+    Home().questPanel->Progress_RefreshDailyForce();
+    redrawn = ids() != before;
+  }
+  EXPECT_TRUE(redrawn);
+  EXPECT_FALSE(ItemDB::userData().is4StQuestObtain);
+
+  const int gems = Rider().Get_FinalCash();
+  DailyFinishPopup& popup = CreateNode("DailyFinish").Add<DailyFinishPopup>();
+  popup.GetNode().SetActive(false);
+  popup.Init_Popup();
+  EXPECT_TRUE(popup.GetNode().IsActiveSelf());
+  EXPECT_EQ(Rider().Get_FinalCash(), gems + 20);
+}
+
 TEST_F(SpareHome, ABareBossFigureDressesItselfAsItsTestKeyAndADressedOneStaysAsItIs) {
   const auto parts = [](const BossCharacterAssembly& figure) {
     return figure.GetNode().GetAllInTree<SkinnedMeshRenderer>().size();

@@ -113,5 +113,18 @@ TEST_F(HomePieces, RudozsTelevisionGlowsOnlyOnceHeIsKnownAndGoesWithTheState) {
   EXPECT_FALSE(rider.FindChild("Glow"));
 }
 
+TEST_F(HomePieces, FurnitureHiddenForATaskIsBackWhenItEnds) {
+  RudozCharacter& rudoz = CreateNode("Rider").Add<RudozCharacter>();
+  Node& lamp = CreateNode("Lamp");
+  rudoz.Progress_AddDisActiveObj(lamp);
+  EXPECT_FALSE(lamp.IsActiveSelf());
+  rudoz.AnimationSettingToEnd();
+  EXPECT_TRUE(lamp.IsActiveSelf());
+  // Only once: a later task leaves it alone.
+  lamp.SetActive(false);
+  rudoz.AnimationSettingToEnd();
+  EXPECT_FALSE(lamp.IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace game

@@ -113,5 +113,15 @@ TEST_F(SpareScreens, TheLadderCanBeBuiltAFigureAFrame) {
   EXPECT_TRUE(std::ranges::is_sorted(placed) && placed.front() > 0);
 }
 
+TEST(LadderNames, LeaguesGoByThreesAndBossesByTheirPlaceInTheirLeague) {
+  const std::pair<const char*, const char*> leagues[] = {
+      {"1", "AMATEUR"},       {"3", "AMATEUR"}, {"4", "PRO"}, {"9", "CHAMPIONS"},
+      {"10", "GRAND MASTER"}, {"11", ""},       {"", ""}};
+  for (const auto& [league, name] : leagues) EXPECT_EQ(Get_LeagueText(league), name) << league;
+  const std::pair<int, const char*> ranks[] = {
+      {kChampionBossId, "Master"}, {29000002, "1st"}, {29000003, "2nd"}, {29000004, "3rd"}};
+  for (const auto& [boss, rank] : ranks) EXPECT_EQ(Get_LeagueRankText(boss), rank) << boss;
+}
+
 }  // namespace
 }  // namespace game

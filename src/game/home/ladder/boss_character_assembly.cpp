@@ -19,6 +19,10 @@ void BossCharacterAssembly::Init_BossData(int bossId) {
   for (const auto* part : GetNode().GetAllInTree<SkinnedMeshRenderer>()) ownMaterials.push_back(part->material);
 }
 
+const AIData& BossCharacterAssembly::Get_AIData() const { return *Tables().GetAIData(bossData->iBossID); }
+
+int BossCharacterAssembly::Get_ChanllengeCost() const { return bossData->iChallengeCostVal; }
+
 bool BossCharacterAssembly::Check_BossIsCleared() const {
   return ItemDB::Get_CharacterDB()->Check_BossIsClear(bossData->iBossID);
 }

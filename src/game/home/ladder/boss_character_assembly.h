@@ -9,6 +9,7 @@
 
 namespace game {
 
+struct AIData;
 struct WorldGrandPrixBossData;
 
 // A name with the bone that a part hangs from.
@@ -30,6 +31,10 @@ class BossCharacterAssembly : public Component {
   void Init_BossData(int bossId);
   void Refresh_Info();
   void Refresh_Active();
+  void Refresh_Data() {
+    Refresh_Info();
+    Refresh_Active();
+  }
   // A silhouette never shows off.
   void Progress_Animator(bool selected);
 
@@ -38,6 +43,9 @@ class BossCharacterAssembly : public Component {
   // Also asks of the champion that the runner-up has been beaten.
   bool Check_IsRevealed() const;
   const WorldGrandPrixBossData& Get_WorldBossData() const { return *bossData; }
+  // Its looks and its speed.
+  const AIData& Get_AIData() const;
+  int Get_ChanllengeCost() const;
 
  private:
   const WorldGrandPrixBossData* bossData = nullptr;
