@@ -29,6 +29,14 @@ void LoadingAssembly::AIAssemBle(int bossId) {
   AssemblyCharacter::Progress_BossEquip(GetNode(), bossId);
 }
 
+void LoadingAssembly::Progress_CharacterHeadAssemBly(std::string_view modelPath) {
+  AssemblyCharacter::Process_CharacterAssembly(GetNode(), modelPath, AssemblyCharacter::kBossLayer);
+}
+
+void LoadingAssembly::Progress_CharacterAssemBly(std::string_view modelPath, std::string_view materialPath) {
+  AssemblyCharacter::Process_CharacterAssembly(GetNode(), modelPath, materialPath, AssemblyCharacter::kBossLayer);
+}
+
 void WorldGrandPrixVSScene::OnStart() {
   const NextSceneInfo* next = NextSceneInfo::Find();
   const WorldGrandPrixBossData* boss =

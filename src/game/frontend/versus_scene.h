@@ -20,6 +20,9 @@ class LoadingAssembly : public Component {
 
   void PlayerAssemBle();
   void AIAssemBle(int bossId);
+  // One more part on the figure, with its own materials or with that one.
+  void Progress_CharacterHeadAssemBly(std::string_view modelPath);
+  void Progress_CharacterAssemBly(std::string_view modelPath, std::string_view materialPath);
 };
 
 class WorldGrandPrixVSScene : public BaseScene {

@@ -52,6 +52,14 @@ void BossCharacterAssembly::Refresh_Active() {
   }
 }
 
+void BossCharacterAssembly::Progress_CharacterHeadAssemBly(std::string_view modelPath) {
+  AssemblyCharacter::Process_CharacterAssembly(GetNode(), modelPath, AssemblyCharacter::kBossLayer);
+}
+
+void BossCharacterAssembly::Progress_CharacterAssemBly(std::string_view modelPath, std::string_view materialPath) {
+  AssemblyCharacter::Process_CharacterAssembly(GetNode(), modelPath, materialPath, AssemblyCharacter::kBossLayer);
+}
+
 void BossCharacterAssembly::Progress_Animator(bool selected) {
   GetNode().Get<Animator>()->SetBool(TableManager::Get_BossAnimKey(bossData->iBossID), selected && Check_IsRevealed());
 }

@@ -37,6 +37,9 @@ class BossCharacterAssembly : public Component {
   }
   // A silhouette never shows off.
   void Progress_Animator(bool selected);
+  // One more part on the figure, with its own materials or with that one.
+  void Progress_CharacterHeadAssemBly(std::string_view modelPath);
+  void Progress_CharacterAssemBly(std::string_view modelPath, std::string_view materialPath);
 
   bool Check_BossIsCleared() const;
   bool Check_ChanllengeEnoughLv() const;
