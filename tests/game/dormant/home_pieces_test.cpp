@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/run.h"
 #include "engine/scene/templates.h"
+#include "game/home/portrait.h"
 #include "game/home/riders/characters.h"
 #include "game/home/riders/task_states.h"
 #include "game/services/sound_mgr.h"
@@ -124,6 +125,23 @@ TEST_F(HomePieces, FurnitureHiddenForATaskIsBackWhenItEnds) {
   lamp.SetActive(false);
   rudoz.AnimationSettingToEnd();
   EXPECT_FALSE(lamp.IsActiveSelf());
+}
+
+TEST_F(HomePieces, ThePortraitsBarRunsFullAndStartsAgainToReachALowerShare) {
+  Node& node = CreateNode("Portrait");
+  MainCharacterPortrait& portrait = node.Add<MainCharacterPortrait>();
+  Node& bar = node.AddChild("Bar");
+  portrait.expSlider = bar.Add<Bar>(bar.AddChild("Filling").Add<Sprite>());
+  portrait.expSlider->SetValue(0.5f);
+  float highest = 0, lowest = 1;
+  for (int frame = 0; frame < 600; ++frame) {
+    portrait.Progress_ExpSlide(0.2f);
+    highest = std::max(highest, portrait.expSlider->Value());
+    lowest = std::min(lowest, portrait.expSlider->Value());
+  }
+  EXPECT_GT(highest, 0.99f);
+  EXPECT_LT(lowest, 0.2f);
+  EXPECT_NEAR(portrait.expSlider->Value(), 0.2f, 0.001f);
 }
 
 }  // namespace
