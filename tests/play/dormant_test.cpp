@@ -151,5 +151,18 @@ TEST_F(Schedule, ItHoldsOnlyWhatCanBePaidAndFitsAndMayBeCancelled) {
   EXPECT_EQ(work.Get_Count(), TaskData::kRunsPerDay);
 }
 
+TEST_F(Schedule, ATaskIsFoundAndTakenOutByItself) {
+  Do("tap OfficeTasks/0\ntap HomeTasks/0\ntap OfficeTasks/0");
+  HomeTaskInfo *work = schedule->Get_ScheduledTask(0), *leisure = schedule->Get_ScheduledTask(1);
+  EXPECT_EQ(schedule->Get_ScheduleIndex(leisure), 1);
+  schedule->Set_ScheduleRemoveFromList(work);
+  EXPECT_EQ(schedule->Get_ScheduledTask(0), leisure);
+  EXPECT_TRUE(schedule->Check_Duplicate(work)) << "its second entry stays";
+  for (int times = 0; times < 2; ++times) schedule->Set_ScheduleRemoveFromList(work);
+  EXPECT_FALSE(schedule->Check_Duplicate(work));
+  EXPECT_EQ(schedule->Get_ScheduleIndex(work), -1);
+  EXPECT_EQ(schedule->Get_ScheduledCount(), 1);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -267,5 +267,34 @@ TEST_F(InventoryTest, TheSpareModelDrawsPantsThatTheUsualOneLeavesToTheJersey) {
   EXPECT_GE(show(41011201).size(), 6u);
 }
 
+TEST_F(InventoryTest, TheSpareModelDressesAsEquippedWholeOrByHalves) {
+  Enter({kHelmet});
+  Node& model = Inventory().modelPosition->GetInTree<ShopInvenChar>()->GetNode();
+  PartByPartTryOn& spare = model.Add<PartByPartTryOn>();
+  const auto equipped = ShownParts();
+  TryOn(kHelmet);
+  ASSERT_NE(ShownParts(), equipped);
+  spare.EquipShopProduct();
+  EXPECT_EQ(ShownParts(), equipped);
+
+  AssemblyCharacter::To_ClearSkinnedMeshData(model);
+  spare.Progress_EquipBike();
+  const auto bike = ShownParts();
+  spare.Progress_EquipWear();
+  EXPECT_LT(bike.size(), equipped.size());
+  EXPECT_EQ(ShownParts(), equipped);
+}
+
+TEST_F(InventoryTest, OnlyTheCellOfABasicPartSaysSo) {
+  constexpr int kBasicHelmet = 42021601;
+  Enter({kBasicHelmet, kHelmet});
+  std::map<int, bool> basic;
+  for (const auto& cell : Inventory().wearGrid->Get_Cells()) {
+    if (cell->Get_ItemData()) basic[cell->Get_ItemData()->itemID] = cell->Check_BasicItem();
+  }
+  EXPECT_TRUE(basic.at(kBasicHelmet));
+  EXPECT_FALSE(basic.at(kHelmet));
+}
+
 }  // namespace
 }  // namespace playtest

@@ -20,24 +20,34 @@ void Discard(Node& node) {
   node.Destroy();
 }
 
-// Without a `materialPath` the part keeps its first mesh's material.
-bool Assemble(Node& target, std::string_view partPath, std::optional<std::string_view> materialPath, int layer) {
+// Adds a child to `target` for each skinned mesh of the part, drawn with what `materialOf` gives for it.
+template <class MaterialOf>
+bool AddPieces(Node& target, std::string_view partPath, int layer, MaterialOf materialOf) {
   Node* part = partPath.empty() ? nullptr : Instantiate(partPath);
   if (!part) return false;
   const auto sources = part->GetAllInTree<SkinnedMeshRenderer>();
-  Material material;
-  if (!materialPath) {
-    if (!sources.empty()) material = sources[0]->material;
-  } else if (!materialPath->empty()) {
-    if (const auto found = Catalog<Material>::Get(*materialPath, "material")) material = *found;
-  }
   for (const SkinnedMeshRenderer* source : sources) {
     Node& piece = target.AddChild(source->GetNode().name);
     piece.layer = layer == 0 ? AssemblyCharacter::kPartLayer : layer;
-    piece.Add<SkinnedMeshRenderer>(source->mesh, material).BindTo(target);
+    piece.Add<SkinnedMeshRenderer>(source->mesh, materialOf(sources, *source)).BindTo(target);
   }
   Discard(*part);
   return true;
+}
+
+// Without a `materialPath` the part keeps its first mesh's material.
+bool Assemble(Node& target, std::string_view partPath, std::optional<std::string_view> materialPath, int layer) {
+  std::optional<Material> material;
+  return AddPieces(target, partPath, layer, [&](const auto& sources, const SkinnedMeshRenderer&) -> const Material& {
+    if (material) return *material;
+    material.emplace();
+    if (!materialPath) {
+      if (!sources.empty()) material = sources[0]->material;
+    } else if (!materialPath->empty()) {
+      if (const auto found = Catalog<Material>::Get(*materialPath, "material")) material = *found;
+    }
+    return *material;
+  });
 }
 
 // Puts on all looks of an item, and with `addOffModels` also the pieces that stand in for pads. True only for an item
@@ -96,6 +106,15 @@ bool AssemblyCharacter::Process_CharacterAssembly(Node& target, std::string_view
 
 bool AssemblyCharacter::Process_CharacterAssembly(Node& target, std::string_view partPath, int layer) {
   return Assemble(target, partPath, std::nullopt, layer);
+}
+
+bool AssemblyCharacter::Process_CharacterAssemblyByPiece(Node& target, std::string_view partPath,
+                                                         const std::function<std::string(std::string_view)>& materialOf,
+                                                         int layer) {
+  return AddPieces(target, partPath, layer, [&materialOf](const auto&, const SkinnedMeshRenderer& source) {
+    const auto found = Catalog<Material>::Get(materialOf(source.GetNode().name), "material");
+    return found ? *found : Material();
+  });
 }
 
 // Pants come with the jersey's looks, and shoes with the gloves'.

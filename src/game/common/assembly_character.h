@@ -2,6 +2,8 @@
 // bones by name.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,10 @@ inline constexpr int kBossLayer = 25;
 bool Process_CharacterAssembly(Node& target, std::string_view partPath, std::string_view materialPath, int layer);
 // The same with the part's own material.
 bool Process_CharacterAssembly(Node& target, std::string_view partPath, int layer);
+// The same with a material for each piece, whose path `materialOf` makes from the piece's name. A piece whose material
+// is missing is drawn without.
+bool Process_CharacterAssemblyByPiece(Node& target, std::string_view partPath,
+                                      const std::function<std::string(std::string_view piece)>& materialOf, int layer);
 
 // What the record has equipped. These add to whatever the target wears already.
 void Progress_WearEquip(Node& target, const CharacterDB& record);

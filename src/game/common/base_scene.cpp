@@ -20,6 +20,10 @@ void BaseScene::FadeOut(float duration, std::function<void()> next) {
   if (next) CallAfter(duration, std::move(next));
 }
 
+void BaseScene::Progress_FadeOutAfterShow(std::function<void()> next) {
+  CallAfter(fadeInDuration + showDuration, [this, next = std::move(next)] { FadeOut(fadeOutDuration, next); });
+}
+
 void BaseScene::To_Fade(float from, float to, float duration) {
   fadeTex->GetNode().SetActive(true);
   fadeTex->alpha = from;

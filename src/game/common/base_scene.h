@@ -31,6 +31,10 @@ class BaseScene : public Component, public PSKeyBase {
     FadeOut(duration, [self = static_cast<Self*>(this), next] { (self->*next)(); });
   }
 
+ protected:
+  // Lets the scene be seen through its fade-in and showing time, then fades out and calls `next`.
+  void Progress_FadeOutAfterShow(std::function<void()> next = {});
+
  private:
   void To_Fade(float from, float to, float duration);
 };

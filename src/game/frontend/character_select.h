@@ -7,9 +7,9 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/widget_tween.h"
 #include "game/common/base_scene.h"
+#include "game/common/held_load.h"
 #include "game/common/text_label.h"
 #include "game/frontend/character_info.h"
-#include "game/frontend/held_load.h"
 #include "game/tables/ids.h"
 
 namespace game::Vorlane {

@@ -1,7 +1,7 @@
 #include "game/frontend/intro_scene.h"
 
 #include "engine/platform/app_storage.h"
-#include "game/frontend/held_load.h"
+#include "game/common/held_load.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/frontend/now_loading_scene.h"
 
-#include "game/frontend/held_load.h"
+#include "game/common/held_load.h"
 #include "game/player/race_setup.h"
 #include "game/race/cragfall_rider.h"
 

@@ -19,6 +19,8 @@ class NowLoadingScene : public BaseScene {
 
   void OnCreate() override { loadingBar->SetValue(0); }
   void OnStart() override;
+  // Only covers the screen: its load lets the next scene in by itself.
+  void ChangeScene() override { Progress_FadeOutAfterShow(); }
 
  private:
   void Init_Picture();

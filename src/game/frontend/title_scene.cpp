@@ -15,6 +15,13 @@ namespace {
 
 constexpr int kTextTapToStart = 60002385;
 
+// The tutorial's race starts in the base race scene, and anything but the home leads to the rider select.
+std::string Get_HeldSceneName(KEY_SCENE_LIST scene) {
+  using enum KEY_SCENE_LIST;
+  if (scene == KEY_HOME_SCENE) return KeyEnum::GetKeyValue(scene);
+  return scene == KEY_TUTORIAL_SCENE ? kBaseRaceScene : KeyEnum::GetKeyValue(KEY_SELECT_SCENE);
+}
+
 }  // namespace
 
 void TitleScene::OnStart() {
@@ -46,7 +53,7 @@ Routine TitleScene::PlayLoadScene() {
   co_yield Seconds(0.2f);
   Init_MobileSetting();
   Init_ESCKey();
-  StartRoutine(Progress_LoadScene());
+  StartRoutine(Progress_LoadScene(loadScene));
 }
 
 void TitleScene::Init_MobileSetting() {
@@ -57,15 +64,16 @@ void TitleScene::Init_MobileSetting() {
   loadScene = KEY_SCENE_LIST::KEY_HOME_SCENE;
 }
 
-Routine TitleScene::Progress_LoadScene() {
-  async.emplace(Check_WaitsForTap() ? KeyEnum::GetKeyValue(loadScene) : kBaseRaceScene);
+Routine TitleScene::Progress_LoadScene(KEY_SCENE_LIST scene) {
+  using enum KEY_SCENE_LIST;
+  async.emplace(Get_HeldSceneName(scene));
   while (!async->IsReady()) {
     loadingBar->SetValue(async->Progress());
     loadingLabel->SetText(FormatText("LOADING GAME RESOURCES({0:0.0} %)", loadingBar->Value() * 100));
     co_yield NextFrame();
   }
   loadingBar->SetValue(1);
-  if (!Check_WaitsForTap()) {
+  if (scene == KEY_TUTORIAL_SCENE) {
     Init_MobileSceneLoad();
     co_return;
   }

@@ -6,8 +6,8 @@
 #include "engine/ui/bar.h"
 #include "engine/ui/widget_tween.h"
 #include "game/common/base_scene.h"
+#include "game/common/held_load.h"
 #include "game/common/text_label.h"
-#include "game/frontend/held_load.h"
 
 namespace game {
 
@@ -27,12 +27,17 @@ class TitleScene : public BaseScene {
   void Button_GameExitCancle();
   void Button_GameExit() { Run::Current().Quit(); }
 
+  // Loads that scene in the background, as the start-up does with its own choice.
+  void Progress_PreLoadScene(KEY_SCENE_LIST scene) { StartRoutine(Progress_LoadScene(scene)); }
+  // Only covers the screen: the title goes on by its own load.
+  void ChangeScene() override { Progress_FadeOutAfterShow(); }
+
  private:
   void Progress_LoadNextScene();
   Routine PlayLoadScene();
   void Init_MobileSetting();
   void Init_ESCKey();
-  Routine Progress_LoadScene();
+  Routine Progress_LoadScene(KEY_SCENE_LIST scene);
   void Init_MobileSceneLoad();
 
   bool Check_WaitsForTap() const { return loadScene == KEY_SCENE_LIST::KEY_HOME_SCENE; }

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/common/assembly_character.h"
-#include "game/frontend/held_load.h"
+#include "game/common/held_load.h"
 #include "game/home/ladder/boss_manager.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr float kFaceOffSeconds = 3;
+constexpr char kFirstBossCourse[] = "World_0";
 
 }  // namespace
 
@@ -26,6 +27,14 @@ void LoadingAssembly::PlayerAssemBle() {
 void LoadingAssembly::AIAssemBle(int bossId) {
   addFigure(GetNode(), Tables().GetAIData(bossId)->iBodyID).SetBool(TableManager::Get_BossAnimKey(bossId), true);
   AssemblyCharacter::Progress_BossEquip(GetNode(), bossId);
+}
+
+void LoadingAssembly::Progress_CharacterHeadAssemBly(std::string_view modelPath) {
+  AssemblyCharacter::Process_CharacterAssembly(GetNode(), modelPath, AssemblyCharacter::kBossLayer);
+}
+
+void LoadingAssembly::Progress_CharacterAssemBly(std::string_view modelPath, std::string_view materialPath) {
+  AssemblyCharacter::Process_CharacterAssembly(GetNode(), modelPath, materialPath, AssemblyCharacter::kBossLayer);
 }
 
 void WorldGrandPrixVSScene::OnStart() {
@@ -45,6 +54,12 @@ void WorldGrandPrixVSScene::OnStart() {
   playerLabel->Set_TextKey(GlobalDataManager::eCharacterName());
   FadeIn(fadeInDuration);
   StartRoutine(Progress_LoadDivodovor(next->Get_WorldMapName()));
+}
+
+Routine WorldGrandPrixVSScene::LoadNewScene() {
+  const HeldLoad course(kFirstBossCourse);
+  while (!course.IsReady()) co_yield NextFrame();
+  course.Activate();
 }
 
 Routine WorldGrandPrixVSScene::Progress_LoadDivodovor(std::string course) {

@@ -20,6 +20,9 @@ class LoadingAssembly : public Component {
 
   void PlayerAssemBle();
   void AIAssemBle(int bossId);
+  // One more part on the figure, with its own materials or with that one.
+  void Progress_CharacterHeadAssemBly(std::string_view modelPath);
+  void Progress_CharacterAssemBly(std::string_view modelPath, std::string_view materialPath);
 };
 
 class WorldGrandPrixVSScene : public BaseScene {
@@ -29,6 +32,10 @@ class WorldGrandPrixVSScene : public BaseScene {
 
   // Without a NextSceneInfo record it does nothing.
   void OnStart() override;
+  // Only covers the screen: its load lets the race in by itself.
+  void ChangeScene() override { Progress_FadeOutAfterShow(); }
+  // Lets in the first boss's course alone, once it has loaded in the background.
+  Routine LoadNewScene();
 
  private:
   Routine Progress_LoadDivodovor(std::string course);

@@ -27,6 +27,11 @@ int Get_TypeIndex(const ItemData& item) {
   return 0;
 }
 
+int Get_CategoryType(int index, bool isBike) {
+  if (index < 0 || index >= EquipmentGrid::kCategoryCount) index = 0;
+  return kCategories[index][isBike ? 1 : 0];
+}
+
 void EquipmentGrid::Init_Items(InventoryUIManager& manager, const std::vector<ItemList>& groups) {
   for (const Handle<ItemInfoUI>& cell : std::exchange(cells, {})) {
     cell->GetNode().SetActive(false);

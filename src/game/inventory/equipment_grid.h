@@ -9,6 +9,8 @@ namespace game {
 
 // The position of an item's category in its bar; 0 for what is not equipment.
 int Get_TypeIndex(const ItemData& item);
+// The other way: the item type of a category of the wear or the bike bar; a helmet or a frame outside the bar.
+int Get_CategoryType(int index, bool isBike);
 
 class EquipmentGrid : public Component {
  public:

@@ -52,6 +52,8 @@ class InventoryLeftPopup : public Component {
   void Progress_ItemHandler(ItemInfoUI& cell);
   void Refresh_Page();
   bool Check_IsDismantling() const { return isDismantling; }
+  // Its state as a number: 0 while it upgrades, 1 while it dismantles.
+  bool Check_PanelState(int state) const { return state == (isDismantling ? 1 : 0); }
 
   void Button_Main() { isDismantling ? Button_Disassemble() : Button_Upgrade(); }
   void Button_Upgrade();

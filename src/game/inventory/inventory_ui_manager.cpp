@@ -42,6 +42,7 @@ void InventoryUIManager::OnStart() {
   Button_Wear();
   Refresh_StatNames();
   DelegateEvent::e_NotifyInfoLocalization().Connect(*this, [this](ELANGUAGE) { Refresh_StatNames(); });
+  homeAsync.emplace(KEY_SCENE_LIST::KEY_HOME_SCENE);
   if (IsInTutorial()) Init_TutorialLocks();
   FadeIn(fadeInDuration);
 }
@@ -164,6 +165,10 @@ void InventoryUIManager::Refresh_StatGage(const ItemData& item) const {
 
 bool InventoryUIManager::Check_LeftPanelActive() const { return inventoryLeftPopup->GetNode().IsActiveSelf(); }
 
+bool InventoryUIManager::Check_LeftPopup(int state) const { return inventoryLeftPopup->Check_PanelState(state); }
+
+void InventoryUIManager::Refresh_CharacterEquip() const { characterObj->Progress_CharacterEquip(); }
+
 void InventoryUIManager::Button_Upgrade() {
   SoundMgr::Play(SoundMgr::clickSound);
   inventoryLeftPopup->Init_UpgradePanel(selectUI.Get());
@@ -217,7 +222,7 @@ void InventoryUIManager::Button_GoHomeScene() {
   FadeOut(fadeOutDuration, &InventoryUIManager::LoadNextScene);
 }
 
-void InventoryUIManager::LoadNextScene() { LoadScene(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_HOME_SCENE)); }
+void InventoryUIManager::LoadNextScene() { homeAsync->Activate(); }
 
 void InventoryUIManager::Init_TutorialLocks() const {
   inventoryTutorial->SetActive(true);

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "game/common/base_scene.h"
+#include "game/common/held_load.h"
 #include "game/common/text_label.h"
 #include "game/inventory/equipment_grid.h"
 
@@ -65,6 +67,8 @@ class InventoryUIManager : public BaseScene {
   void Button_ConsumItem() { To_OpenTab(InventoryTap::ITEM); }
   void Button_WearMiddle(int category) { To_Jump(*wearGrid, category); }
   void Button_BikeMiddle(int category) { To_Jump(*bikeGrid, category); }
+  static int Get_WearMiddleType(int category) { return Get_CategoryType(category, false); }
+  static int Get_BikeMiddleType(int category) { return Get_CategoryType(category, true); }
   void Button_Upgrade();
   void Button_Disassemble();
   void Button_Gold();
@@ -81,6 +85,10 @@ class InventoryUIManager : public BaseScene {
   // Equips the cell's item, or hands the cell to the open panel.
   void Progress_InfoUIHandle(ItemInfoUI& cell);
   bool Check_LeftPanelActive() const;
+  // Whether the panel is in that state.
+  bool Check_LeftPopup(int state) const;
+  // Dresses the model as the rider is equipped.
+  void Refresh_CharacterEquip() const;
 
   // Rebuilds the open equipment tab.
   void Refresh_InventoryUI();
@@ -114,6 +122,8 @@ class InventoryUIManager : public BaseScene {
   Handle<ShopInvenChar> characterObj;
   Handle<ItemInfoUI> selectUI;
   int updateCount = 0;
+  // The home, built in the background and let in once the way out has faded.
+  std::optional<HeldLoad> homeAsync;
 };
 
 }  // namespace game

@@ -94,6 +94,18 @@ int ItemInfoUI::Get_StatValue() const {
   return myItemData->Get_FinalStat();
 }
 
+bool ItemInfoUI::Check_BasicItem() const {
+  if (!myItemData) return false;
+  const int type = myItemData->itemType;
+  const int basic = myItemData->Check_TypeIsWear()   ? ExtensionMethod::Get_BasicWearUID(type)
+                    : myItemData->Check_TypeIsBike() ? ExtensionMethod::Get_BasicBikeUID(type)
+                                                     : 0;
+  // By catalogue id: the number an owned item goes by is the rider's own.
+  return basic != 0 && myItemData->itemID == basic;
+}
+
+int ItemInfoUI::Get_StatLocalKey(int statKey) const { return Check_SetItem() ? kTextTotalStats : statKey; }
+
 bool ItemInfoUI::Check_Equip() const {
   return myItemData && ItemDB::Get_CharacterDB()->Check_ItemIsEquip(myItemData->uID);
 }

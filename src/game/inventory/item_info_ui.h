@@ -62,6 +62,13 @@ class ItemInfoUI : public Component {
   bool Check_SetItem() const { return myItemData && myItemData->Check_TypeIsSet(); }
   bool Check_CanDisassemble() const { return myItemData && !Check_Equip() && !Check_SetItem(); }
   int Get_StatValue() const;
+  // Whether it is the part that an empty slot shows.
+  bool Check_BasicItem() const;
+  // 0 for an empty cell.
+  int Get_ItemUID() const { return myItemData ? myItemData->uID : 0; }
+  int Get_MyItemType() const { return myItemData ? myItemData->itemType : 0; }
+  // A set names all stats together.
+  int Get_StatLocalKey(int statKey) const;
 
  private:
   template <class T>

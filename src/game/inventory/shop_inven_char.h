@@ -15,7 +15,8 @@ class ShopInvenChar : public BaseCharModel {
   // Shows what equipping that catalogue item would look like. The record stays as it is.
   void Progress_PreEquipItem(int itemID);
 
- private:
+ protected:
+  // Strips the model and puts on what the record has equipped.
   void To_Dress(const CharacterDB& record);
 };
 

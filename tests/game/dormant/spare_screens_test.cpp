@@ -1,9 +1,15 @@
 #include "game/dormant/frontend/spare_screens.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
 #include "engine/platform/app_storage.h"
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "game/dormant/home/task_info_popup.h"
+#include "game/frontend/versus_scene.h"
+#include "game/home/ladder/boss_character_assembly.h"
+#include "game/home/ladder/boss_manager.h"
 #include "game/tables/table_manager.h"
 #include "support/account_fixture.h"
 
@@ -76,6 +82,45 @@ TEST_F(SpareScreens, TheTaskInfoShowsOnlyACostInGold) {
   popup.SetTaskInfoPopup(task);
   EXPECT_EQ(popup.costLabel->Text(), "250");
   EXPECT_EQ(popup.costTypeImg->SpriteName(), "gold");
+}
+
+TEST_F(SpareScreens, TheVersusSceneCanLetInTheFirstBossCourseAlone) {
+  RegisterScene("World_0", [](Node&) {});
+  auto& versus = CreateNode("Versus").Add<WorldGrandPrixVSScene>();
+  engine::Run::Current().Step();
+  versus.StartRoutine(versus.LoadNewScene());
+  engine::Run::Current().StepSeconds(0.5f);
+  EXPECT_THAT(RunWide<Scenes>().LoadedNames(), testing::ElementsAre("World_0"));
+}
+
+TEST_F(SpareScreens, TheLadderCanBeBuiltAFigureAFrame) {
+  const LogCapture missingParts;
+  auto& ladder = CreateNode("Ladder").Add<WorldGrandPrixBossManager>();
+  ladder.bossKeys = {kFirstRungBossId, kFirstRungBossId - 1, kFirstRungBossId - 2};
+  std::vector<float> placed;
+  ladder.bossTemplate = [&placed](int rung, int, float x) -> BossCharacterAssembly& {
+    placed.push_back(x);
+    return CreateNode("Boss" + std::to_string(rung)).Add<BossCharacterAssembly>();
+  };
+  ladder.StartRoutine(ladder.Progress_BossCreate());
+  for (const std::size_t built : {1u, 2u, 3u}) {
+    EXPECT_EQ(placed.size(), built);
+    EXPECT_FALSE(ladder.Check_BossLoadFinish());
+    engine::Run::Current().Step();
+  }
+  EXPECT_TRUE(ladder.Check_BossLoadFinish());
+  EXPECT_EQ(placed.size(), 3u);
+  EXPECT_TRUE(std::ranges::is_sorted(placed) && placed.front() > 0);
+}
+
+TEST(LadderNames, LeaguesGoByThreesAndBossesByTheirPlaceInTheirLeague) {
+  const std::pair<const char*, const char*> leagues[] = {
+      {"1", "AMATEUR"},       {"3", "AMATEUR"}, {"4", "PRO"}, {"9", "CHAMPIONS"},
+      {"10", "GRAND MASTER"}, {"11", ""},       {"", ""}};
+  for (const auto& [league, name] : leagues) EXPECT_EQ(Get_LeagueText(league), name) << league;
+  const std::pair<int, const char*> ranks[] = {
+      {kChampionBossId, "Master"}, {29000002, "1st"}, {29000003, "2nd"}, {29000004, "3rd"}};
+  for (const auto& [boss, rank] : ranks) EXPECT_EQ(Get_LeagueRankText(boss), rank) << boss;
 }
 
 }  // namespace

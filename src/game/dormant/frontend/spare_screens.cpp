@@ -63,7 +63,7 @@ Routine LoadingScene::AsyncNextScene() {
 }
 
 void LoadingScene::ChangeScene() {
-  CallAfter(fadeInDuration + showDuration, [this] { FadeOut(fadeOutDuration, &LoadingScene::LoadNextScene); });
+  Progress_FadeOutAfterShow([this] { LoadNextScene(); });
 }
 
 void LoadingScene::LoadNextScene() {

@@ -14,14 +14,14 @@ constexpr int kBikeTypes[] = {EQUIP_BIKE_SET,      EQUIP_BIKE_FRAME,     EQUIP_B
                               EQUIP_BIKE_REARTIRE, EQUIP_BIKE_FRONTTIRE, EQUIP_BIKE_SADDLE};
 constexpr int kOutfitWithPads = 42010099;
 
-CharacterDB& Rider() { return *ItemDB::Get_CharacterDB(); }
-
 const ItemLookOutData* LookOf(int itemID, int basicID = 0) {
   const ItemLookOutData* look = Tables().GetItemLookOutData(itemID);
   return look ? look : Tables().GetItemLookOutData(basicID);
 }
 
 }  // namespace
+
+const CharacterDB& PartByPartTryOn::Rider() { return *ItemDB::Get_CharacterDB(); }
 
 void PartByPartTryOn::RefreshCurrentWear() {
   for (const int type : kWearTypes) itemIDs[type] = Rider().Get_EquipedItemID(type);

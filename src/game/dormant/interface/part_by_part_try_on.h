@@ -21,6 +21,11 @@ class PartByPartTryOn : public ShopInvenChar {
   // Only the outfit and the bike set stay.
   void Progress_ClearItemData();
 
+  // What the rider has equipped, from the bare model; the halves add to what the model wears already.
+  void EquipShopProduct() { To_Dress(Rider()); }
+  void Progress_EquipWear() { AssemblyCharacter::Progress_WearEquip(GetNode(), Rider()); }
+  void Progress_EquipBike() { AssemblyCharacter::Progress_BikeEquip(GetNode(), Rider()); }
+
   // Strips the model, and draws the half that the item belongs to from the ids.
   void PreEquipShopProduct(const ItemData& item);
   // These add to what the model wears already.
@@ -30,6 +35,9 @@ class PartByPartTryOn : public ShopInvenChar {
 
   // Catalogue ids by ITEM_TYPE; 0 is none.
   std::map<int, int> itemIDs;
+
+ private:
+  static const CharacterDB& Rider();
 };
 
 }  // namespace game

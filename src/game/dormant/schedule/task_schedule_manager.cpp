@@ -1,5 +1,7 @@
 #include "game/dormant/schedule/task_schedule_manager.h"
 
+#include <algorithm>
+
 #include "game/dormant/schedule/task_schedule_ui.h"
 #include "game/home/home_define.h"
 #include "game/home/home_scene.h"
@@ -41,6 +43,15 @@ HomeTaskInfo* TaskScheduleManager::Get_ScheduledTask(int index) const {
 
 void TaskScheduleManager::Set_ScheduleRemoveFromList(int index) {
   if (Get_ScheduledTask(index)) scheduleList.erase(scheduleList.begin() + index);
+}
+
+void TaskScheduleManager::Set_ScheduleRemoveFromList(const HomeTaskInfo* task) {
+  Set_ScheduleRemoveFromList(Get_ScheduleIndex(task));
+}
+
+int TaskScheduleManager::Get_ScheduleIndex(const HomeTaskInfo* task) const {
+  const auto found = std::ranges::find(scheduleList, task);
+  return found == scheduleList.end() ? -1 : static_cast<int>(found - scheduleList.begin());
 }
 
 void TaskScheduleManager::Init_ScheduleList() {

@@ -27,6 +27,8 @@ class TaskScheduleManager : public Component {
   // False when it was refused.
   bool Set_ScheduleRegistration(HomeTaskInfo* task);
   void Set_ScheduleRemoveFromList(int index);
+  // The first entry of that task.
+  void Set_ScheduleRemoveFromList(const HomeTaskInfo* task);
   void Set_RunSchedule();
   void Set_ScheduleCancel();
   // A paused schedule finishes its task and waits.
@@ -37,6 +39,11 @@ class TaskScheduleManager : public Component {
   HomeTaskInfo* Get_ScheduledTask(int index) const;
   bool Check_IsRunning() const { return running; }
   bool Check_ScheduleIsPause() const { return pause; }
+  bool Check_ScheduleICountIsZero() const { return scheduleList.empty(); }
+  bool Check_Duplicate(const HomeTaskInfo* task) const { return Get_ScheduleIndex(task) >= 0; }
+  static bool Check_Cost(int point, int cost) { return point >= cost; }
+  // -1 when it is not scheduled.
+  int Get_ScheduleIndex(const HomeTaskInfo* task) const;
 
   Handle<TaskScheduleUI> taskUI;
   // Shown while the schedule runs.

@@ -43,6 +43,10 @@ void TaskScheduleUI::Show_ScheduledList() {
   }
 }
 
+void TaskScheduleUI::Set_ClearData() {
+  for (const Handle<ScheduledButton>& slot : scheduleButtonList) slot->Set_TaskInfo(nullptr, 0);
+}
+
 void TaskScheduleUI::Set_RegistrationSchedule(const ScheduledButton& button) {
   if (scheduleManager->Set_ScheduleRegistration(button.Get_Task())) Show_ScheduledList();
 }

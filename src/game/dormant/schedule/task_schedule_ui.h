@@ -21,7 +21,10 @@ class ScheduledButton : public Component {
  public:
   // Without a task the button is hidden; with one above the rider's level it does not answer.
   void Set_TaskInfo(HomeTaskInfo* task, int index);
+  // Keeps the place.
+  void Set_ScheduleInfo(HomeTaskInfo* task) { Set_TaskInfo(task, myIndex); }
   HomeTaskInfo* Get_Task() const { return taskInfo; }
+  int Get_ButtonIndex() const { return myIndex; }
 
   void Button_Regist();
   void Button_UnRegist();
@@ -43,6 +46,8 @@ class TaskScheduleUI : public Component {
   void Show_TaskList();
   // Brings the slots in line with the schedule.
   void Show_ScheduledList();
+  // Empties every slot, whatever is scheduled.
+  void Set_ClearData();
 
   void Set_RegistrationSchedule(const ScheduledButton& button);
   void Set_RemoveSchedule(int index);

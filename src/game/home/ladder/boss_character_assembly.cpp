@@ -9,11 +9,19 @@
 
 namespace game {
 
+void BossCharacterAssembly::OnStart() {
+  if (testKey != 0 && !bossData) Init_BossData(testKey);
+}
+
 void BossCharacterAssembly::Init_BossData(int bossId) {
   bossData = Tables().GetWorldGrandPrixBossData(bossId);
   AssemblyCharacter::Progress_BossEquip(GetNode(), bossId);
   for (const auto* part : GetNode().GetAllInTree<SkinnedMeshRenderer>()) ownMaterials.push_back(part->material);
 }
+
+const AIData& BossCharacterAssembly::Get_AIData() const { return *Tables().GetAIData(bossData->iBossID); }
+
+int BossCharacterAssembly::Get_ChanllengeCost() const { return bossData->iChallengeCostVal; }
 
 bool BossCharacterAssembly::Check_BossIsCleared() const {
   return ItemDB::Get_CharacterDB()->Check_BossIsClear(bossData->iBossID);
@@ -42,6 +50,14 @@ void BossCharacterAssembly::Refresh_Active() {
     if (lit) continue;
     for (const char* property : {"_Color", "_HColor", "_SColor"}) part->material.SetColor(property, kBlack);
   }
+}
+
+void BossCharacterAssembly::Progress_CharacterHeadAssemBly(std::string_view modelPath) {
+  AssemblyCharacter::Process_CharacterAssembly(GetNode(), modelPath, AssemblyCharacter::kBossLayer);
+}
+
+void BossCharacterAssembly::Progress_CharacterAssemBly(std::string_view modelPath, std::string_view materialPath) {
+  AssemblyCharacter::Process_CharacterAssembly(GetNode(), modelPath, materialPath, AssemblyCharacter::kBossLayer);
 }
 
 void BossCharacterAssembly::Progress_Animator(bool selected) {

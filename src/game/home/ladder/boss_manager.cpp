@@ -31,18 +31,35 @@ int Get_LeagueTextKey(const WorldGrandPrixBossData& boss) {
 // On the first visit, since most stays at home never come here.
 void WorldGrandPrixBossManager::Init_BossCreate() {
   const BuildScope wiring;
-  float x = 0;
-  for (const int boss : bossKeys) {
-    const int body = Tables().GetAIData(boss)->iBodyID;
-    x += Get_BodyOffset(body);
-    characters.push_back(bossTemplate(static_cast<int>(characters.size()), body, x));
-    characters.back()->Init_BossData(boss);
-    x += Get_BodyOffset(body);
+  while (To_CreateNextRung()) {
   }
 }
 
+Routine WorldGrandPrixBossManager::Progress_BossCreate() {
+  for (;;) {
+    {
+      const BuildScope wiring;
+      if (!To_CreateNextRung()) break;
+    }
+    co_yield NextFrame();
+  }
+  bossLoaded = true;
+}
+
+bool WorldGrandPrixBossManager::To_CreateNextRung() {
+  const int rung = static_cast<int>(characters.size());
+  if (rung >= std::ssize(bossKeys)) return false;
+  const int boss = bossKeys[rung], body = Tables().GetAIData(boss)->iBodyID;
+  rowEnd += Get_BodyOffset(body);
+  characters.push_back(bossTemplate(rung, body, rowEnd));
+  characters.back()->Init_BossData(boss);
+  rowEnd += Get_BodyOffset(body);
+  return true;
+}
+
 void WorldGrandPrixBossManager::Refresh_Start() {
-  if (characters.empty()) Init_BossCreate();
+  // The row may be partly built by the builder that goes a figure a frame.
+  Init_BossCreate();
   int highestCleared = 0;
   for (int rung = 0; rung < std::ssize(characters); ++rung) {
     characters[rung]->Refresh_Info();

@@ -48,8 +48,14 @@ class WorldGrandPrixBossManager : public Component {
   void Button_PrevBoss() { Button_BossFocus(targetBossIndex - 1); }
   void Button_BossFocus(int rung);
 
+  // Builds the row one figure a frame, rather than all at once on the first visit.
+  Routine Progress_BossCreate();
+  bool Check_BossLoadFinish() const { return bossLoaded; }
+
  private:
   void Init_BossCreate();
+  // False once the row is complete.
+  bool To_CreateNextRung();
   void Set_TargetBoss(int rung);
   void Refresh_BossCameraPosition(float seconds);
   void Refresh_ButtonInfo();
@@ -60,6 +66,9 @@ class WorldGrandPrixBossManager : public Component {
   bool Check_CanChallenge() const;
 
   std::vector<Handle<BossCharacterAssembly>> characters;
+  // Where the next figure's room begins along the row.
+  float rowEnd = 0;
+  bool bossLoaded = false;
   int targetBossIndex = 0;
   Handle<Task> cameraMove;
 };

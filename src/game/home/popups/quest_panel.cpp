@@ -61,6 +61,16 @@ void QuestCell::Button_ObtainReward() {
   goal->Progress_ObtainReward();
 }
 
+void QuestCell::ProgressClear() {
+  clearPanel->SetActive(true);
+  if (clearLabel) clearLabel->SetText("CLEAR");
+}
+
+void QuestCell::Progress_ObtainDailyReward() {
+  // Paying refreshes the panel, which may give this row another goal.
+  if (const std::shared_ptr<DailyQuestGoal> goal = dailyQuestData) goal->Progress_ObtainReward();
+}
+
 void QuestPanel::OnStart() { Progress_DailyDropToggle(ItemDB::Check_TutorialFinished_All()); }
 
 void QuestPanel::Toggle_DailyDrop() {

@@ -26,6 +26,8 @@ class QuestCell : public Component {
   Handle<Sprite> rewardSprite;
   // The collect button and the highlight while the reward is due, and the mark once it is taken.
   Handle<Node> obtainReward, rewardActivePanel, clearPanel;
+  // On the mark; a layout may leave it out.
+  Handle<Label> clearLabel;
   Handle<RewardCell> flyingReward;
   Color normalFontColor, canObtainFontColor, obtainedFontColor;
 
@@ -33,10 +35,16 @@ class QuestCell : public Component {
   bool Check_RewardPanelActive() const;
   Color Get_QuestInfoFontColor() const;
   void Button_ObtainReward();
+  // The mark alone, without paying.
+  void ProgressClear();
+  // Pays without a sound or a flight; the goal refuses what is not due.
+  void Progress_ObtainDailyReward();
+  void Refresh_GuideQuest(const GuideQuestGoal& goal) { guideQuestData = goal; }
 
  private:
   void Refresh_DailyInfomation();
 
+  GuideQuestGoal guideQuestData;
   std::shared_ptr<DailyQuestGoal> dailyQuestData;
 };
 

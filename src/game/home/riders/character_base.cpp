@@ -9,6 +9,7 @@
 #include "game/common/assembly_character.h"
 #include "game/home/riders/choreography.h"
 #include "game/services/delegate_event.h"
+#include "game/tables/defines.h"
 
 namespace game {
 namespace {
@@ -213,8 +214,20 @@ void CharacterBase::Progress_AddDisActiveObj(Node& object) {
   object.SetActive(false);
 }
 
-void CharacterBase::CharacterEquipmentParts(std::string_view partPath) {
-  AssemblyCharacter::Process_CharacterAssembly(GetNode(), partPath, 0);
+void CharacterBase::CharacterEquipmentParts(std::string_view partPath, CHARACTER_COUSTUME_LIST costume) {
+  constexpr int kFirstOtherColour = 2;
+  const int variant = static_cast<int>(costume);
+  if (variant < kFirstOtherColour) {
+    AssemblyCharacter::Process_CharacterAssembly(GetNode(), partPath, 0);
+    return;
+  }
+  AssemblyCharacter::Process_CharacterAssemblyByPiece(
+      GetNode(), partPath,
+      [variant](std::string_view piece) {
+        piece.remove_suffix(piece.empty() ? 0 : 1);
+        return fmt::format("{}{}{}", Defines::ResourcePath::AllModelMaterialPath, piece, variant);
+      },
+      0);
 }
 
 void CharacterBase::Progress_CharacterWearEquip(const CharacterDB& record) {

@@ -60,7 +60,10 @@ class CharacterBase : public Component {
   // Hides it until the task ends.
   void Progress_AddDisActiveObj(Node& object);
 
-  void CharacterEquipmentParts(std::string_view partPath);
+  // From the second colour variant on, each piece takes the material named like it with that number in place of its
+  // last character: "st_04_b_001" wears "st_04_b_002" in variant 2.
+  void CharacterEquipmentParts(std::string_view partPath,
+                               CHARACTER_COUSTUME_LIST costume = CHARACTER_COUSTUME_LIST::NONE);
   void Progress_CharacterWearEquip(const CharacterDB& record);
   void Progress_RemoveMeshRender();
   // Tells whether a piece of that name was worn.

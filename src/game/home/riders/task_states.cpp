@@ -49,6 +49,7 @@ const char* Get_RoomTag(HOME_ROOM room) {
 void AnimationStateManager::OnEnter(Animator& animator, const StateInfo& state) {
   const CharacterBase* rider = animator.GetNode().Get<CharacterBase>();
   if (!rider) return;
+  if (auto* rudoz = animator.GetNode().Get<RudozCharacter>()) rudozCharacter = *rudoz;
   for (const TaskStaging& task : rider->choreography.tasks) {
     if (rider->choreography.Get_StateName(task) != state.name) continue;
     auto* marie = animator.GetNode().Get<MarieCharacter>();
@@ -66,6 +67,23 @@ void AnimationStateManager::OnExit(Animator& animator, const StateInfo& state) {
   DelegateEvent::NotifyPlayCharacterAnimationEnd(nullptr, KEY_ANIM_LIST::NONE);
   for (const Handle<EffectObj>& effect : std::exchange(effects, {})) {
     if (effect) effect->DeadSelf();
+  }
+}
+
+void AnimationStateManager::RudozOnTv() {
+  if (!rudozCharacter) return;
+  effects.push_back(
+      EffectMgr::GetInstance().FireEffect(EffectMgr::HOME_SCENE_ST_HOME_TV_01, &rudozCharacter->GetNode()));
+}
+
+void AnimationStateManager::Progress_RudozAnimFinish(const StateInfo& state) {
+  const Choreography& rudoz = RudozChoreography();
+  for (const TaskStaging& task : rudoz.tasks) {
+    // A stretch is no exercise.
+    const bool isExercise = task.room == HOME_ROOM::GYM_ROOM && task.anim != KEY_ANIM_LIST::KEY_GYM_STRETCH;
+    if (isExercise && rudoz.Get_StateName(task) == state.name) {
+      return SoundMgr::Play(SoundMgr::completeExcercise);
+    }
   }
 }
 

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class RudozCharacter;
+
 // What a task's state is tagged with: "Gym", "Office" or "Home".
 const char* Get_RoomTag(HOME_ROOM room);
 
@@ -18,8 +20,15 @@ class AnimationStateManager : public StateBehaviour {
   void OnEnter(Animator& animator, const StateInfo& state) override;
   void OnExit(Animator& animator, const StateInfo& state) override;
 
+  // The first glow of Rudoz's television, which no task stages. It goes with the state's own effects.
+  void RudozOnTv();
+  // The clip of a finished exercise, for the states of Rudoz's gym.
+  static void Progress_RudozAnimFinish(const StateInfo& state);
+
  private:
   std::vector<Handle<EffectObj>> effects;
+  // Once a state of Rudoz's has been entered.
+  Handle<RudozCharacter> rudozCharacter;
 };
 
 // On a task's finish state: the sparkle that tells what kind of reward it gave.

@@ -29,7 +29,8 @@ class PreviewCommand : public Component {
 class SkillLevelBlockCap : public Component {
  public:
   explicit SkillLevelBlockCap(int openLevel) : openLevel(openLevel) {}
-  void Progress_LevelCap(int level) { GetNode().SetActive(level < openLevel); }
+  void Progress_LevelCap(int level) { GetNode().SetActive(!CheckLevelCap(level)); }
+  bool CheckLevelCap(int level) const { return level >= openLevel; }
 
   int openLevel;
 };

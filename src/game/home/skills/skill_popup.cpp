@@ -49,14 +49,11 @@ void SkillPopup::To_Select(SkillBtn& button) {
   button.SetSelectSkillBtn();
 
   const bool isReached = button.Check_HavePrecedingSkill(), isAffordable = button.Check_EnoughPoint();
-  disableButton->SetActive(!isReached || !isAffordable || !button.Get_NextPrice());
+  disableButton->SetActive(Check_DeactiveButton());
   lacksPreceding->SetActive(!isReached);
   lacksPoints->SetActive(isReached && !isAffordable);
 
-  const bool isPair = button.command.length == 2;
-  previewCommands[0]->GetNode().SetActive(isPair);
-  previewCommands[1]->GetNode().SetActive(!isPair);
-  PreviewCommand& arrows = *previewCommands[isPair ? 0 : 1];
+  PreviewCommand& arrows = GetPreviewCommand(button.command.length);
   arrows.SetCommandPreview(button.command);
   onPreview.Emit(button.skillItemIDX, arrows);
 
@@ -70,6 +67,20 @@ void SkillPopup::Progress_TutorialArrows() {
     tutoLearnButtonArrow->SetActive(isWanted);
   }
   disableButton->SetActive(!isWanted || isDone);
+}
+
+bool SkillPopup::Check_SkillLevelMax() const { return seletBtn && !seletBtn->Get_NextPrice(); }
+
+bool SkillPopup::Check_DeactiveButton() const {
+  if (!seletBtn) return true;
+  return !seletBtn->Check_HavePrecedingSkill() || !seletBtn->Check_EnoughPoint() || Check_SkillLevelMax();
+}
+
+PreviewCommand& SkillPopup::GetPreviewCommand(int length) {
+  const bool isPair = length == 2;
+  previewCommands[0]->GetNode().SetActive(isPair);
+  previewCommands[1]->GetNode().SetActive(!isPair);
+  return *previewCommands[isPair ? 0 : 1];
 }
 
 void SkillPopup::BuySkillBtn() {

@@ -25,6 +25,13 @@ class SkillPopup : public Component {
   void Button_ClosePopup();
   void Progress_TutoArrow() { tutoSkillSelectArrow->SetActive(true); }
 
+  // Of the selected trick: at its last tier; and its main button refused, for want of points, of a preceding trick or
+  // of a tier to reach.
+  bool Check_SkillLevelMax() const;
+  bool Check_DeactiveButton() const;
+  // Shows the arrows for a combination of that many presses, and hides the others.
+  PreviewCommand& GetPreviewCommand(int length);
+
   // For the selected button to fill in.
   static std::string Get_BadgeSprite(int tier) { return FormatText("Icon_Badge_{0}", tier); }
   void Progress_ActiveMiddleInfo(bool isOwned);

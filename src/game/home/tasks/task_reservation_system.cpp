@@ -31,8 +31,31 @@ void TaskReservationSystem::Progress_Cancel(HomeMenuBT& button) {
 
 void TaskReservationSystem::Progress_Remove(HomeMenuBT& button) {
   std::erase(reservationTask, Handle<HomeMenuBT>(button));
+  Progress_RefreshCount();
+}
+
+void TaskReservationSystem::Progress_RefreshCount() {
   int place = 0;
   for (const auto& waiting : reservationTask) waiting->ReservationTask(++place);
+}
+
+HomeTaskInfo* TaskReservationSystem::Get_ScheduledTask(int index) const {
+  if (index < 0 || index >= Get_ScheduledCount()) return nullptr;
+  return reservationTask[index] ? reservationTask[index]->buttonTaskInfo : nullptr;
+}
+
+void TaskReservationSystem::Set_ScheduleRemoveFromList(const HomeTaskInfo*, int index) {
+  if (index >= 0 && index < Get_ScheduledCount()) reservationTask.erase(reservationTask.begin() + index);
+}
+
+void TaskReservationSystem::ReservationClear() {
+  const HomeMenuBT* startedHead = headStarted ? Get_Head() : nullptr;
+  for (const Handle<HomeMenuBT>& button : std::exchange(reservationTask, {})) {
+    if (!button) continue;
+    // The head under way has given its point back already.
+    if (button.Get() != startedHead) home.Progress_ReservationDone();
+    button->UnreservationTask();
+  }
 }
 
 Routine TaskReservationSystem::Wait_UntilIdle() const {

@@ -10,6 +10,7 @@ namespace game {
 
 class HomeMenuBT;
 class HomeScene;
+struct HomeTaskInfo;
 
 class TaskReservationSystem {
  public:
@@ -21,7 +22,16 @@ class TaskReservationSystem {
   Routine Progress_TaskRun();
 
   int Get_ScheduledCount() const { return static_cast<int>(reservationTask.size()); }
+  bool Check_ScheduleICountIsZero() const { return reservationTask.empty(); }
   bool Check_IsRunning() const { return running; }
+  // Null beyond the queue.
+  HomeTaskInfo* Get_ScheduledTask(int index) const;
+  // Takes out the entry at `index`, whatever the task, and leaves the places as they are.
+  void Set_ScheduleRemoveFromList(const HomeTaskInfo* task, int index);
+  // Numbers the queued buttons 1, 2, 3 in their order.
+  void Progress_RefreshCount();
+  // Drops the whole queue, with the points that it holds back.
+  void ReservationClear();
 
  private:
   Routine Progress_HeadTask();
