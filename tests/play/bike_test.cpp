@@ -234,6 +234,46 @@ TEST_F(Bike, IsPutBackWhenStuckOrFallingButNotWhileBraking) {
   EXPECT_NEAR(Position().y, 0, 0.1f);
 }
 
+TEST_F(Bike, TheWheelCollidersChangeParentsInPlaceAndStillCarryTheBike) {
+  StartAtSpeed();
+  RiderControll& rider = Rider();
+  Node& bike = rider.GetNode();
+  Node& front = rider.bike.frontWheel.GetNode();
+  Node& rear = rider.bike.rearWheel.GetNode();
+  const Node* const frontHome = front.Parent();
+  // Turned parents, so that a wheel would come out askew if it kept its local turn.
+  const auto parentAt = [&bike](const char* name, Vec3 at, float roll) -> Node& {
+    Node& node = bike.AddChild(name, at);
+    node.SetLocalEuler({0, 0, roll});
+    return node;
+  };
+  rider.frontWheelObjParent = parentAt("FrontHub", {0, 0.3f, 0.6f}, 30);
+  rider.backWheelObjParent = parentAt("BackHub", {0, 0.3f, -0.6f}, 30);
+  rider.frontWheelBoneFrameParent = parentAt("FrontBone", {0, 0.5f, 0.5f}, 0);
+  // Outside the bike: that wheel stays where it is.
+  rider.backWheelBoneFrameParent = CreateNode("Elsewhere");
+
+  const Vec3 frontAt = front.Position();
+  rider.Progress_WheelColliderParentChage();
+  EXPECT_EQ(front.Parent(), rider.frontWheelObjParent.Get());
+  EXPECT_EQ(rear.Parent(), rider.backWheelObjParent.Get());
+  EXPECT_LT(Distance(front.Position(), frontAt), 0.001f);
+  EXPECT_EQ(front.LocalRotation(), Quat(1, 0, 0, 0));
+
+  rider.Progress_WheelColliderReinstatement();
+  EXPECT_EQ(front.Parent(), rider.frontWheelBoneFrameParent.Get());
+  EXPECT_EQ(rear.Parent(), rider.backWheelObjParent.Get());
+  EXPECT_NE(front.Parent(), frontHome);
+  rider.backWheelBoneFrameParent = parentAt("BackBone", {0, 0.5f, -0.5f}, 0);
+  rider.Progress_WheelColliderReinstatement();
+  EXPECT_EQ(rear.Parent(), rider.backWheelBoneFrameParent.Get());
+
+  const float speed = rider.Get_CurrentSpeed();
+  Wait(1);
+  EXPECT_TRUE(rider.Check_IsGround());
+  EXPECT_NEAR(rider.Get_CurrentSpeed(), speed, 2);
+}
+
 TEST_F(Bike, ArrivesOnceEarnsItsStarsAndComesToRestOnTheGroundEvenFromTheAir) {
   StartAtSpeed();
   Lift(6);
