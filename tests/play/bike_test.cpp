@@ -1,5 +1,7 @@
 // The rules of the player's bike, on a bare plain.
 #include "engine/physics/queries.h"
+#include "game/race/camera/camera_rig.h"
+#include "game/race/camera/flexible_cam.h"
 #include "game/race/race_layers.h"
 #include "game/tables/table_manager.h"
 #include "playtest/screen.h"
@@ -272,6 +274,30 @@ TEST_F(Bike, TheWheelCollidersChangeParentsInPlaceAndStillCarryTheBike) {
   Wait(1);
   EXPECT_TRUE(rider.Check_IsGround());
   EXPECT_NEAR(rider.Get_CurrentSpeed(), speed, 2);
+}
+
+TEST_F(Bike, AModeEndsInAWinOrARetirementAndThenTheArrivalShot) {
+  for (const bool success : {false, true}) {
+    SCOPED_TRACE(success);
+    session.reset();
+    StartAtSpeed();
+    RiderControll& rider = Rider();
+    PlayerRaceData& record = *CragfallRider::Instance()->GetPlayerData(0);
+    const FlexibleCam& camera = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1)->ownFlexibleCam;
+    success ? rider.Progress_ModeSuccess() : rider.Progress_ModeFail();
+    EXPECT_EQ(record.Get_ResultRank(), success ? ResultRank::Rank_1ST : ResultRank::Rank_Retire);
+    EXPECT_TRUE(CragfallRider::Instance()->Check_RacingState(RacingState::Racing_Ending));
+    EXPECT_FALSE(rider.bike.Check_OnWheels());
+    EXPECT_LT(rider.bike.body.Speed(), 0.01f);
+    Wait(0.9f);
+    EXPECT_TRUE(camera.Check_IsFollowing());
+    Wait(0.2f);
+    EXPECT_FALSE(camera.Check_IsFollowing());
+    // A success holds; a failure may still be followed by one.
+    record.Set_ResultRank(ResultRank::Rank_Playing);
+    rider.Progress_ModeSuccess();
+    EXPECT_EQ(record.Get_ResultRank(), success ? ResultRank::Rank_Playing : ResultRank::Rank_1ST);
+  }
 }
 
 TEST_F(Bike, ArrivesOnceEarnsItsStarsAndComesToRestOnTheGroundEvenFromTheAir) {
