@@ -100,7 +100,10 @@ TEST_F(OnFoot, ARunnerCrossesTheLineAndTheExitClearsGhostMarkers) {
 
 TEST_F(OnFoot, TheCameraStretchesATriggerAlongItsLineOfSight) {
   const CamBasePos& rig = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1);
-  const Node& camera = rig.ownFlexibleCam->GetNode();
+  Node& camera = rig.ownFlexibleCam->GetNode();
+  // The rig stands where its racer is.
+  camera.Add<CameraOcclusionBox>().targetObj = rig.GetNode();
+  Do("wait 0.1");
   const auto* box = camera.Get<BoxCollider>();
   ASSERT_TRUE(box);
   EXPECT_TRUE(box->IsTrigger());

@@ -7,7 +7,6 @@
 #include "game/race/camera/camera_states.h"
 #include "game/race/camera/chase_framing.h"
 #include "game/race/camera/flexible_cam.h"
-#include "game/race/camera/occlusion_box.h"
 
 namespace content {
 namespace {
@@ -45,8 +44,6 @@ void AddRaceCameras(Node& parent) {
   flexible.normalLens = 52;
   flexible.wideLens = 64;
   node.Add<ChaseFraming>();
-  // The rig stands where its racer is.
-  node.Add<CameraOcclusionBox>().targetObj = rig.GetNode();
 
   rig.ownFlexibleCam = flexible;
   parent.AddChild("CameraMgr").Add<CameraMgr>().allCameraList = {rig};
