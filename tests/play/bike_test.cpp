@@ -1,5 +1,7 @@
 // The rules of the player's bike, on a bare plain.
 #include "engine/physics/queries.h"
+#include "game/race/camera/camera_rig.h"
+#include "game/race/camera/flexible_cam.h"
 #include "game/race/race_layers.h"
 #include "game/tables/table_manager.h"
 #include "playtest/screen.h"
@@ -232,6 +234,70 @@ TEST_F(Bike, IsPutBackWhenStuckOrFallingButNotWhileBraking) {
   Lift(-5);
   ASSERT_TRUE(Until([&] { return rider.respawnCount == 3; }));
   EXPECT_NEAR(Position().y, 0, 0.1f);
+}
+
+TEST_F(Bike, TheWheelCollidersChangeParentsInPlaceAndStillCarryTheBike) {
+  StartAtSpeed();
+  RiderControll& rider = Rider();
+  Node& bike = rider.GetNode();
+  Node& front = rider.bike.frontWheel.GetNode();
+  Node& rear = rider.bike.rearWheel.GetNode();
+  const Node* const frontHome = front.Parent();
+  // Turned parents, so that a wheel would come out askew if it kept its local turn.
+  const auto parentAt = [&bike](const char* name, Vec3 at, float roll) -> Node& {
+    Node& node = bike.AddChild(name, at);
+    node.SetLocalEuler({0, 0, roll});
+    return node;
+  };
+  rider.frontWheelObjParent = parentAt("FrontHub", {0, 0.3f, 0.6f}, 30);
+  rider.backWheelObjParent = parentAt("BackHub", {0, 0.3f, -0.6f}, 30);
+  rider.frontWheelBoneFrameParent = parentAt("FrontBone", {0, 0.5f, 0.5f}, 0);
+  // Outside the bike: that wheel stays where it is.
+  rider.backWheelBoneFrameParent = CreateNode("Elsewhere");
+
+  const Vec3 frontAt = front.Position();
+  rider.Progress_WheelColliderParentChage();
+  EXPECT_EQ(front.Parent(), rider.frontWheelObjParent.Get());
+  EXPECT_EQ(rear.Parent(), rider.backWheelObjParent.Get());
+  EXPECT_LT(Distance(front.Position(), frontAt), 0.001f);
+  EXPECT_EQ(front.LocalRotation(), Quat(1, 0, 0, 0));
+
+  rider.Progress_WheelColliderReinstatement();
+  EXPECT_EQ(front.Parent(), rider.frontWheelBoneFrameParent.Get());
+  EXPECT_EQ(rear.Parent(), rider.backWheelObjParent.Get());
+  EXPECT_NE(front.Parent(), frontHome);
+  rider.backWheelBoneFrameParent = parentAt("BackBone", {0, 0.5f, -0.5f}, 0);
+  rider.Progress_WheelColliderReinstatement();
+  EXPECT_EQ(rear.Parent(), rider.backWheelBoneFrameParent.Get());
+
+  const float speed = rider.Get_CurrentSpeed();
+  Wait(1);
+  EXPECT_TRUE(rider.Check_IsGround());
+  EXPECT_NEAR(rider.Get_CurrentSpeed(), speed, 2);
+}
+
+TEST_F(Bike, AModeEndsInAWinOrARetirementAndThenTheArrivalShot) {
+  for (const bool success : {false, true}) {
+    SCOPED_TRACE(success);
+    session.reset();
+    StartAtSpeed();
+    RiderControll& rider = Rider();
+    PlayerRaceData& record = *CragfallRider::Instance()->GetPlayerData(0);
+    const FlexibleCam& camera = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1)->ownFlexibleCam;
+    success ? rider.Progress_ModeSuccess() : rider.Progress_ModeFail();
+    EXPECT_EQ(record.Get_ResultRank(), success ? ResultRank::Rank_1ST : ResultRank::Rank_Retire);
+    EXPECT_TRUE(CragfallRider::Instance()->Check_RacingState(RacingState::Racing_Ending));
+    EXPECT_FALSE(rider.bike.Check_OnWheels());
+    EXPECT_LT(rider.bike.body.Speed(), 0.01f);
+    Wait(0.9f);
+    EXPECT_TRUE(camera.Check_IsFollowing());
+    Wait(0.2f);
+    EXPECT_FALSE(camera.Check_IsFollowing());
+    // A success holds; a failure may still be followed by one.
+    record.Set_ResultRank(ResultRank::Rank_Playing);
+    rider.Progress_ModeSuccess();
+    EXPECT_EQ(record.Get_ResultRank(), success ? ResultRank::Rank_Playing : ResultRank::Rank_1ST);
+  }
 }
 
 TEST_F(Bike, ArrivesOnceEarnsItsStarsAndComesToRestOnTheGroundEvenFromTheAir) {

@@ -4,6 +4,7 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/label.h"
 #include "game/dormant/race/ghost_recorder.h"
 #include "game/dormant/race/runner_controll.h"
 #include "game/dormant/race/spare_components.h"
@@ -11,9 +12,13 @@
 #include "game/home/home_scene.h"
 #include "game/player/item_db.h"
 #include "game/race/camera/camera_rig.h"
+#include "game/race/camera/flexible_cam.h"
+#include "game/race/camera/occlusion_box.h"
 #include "game/race/course/course_map_info.h"
 #include "game/race/course/markers.h"
 #include "game/race/cragfall_rider.h"
+#include "game/race/hud/play_ui_manager.h"
+#include "game/race/hud/player_ui.h"
 #include "game/tables/progress_rows.h"
 #include "support/play_fixture.h"
 
@@ -71,6 +76,12 @@ TEST_F(OnFoot, ARunnerCrossesTheLineAndTheExitClearsGhostMarkers) {
   marker.KeepAcrossScenes();
   const Handle<Node> kept = marker;
   CragfallRider::Instance()->GetNode().Get<GhostSaveObjMgr>()->SaveGhostColliderData(marker);
+  // Through the race controller a marker goes to the run's store instead.
+  marker.SetPosition({1, 2, 3});
+  CragfallRider::Instance()->SaveGhostColliderData(marker);
+  const GhostRecords& stored = GhostColliderObjMgr::getInstance().dicGhostSaveData;
+  ASSERT_EQ(stored.at(0).ghostInfoSaveList.size(), 1u);
+  EXPECT_EQ(stored.at(0).ghostInfoSaveList[0].posY, 2);
 
   player->Set_PlayerMode(RideMode::CarryBike);
   EXPECT_LT(Distance(runner->GetNode().Position(), player->GetRider()->GetNode().Position()), 1);
@@ -85,6 +96,39 @@ TEST_F(OnFoot, ARunnerCrossesTheLineAndTheExitClearsGhostMarkers) {
   Do("wait 0.1");
   EXPECT_FALSE(runner);
   EXPECT_FALSE(kept);
+}
+
+TEST_F(OnFoot, TheCameraStretchesATriggerAlongItsLineOfSight) {
+  const CamBasePos& rig = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1);
+  Node& camera = rig.ownFlexibleCam->GetNode();
+  // The rig stands where its racer is.
+  camera.Add<CameraOcclusionBox>().targetObj = rig.GetNode();
+  Do("wait 0.1");
+  const auto* box = camera.Get<BoxCollider>();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->IsTrigger());
+  EXPECT_EQ(camera.tag, kTransparentCheckTag);
+  for (int check = 0; check < 2; ++check) {
+    Do("wait 1");
+    const float reach = Distance(camera.Position(), rig.GetNode().Position());
+    EXPECT_GT(reach, 1);
+    EXPECT_NEAR(box->GetForm().size.z, reach + 0.5f, 0.05f);
+    EXPECT_NEAR(box->GetForm().center.z, reach / 2, 0.05f);
+    EXPECT_EQ(box->GetForm().size.x, 1);
+  }
+  EXPECT_EQ(player->GetRider()->respawnCount, 0);
+}
+
+TEST_F(OnFoot, TheSlalomModeLaysItsLookOverThePanel) {
+  PlayerUI& hud = *PlayUIManager::Instance()->Get_PlayerUI(0);
+  hud.SetModeUI(RIDING_GAME_MODE::SLARUM_MODE_GAME);
+  EXPECT_EQ(hud.timerLabel->Text(), "00:30:00");
+  Do("wait 0.1\nshot slalom.png");
+  const Node* overlay = hud.GetNode().FindChild("SlalomUI");
+  ASSERT_TRUE(overlay);
+  EXPECT_TRUE(overlay->IsActiveInScene());
+  EXPECT_FALSE(hud.minimapUI->IsActiveSelf());
+  EXPECT_FALSE(hud.jumpTouchBtn->IsActiveSelf());
 }
 
 TEST_F(OnFoot, TheRunnerAnimatorNotesASavePointAhead) {

@@ -80,6 +80,35 @@ TEST_F(Opponents, PassesASlowRacerInItsLane) {
   EXPECT_GT(PositionOf(rival).z, PositionOf(Rider()).z + 4);
 }
 
+TEST_F(Opponents, TheOuterRaysSeeARacerCloseAheadBesideTheMiddleOneWithoutStartingAPass) {
+  Start();
+  Wait(8);
+  OpponentControl& rival = Opponent();
+  const OpponentNavigation& navigation = *rival.GetNode().Get<OpponentNavigation>();
+  for (const auto& [ahead, close] : {std::pair{4.0f, true}, std::pair{12.0f, false}}) {
+    SCOPED_TRACE(ahead);
+    const Node& node = rival.GetNode();
+    Rider().bike.Set_Place(node.Position() + node.Forward() * ahead + node.Right() * 1.5f, node.Rotation());
+    Rider().bike.body.SetVelocity(rival.bike.body.Velocity());
+    Wait(0.11f);
+    EXPECT_EQ(navigation.Check_RacerCloseAhead(), close);
+    EXPECT_EQ(navigation.Get_AiState(), OpponentNavigation::AiState::FollowingPath);
+  }
+}
+
+TEST_F(Opponents, OneOfTheKitsKindRidesThroughAJumpMarkerWithoutATrick) {
+  Start();
+  Wait(8);
+  OpponentControl& rival = Opponent();
+  rival._aiType = OpponentControl::AIType::KIT_RIDER_AI;
+  AddBox(race_tag::kJumpTrigger, PositionOf(rival) + kForward * 5.0f, {6, 4, 2}).SetTrigger();
+  Wait(1);
+  EXPECT_LT(PositionOf(rival).y, 0.5f);
+  EXPECT_FALSE(IsIn("Jumping"));
+  rival._aiType = OpponentControl::AIType::CRAGFALL_RIDER_AI;
+  Jump();
+}
+
 TEST_F(Opponents, ALandedTrickPaysOnceAndNotAgainForAPlainJump) {
   StartWithOwnRow();
   ASSERT_EQ(Opponent().Get_BoostGage(), 0);

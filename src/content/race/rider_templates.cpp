@@ -77,6 +77,7 @@ void BuildRival(Node& node, int bodyId) {
   const BikeFrame frame = AddBikeFrame(node);
   auto& rival = node.Add<OpponentControl>(AddRacer(node, frame, bodyId, RivalMachine()));
   rival.boneHandle = node.FindDescendant("Steer");
+  rival._aiType = OpponentControl::AIType::CRAGFALL_RIDER_AI;
   node.Add<BaseCharModel>();
   node.Add<CircuitChoice>(/*followsRider=*/false);
   AddCourseSensors(node, "Sensors");

@@ -2,8 +2,10 @@
 #include "game/player/item_db.h"
 
 #include "engine/scene/run.h"
+#include "engine/scene/scenes.h"
 #include "game/player/counting.h"
 #include "game/player/global_data_manager.h"
+#include "game/player/item_db_object.h"
 #include "game/tables/table_manager.h"
 
 namespace game {
@@ -45,6 +47,13 @@ OwnedItem FindFirstCopy(int itemID) {
 }  // namespace
 
 UserData& ItemDB::userData() { return RunWide<Store>().account; }
+
+ItemDBObject& ItemDB::Get_Instance() {
+  auto& instance = InstanceSlot<ItemDBObject>();
+  if (!instance) instance = FindComponent<ItemDBObject>();
+  if (!instance) instance = CreateNode("ItemDB").Add<ItemDBObject>();
+  return *instance;
+}
 
 CharacterDB* ItemDB::Get_CharacterDB() { return Get_CharacterDB(GlobalDataManager::eCharacterName()); }
 

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class ItemDBObject;
+
 // The time in which one action point comes back.
 inline constexpr TimeSpan kActionPointInterval = TimeSpan::FromMinutes(6);
 
@@ -19,6 +21,8 @@ class ItemDB {
  public:
   ItemDB() = delete;
 
+  // The one known, else one found in the scenes, else a new node "ItemDB" carrying it.
+  static ItemDBObject& Get_Instance();
   static UserData& userData();
   static CharacterDB& dBPackRudoz() { return *Get_CharacterDB(TYPE_KEY::CHARACTER_RUDOZ); }
   static CharacterDB& dBPackDevito() { return *Get_CharacterDB(TYPE_KEY::CHARACTER_DEVITO); }
@@ -43,6 +47,10 @@ class ItemDB {
   static void Init_CharacterStatTablePerLevel();
   // Gives each rider that owns nothing its starting goods, and leaves the last of them selected.
   static void Init_CharBasicDataInsert();
+  // The same for one rider, which is then the selected one. A rider that owns anything is left alone.
+  static void Init_RudozData();
+  static void Init_DevitoData();
+  static void Init_MarieData();
   // Turns a new account into one that has finished the tutorials with Rudoz and owns nothing extra. Saves.
   static void Init_ReturningAccount();
   // Swaps retired items for their replacements, once for each installation.
@@ -52,6 +60,9 @@ class ItemDB {
   static bool Check_EnoughMoneyType(int currency, int amount);
   // `statistic` counts gold as earned. One gain of action points is at most the level's maximum.
   static void Progress_ObtainMoneyType(int currency, int value, bool statistic);
+  static void Set_ObtainMoneyType(int currency, int value, bool statistic) {
+    Progress_ObtainMoneyType(currency, value, statistic);
+  }
   static bool Process_SpendMoneyType(int currency, int value);
   // One reward row of a home task: gold, experience or a workout of a stat.
   static void Set_ObtainTaskReward(int itemID, int count);

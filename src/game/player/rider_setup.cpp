@@ -81,7 +81,9 @@ void Init_HomeSceneTaskInfo(CharacterDB& rider) {
   }
 }
 
-void Init_Rider(CharacterDB& rider, const RiderStart& start) {
+void Init_Rider(const RiderStart& start) {
+  CharacterDB& rider = *ItemDB::Get_CharacterDB(start.bodyID);
+  if (!rider.ownedItemsContainer.empty()) return;
   GlobalDataManager::Set_CharacterEnum(start.bodyID);
   for (int itemID : kStartingItems) ItemDB::Set_ObtainItem(itemID);
   Progress_BasicProperty(rider);
@@ -131,12 +133,15 @@ void ItemDB::Init_CharacterStatTablePerLevel() {
 }
 
 void ItemDB::Init_CharBasicDataInsert() {
-  for (const RiderStart& start : kRiderStarts) {
-    CharacterDB& rider = *Get_CharacterDB(start.bodyID);
-    if (rider.ownedItemsContainer.empty()) Init_Rider(rider, start);
-    rider.Progress_SyncAchievementData();
-  }
+  Init_RudozData();
+  Init_DevitoData();
+  Init_MarieData();
+  for (const RiderStart& start : kRiderStarts) Get_CharacterDB(start.bodyID)->Progress_SyncAchievementData();
 }
+
+void ItemDB::Init_RudozData() { Init_Rider(kRiderStarts[0]); }
+void ItemDB::Init_DevitoData() { Init_Rider(kRiderStarts[1]); }
+void ItemDB::Init_MarieData() { Init_Rider(kRiderStarts[2]); }
 
 void ItemDB::Init_ReturningAccount() {
   // The starting goods come first, so that the statistics do not count them.

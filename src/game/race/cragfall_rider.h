@@ -69,6 +69,9 @@ class CragfallRider : public Component {
   RaceClock sw;
   // Raised by the three exits above, and not by a restart.
   Signal<> onLeave;
+  // Hands a placed marker to the run's ghost store, which listens on onGhostMarker.
+  void SaveGhostColliderData(Node& marker) { onGhostMarker.Emit(marker); }
+  Signal<Node&> onGhostMarker;
   std::vector<std::unique_ptr<PlayerRaceData>> playerDataList;
   std::map<PlayerNum, Handle<Rival>> dicOpponetControl;
   // The human racers of the set-up.

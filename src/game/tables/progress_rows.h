@@ -44,6 +44,12 @@ struct LevelUpInfoData {
   int iGetTrickPoint = 0, iTotalTrickPoint = 0;
 };
 
+// The race stat indexes of one level. The game ships no such table: stats come from the rider and the gear.
+struct LvPerStatData {
+  int iLv = 0;
+  int iSpeed = 0, iZeroToHundred = 0, iRunSpeed = 0, iJump = 0, iTotalPower = 0, iBoosterCharge = 0;
+};
+
 // A trick's prices in trick points, and the power that landing it gives.
 struct SkillBuyPointData {
   // For tiers 1 to 5; 0 for any other.

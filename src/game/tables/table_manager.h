@@ -108,6 +108,8 @@ class TableManager {
 
   // Progress.
   const LevelUpInfoData* Get_LevelUpInfoData(int level) const { return dicLevelUpInfoData.Find(level); }
+  // Always null: no file fills that table.
+  const LvPerStatData* GetLvPerStatData(int level) const { return dicLvPerStatData.Find(level); }
   int Get_LevelFromExp(long long totalExp) const;
   const SkillBuyPointData* GetSkillBuyPointData(int skillId) const { return dicSkillBuyPointData.Find(skillId); }
   int Get_UpperKey(int statisticsKey) const;
@@ -142,6 +144,7 @@ class TableManager {
   // By body id and room.
   std::map<std::pair<int, HOME_ROOM>, TaskSlots> taskSlots;
   Table<LevelUpInfoData> dicLevelUpInfoData;
+  Table<LvPerStatData> dicLvPerStatData;
   Table<SkillBuyPointData> dicSkillBuyPointData;
   Table<StatisticsKey> dicStatistics;
   Table<AchievementData> dicAchievements;

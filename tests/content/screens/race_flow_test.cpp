@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "game/dormant/race/ghost_recorder.h"
@@ -215,6 +216,30 @@ TEST_F(RaceFlow, TheSimpleChaseCameraBacksOffWithSpeedAndRisesInAJump) {
   expectAfterASecond({0, 0.5f, -3.5f});
   camera.StartFall();
   expectAfterASecond({0, 0, -3.5f});
+}
+
+TEST_F(RaceFlow, TheSimpleChaseCameraPicksItsCeremonyByTheNumberOfRacers) {
+  Start(FREE_MODE);
+  StateMachine shots;
+  shots.Add("Idle");
+  for (const char* shot : {"CeremonyCamAnimation", "CeremonyCamAnimation3", "SkillCamAnimation"}) shots.Add(shot);
+  Node& holder = CreateNode("Holder");
+  Node& node = holder.AddChild("Camera");
+  Animator& animator = node.Add<Animator>(shots);
+  LookAtCamera& camera = node.Add<Camera>().GetNode().Add<LookAtCamera>();
+  const std::pair<int, const char*> cases[] = {{1, "CeremonyCamAnimation"}, {3, "CeremonyCamAnimation3"}, {5, ""}};
+  for (const auto& [racers, shot] : cases) {
+    SCOPED_TRACE(racers);
+    animator.Play("Idle");
+    camera.StopSkillCamera();
+    EXPECT_FALSE(animator.IsEnabled());
+    Race().iRiderCount = racers;
+    camera.PlayCeremonyCamera();
+    EXPECT_TRUE(animator.IsEnabled());
+    EXPECT_TRUE(animator.IsIn(*shot ? shot : "Idle"));
+  }
+  camera.PlaySkillCamera();
+  EXPECT_TRUE(animator.IsIn("SkillCamAnimation"));
 }
 
 TEST_F(RaceFlow, GhostMarkersOutliveARestart) {

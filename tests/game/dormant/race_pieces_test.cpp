@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/app_storage.h"
+#include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "game/dormant/race/ghost_recorder.h"
 #include "game/dormant/race/older_minimap.h"
+#include "game/dormant/race/result_rows.h"
 #include "game/dormant/race/spare_components.h"
 #include "support/mutation.h"
 
@@ -130,6 +133,41 @@ TEST_F(RacePieces, TheOlderMinimapKeepsThePlayerInItsMiddleAndHeadingUp) {
   EXPECT_LT(Length(own.Position()), 0.01);
   EXPECT_LT(AngleBetween(own.Up(), kUp), 0.1);
   EXPECT_LT(Distance(other.Position(), {39.6f, 0, 0}), 0.01);
+}
+
+TEST_F(RacePieces, TheRunnerAnimatorSendsOnlyANumberThatChanged) {
+  StateMachine machine;
+  machine.Add("Run");
+  machine.Parameter("runAniNum");
+  Node& runner = CreateNode("Runner");
+  Animator& animator = runner.Add<Animator>(machine);
+  RunnerAni& ani = runner.Add<RunnerAni>();
+  ani.ChangeAni(2);
+  EXPECT_EQ(animator.GetFloat("runAniNum"), 2);
+  // Set behind its back: the same number again is not sent, a new one is.
+  animator.SetInt("runAniNum", 7);
+  ani.ChangeAni(2);
+  EXPECT_EQ(animator.GetFloat("runAniNum"), 7);
+  ani.ChangeAni(3);
+  EXPECT_EQ(animator.GetFloat("runAniNum"), 3);
+}
+
+TEST_F(RacePieces, ARewardCellShowsOnlyWithBothItsPictureAndItsAmount) {
+  RegisterSprite("Icon_Gold", Vec2(40, 30), [] { return Image(); });
+  Node& node = CreateNode("Reward");
+  RewardSet& cell = node.Add<RewardSet>();
+  cell.rewardSprite = node.AddChild("Picture").Add<Sprite>();
+  cell.rewardLabel = node.AddChild("Amount").Add<Label>();
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"Icon_Gold", "x 300", true}, {"", "x 300", false}, {"Icon_Gold", "", false}};
+  for (const auto& [sprite, amount, shown] : cases) {
+    SCOPED_TRACE(std::string(sprite) + "/" + amount);
+    cell.Progress_InitRewards(sprite, amount);
+    EXPECT_EQ(node.IsActiveSelf(), shown);
+    EXPECT_EQ(cell.rewardLabel->Text(), amount);
+  }
+  cell.Progress_InitRewards("Icon_Gold", "1");
+  EXPECT_EQ(cell.rewardSprite->size, Vec2(40, 30));
 }
 
 TEST_F(RacePieces, TheTestCameraSettlesBehindItsBike) {

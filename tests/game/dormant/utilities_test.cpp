@@ -110,6 +110,18 @@ TEST_F(Utilities, TheClockTellsTheTimeAndCountsDown) {
   EXPECT_EQ(clock.f_Timmer, 0);
 }
 
+TEST_F(Utilities, ACloudSaveNeedsASignInAndOnlyKeepsTheText) {
+  PlayCloudDataManager& cloud = PlayCloudDataManager::Instance();
+  cloud.SaveToCloud("before");
+  EXPECT_EQ(cloud.loadedData, "");
+  EXPECT_FALSE(cloud.isProcessing);
+  GameService::Current().SignIn();
+  run.Step();
+  cloud.SaveToCloud("after");
+  EXPECT_EQ(cloud.loadedData, "after");
+  EXPECT_TRUE(cloud.isProcessing);
+}
+
 TEST_F(Utilities, ACloudLoadNeedsASignInAndWaitsForItsFlag) {
   PlayCloudDataManager& cloud = PlayCloudDataManager::Instance();
   std::vector<std::string> answers;

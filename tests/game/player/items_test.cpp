@@ -46,6 +46,25 @@ TEST_F(NewRider, SettingUpAgainTouchesOnlyARiderThatOwnsNothing) {
   EXPECT_EQ(Rider().Get_FinalGold(), 50000);
 }
 
+TEST_F(NewRider, EachRiderCanBeSetUpAloneAndIsThenSelected) {
+  const std::pair<int, void (*)()> setUps[] = {{TYPE_KEY::CHARACTER_RUDOZ, &ItemDB::Init_RudozData},
+                                               {TYPE_KEY::CHARACTER_DEVITO, &ItemDB::Init_DevitoData},
+                                               {TYPE_KEY::CHARACTER_MARIE, &ItemDB::Init_MarieData}};
+  for (const auto& [body, setUp] : setUps) {
+    SCOPED_TRACE(body);
+    for (int id : kRiderIds) *ItemDB::Get_CharacterDB(id) = CharacterDB(id);
+    GlobalDataManager::Set_CharacterEnum(0);
+    setUp();
+    setUp();
+    EXPECT_EQ(static_cast<int>(GlobalDataManager::eCharacterName()), body);
+    for (int id : kRiderIds) {
+      const CharacterDB& rider = *ItemDB::Get_CharacterDB(id);
+      EXPECT_EQ(rider.ownedItemsContainer.size(), id == body ? 21u : 0u);
+      EXPECT_EQ(rider.Get_FinalGold(), id == body ? 50000 : 0);
+    }
+  }
+}
+
 // The shipped catalogue retires nothing, so the owned items are marked by hand.
 TEST_F(NewRider, RetiredItemsAreSwappedOnceAndStayWorn) {
   CharacterDB& marie = ItemDB::dBPackMarie();

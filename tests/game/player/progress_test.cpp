@@ -116,6 +116,18 @@ TEST_F(Quests, ThreeAreDrawnOnceADay) {
   EXPECT_EQ(today[0]->Get_CurrentAmount(), 0);
 }
 
+TEST_F(Quests, AForcedDrawChangesTheQuestsTheSameDayAndNeverOffersTheVideo) {
+  const DailyQuestList today = Rider().Get_DailyQuestGoals();
+  bool changed = false;
+  for (int draw = 0; draw < 40; ++draw) {
+    const DailyQuestList forced = Rider().Get_ForceDailyQuestGoals();
+    ASSERT_EQ(forced.size(), 3u);
+    changed = changed || forced != today;
+    for (const auto& goal : forced) EXPECT_NE(goal->questData.id, KEY_SHOW_AD);
+  }
+  EXPECT_TRUE(changed);
+}
+
 TEST_F(Quests, TheRaceQuestCountsEveryPodiumOnceAndPaysOnce) {
   const auto quest = Draw(KEY_RACE_1st);
   ASSERT_TRUE(quest);

@@ -2,6 +2,7 @@
 
 #include "content/models/rider_model.h"
 #include "content/race/rider_templates.h"
+#include "content/theme/theme.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/wheel_collider.h"
@@ -10,6 +11,7 @@
 #include "game/dormant/race/ghost_recorder.h"
 #include "game/dormant/race/runner_states.h"
 #include "game/race/cragfall_rider.h"
+#include "game/race/hud/player_ui.h"
 #include "game/race/race_layers.h"
 #include "game/tables/ids.h"
 
@@ -23,7 +25,7 @@ StateMachine RunnerMachine() {
   AnimationState& air = machine.Add("JumpAir", "runner_jump_air").SpeedBy("JumpAirSpeed").With<RunnerJumpAirState>();
   air.To("JumpEnd").IfNot("IsJump").Fade(0.05f);
   machine.Add("JumpEnd", "runner_jump_end").With<RunnerJumpEndState>().To("Run").AtEnd();
-  machine.Add("Arrival", "runner_arrive").To("Ceremony").AtEnd();
+  machine.Add("Arrival", "runner_arrive").With<RunArrivalState>().To("Ceremony").AtEnd();
   machine.Add("Ceremony", "runner_ceremony").With<RunCeremonyState>();
   machine["Run"].To("Arrival").If("GoalIn");
   return machine;
@@ -53,9 +55,19 @@ void BuildRunner(Node& node, int bodyId) {
   runner.runnerSound = sound;
 }
 
+// Takes the corner of the minimap, which the slalom does without.
+void BuildSlalomOverlay(Node& node) {
+  using namespace theme;
+  node.Add<Widget>();
+  node.Add<Stretch>();
+  Sprite& plate = AddSlantedBox(AddEdge(node, edge::kTopRight), {-330, -130, 260, 200}, kGlass, 14);
+  AddImage(plate, {0, 0, 176}, "Race_Slalom");
+}
+
 }  // namespace
 
 void RegisterDormantRaceTemplates() {
+  RegisterTemplate(kSlalomOverlayTemplate, BuildSlalomOverlay);
   for (const int body : {TYPE_KEY::CHARACTER_RUDOZ, TYPE_KEY::CHARACTER_DEVITO, TYPE_KEY::CHARACTER_MARIE}) {
     RegisterTemplate(CragfallRider::Get_RiderTemplate(body, RideMode::CarryBike),
                      [body](Node& node) { BuildRunner(node, body); });

@@ -98,7 +98,11 @@ void GhostStore::Progress_ShowDrawnRecord() {
 }
 
 void GhostSaveObjMgr::OnCreate() {
-  if (auto* race = GetNode().Get<CragfallRider>()) race->onLeave.Connect(*this, [this] { ClearGhostData(); });
+  auto* race = GetNode().Get<CragfallRider>();
+  if (!race) return;
+  race->onLeave.Connect(*this, [this] { ClearGhostData(); });
+  race->onGhostMarker.Connect(*this,
+                              [](Node& marker) { GhostColliderObjMgr::getInstance().SaveGhostColliderData(marker); });
 }
 
 void GhostSaveObjMgr::LoadGhostFile() {

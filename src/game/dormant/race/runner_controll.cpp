@@ -72,8 +72,10 @@ void RunnerControll::Progress_Landing() {
   if (!Check_IsGround()) return;
   bJump = false;
   myAnimator->SetBool("IsJump", false);
-  myRigidbody->SetVelocity(ProjectOnPlane(myRigidbody->Velocity(), kUp));
+  InitUpVelocity();
 }
+
+void RunnerControll::InitUpVelocity() { myRigidbody->SetVelocity(ProjectOnPlane(myRigidbody->Velocity(), kUp)); }
 
 void RunnerControll::BoostUP() {
   if (std::exchange(bBoostUP, true)) return;
@@ -84,8 +86,10 @@ void RunnerControll::BoostUP() {
 }
 
 void RunnerControll::Set_AddBoosterEnergy(float points) {
-  boostGage = std::min(boostGage + points, curLvPerInGameStat.maxPower * (1 + modiBooster / 100));
+  boostGage = std::min(boostGage + points, Get_MaxBoosterGage());
 }
+
+float RunnerControll::Get_MaxBoosterGage() const { return curLvPerInGameStat.maxPower * (1 + modiBooster / 100); }
 
 bool RunnerControll::Check_IsGround() const { return forGroundCollider->IsGrounded(); }
 

@@ -43,7 +43,23 @@ class RunnerControll : public PlayerBike {
   bool Check_IsAir() override { return bJump; }
   bool Check_IsBoost() const { return bBoostUP; }
   float Get_CurrentSpeed() const override;
-  float Get_ClampBooster01() const override { return boostGage / 100; }
+  float Get_StatMaxSpeed() const { return curLvPerInGameStat.runTopSpeed; }
+  bool Check_ReachLimitSpeed() const { return Get_CurrentSpeed() >= Get_StatMaxSpeed(); }
+  float Get_StatBoosterChargePerSeconds() const { return curLvPerInGameStat.powerCharge; }
+  float Get_MaxBoosterGage() const;
+  // Unlike the bike's, out of 100 rather than out of the gauge's maximum.
+  float GetBoosterGage() const { return boostGage / 100; }
+  float Get_ClampBooster01() const override { return GetBoosterGage(); }
+  // What the brake and the steering buttons hold.
+  float RunnerBreake() const { return breakAmount; }
+  float RunnerTurn() const { return steerAmount; }
+  float GetSteer() const { return steerAmount; }
+  bool GetGoaln() const { return goalIn; }
+  PlayerNum GetPlayerNum() const { return playerNum; }
+  void SetRespawnObj(Node& savePoint) { respawnObj = savePoint; }
+  void SetRankWeight(int number, Node& marker) { Set_RankWeight(number, marker); }
+  // Stops any rise or fall, and keeps the way along the ground.
+  void InitUpVelocity();
 
   void Progress_Respawn() override;
   void Progress_GoalIn() override;

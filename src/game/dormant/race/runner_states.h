@@ -31,6 +31,9 @@ class RunnerJumpEndState : public RunnerState {
   KeptEffect landing{EffectMgr::PLAYSCENE_RIDE_JUMP_END};
 };
 
+// On the runner's arrival, which needs nothing of it.
+class RunArrivalState : public RunnerState {};
+
 class RunCeremonyState : public RunnerState {
   void Enter(RunnerControll& runner) override;
 };

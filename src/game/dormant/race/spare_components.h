@@ -46,6 +46,15 @@ class CamTargetAniScript : public Component {
   Vec3 vecFixCamTargetSpotPos{0};
 };
 
+// Where a camera of an older rig was to sit, and how it was to rise over jumps and falls. Nothing reads it.
+class cameraPosSpot : public Component {
+ public:
+  float fHeight = 0, fMinDistTimer = 0;
+  Vec3 vecFixCamSpotPos{0};
+  float fWantedHeight = 0, fJumpTimeValue = 0;
+  bool bIsFall = false;
+};
+
 // A plain camera behind a bike.
 class TestSmoothCamera : public Component {
  public:

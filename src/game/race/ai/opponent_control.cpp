@@ -48,8 +48,26 @@ void OpponentControl::OnCreate() {
   bikeController = GetNode().Get<MotorbikeController>();
   navigation = GetNode().Get<OpponentNavigation>();
   effectController = GetNode().Get<RaceEffectController>();
+  // Only the game's own riders are animated.
+  if (!Check_IsRiderAI()) return;
   animator = GetNode().Get<Animator>();
   animator->OnEvent("JumpFly", *this, &OpponentControl::JumpFly);
+}
+
+void OpponentControl::Set_Trigger(std::string_view name) {
+  if (animator) animator->SetTrigger(name);
+}
+void OpponentControl::Reset_Trigger(std::string_view name) {
+  if (animator) animator->ResetTrigger(name);
+}
+void OpponentControl::Set_Bool(std::string_view name, bool value) {
+  if (animator) animator->SetBool(name, value);
+}
+void OpponentControl::Set_Float(std::string_view name, float value) {
+  if (animator) animator->SetFloat(name, value);
+}
+void OpponentControl::Play_State(std::string_view name) {
+  if (animator) animator->Play(name);
 }
 
 void OpponentControl::Init_AiData(const AIData& row, Node& start) {
@@ -66,7 +84,7 @@ void OpponentControl::Init_AiData(const AIData& row, Node& start) {
 void OpponentControl::OnStart() {
   // Outside a race the rider is only a model.
   if (!aiData) return SetEnabled(false);
-  animator->Play(fmt::format("Ready0{}", GameRandom().Range(1, kStandByPoseCount + 1)));
+  Play_State(fmt::format("Ready0{}", GameRandom().Range(1, kStandByPoseCount + 1)));
   effectController->Init_Effects();
   boosterEff.Init(GetNode());
   boosterTailEff.Init(*boneHandle);
@@ -75,7 +93,7 @@ void OpponentControl::OnStart() {
 }
 
 void OpponentControl::Progress_StartRacing() {
-  animator->SetBool("GameStart", true);
+  Set_Bool("GameStart", true);
   navigation->Progress_StartRacing();
 }
 
@@ -98,7 +116,7 @@ void OpponentControl::OnUpdate() {
 void OpponentControl::Progress_UseBooster() {
   if (boostUp || boostGage < kLeastGauge) return;
   Set_Boosting(true);
-  animator->SetTrigger("BoosterStartTrigger");
+  Set_Trigger("BoosterStartTrigger");
 }
 
 void OpponentControl::Progress_Booster() {
@@ -106,12 +124,13 @@ void OpponentControl::Progress_Booster() {
   boostGage = std::max(0.0f, boostGage - kBoostBurnRate * DeltaTime());
   if (boostGage > 0) return bikeController->PushBoost();
   Set_Boosting(false);
-  animator->SetTrigger("BoosterEndTrigger");
+  Set_Trigger("BoosterEndTrigger");
 }
 
 void OpponentControl::Set_Boosting(bool on) {
   boostUp = bikeController->usingNitro = on;
-  animator->SetBool("Boost", on);
+  Set_Bool("Boost", on);
+  if (!Check_IsRiderAI()) return;
   boosterEff.Show(&GetNode(), on);
   boosterTailEff.Show(boneHandle.Get(), on);
 }
@@ -119,28 +138,30 @@ void OpponentControl::Set_Boosting(bool on) {
 void OpponentControl::Progress_AddBoostGage(float amount) { boostGage = std::min(boostGage + amount, Lvdata.maxPower); }
 
 void OpponentControl::Refresh_Animation() {
+  if (!animator) return;
   smoothSteer = Lerp(smoothSteer, bikeController->steerInput, DeltaTime());
   const float steer = smoothSteer * kSteerToAnimation;
   const bool inAir = bikeController->IsInAir(), drifting = std::abs(steer) > kDriftingSteer;
-  animator->SetFloat("Steer", steer);
-  animator->SetBool("IsAir", inAir);
-  animator->SetBool("Grounded", !inAir);
-  animator->SetFloat("Brake", drifting ? kDriftingBrake : 0);
-  if (drifting) animator->SetFloat("AniBrake", std::copysign(1.0f, steer));
+  Set_Float("Steer", steer);
+  Set_Bool("IsAir", inAir);
+  Set_Bool("Grounded", !inAir);
+  Set_Float("Brake", drifting ? kDriftingBrake : 0);
+  if (drifting) Set_Float("AniBrake", std::copysign(1.0f, steer));
   effectController->Set_DriftEffect(drifting && !inAir ? steer : 0);
 
   if (inAir || !animator->IsIn("Jumping")) return;
   Progress_ResetSkillTriggers();
-  animator->ResetTrigger("JumpGoTrigger");
-  animator->SetTrigger("FallToGroundTrigger");
+  Reset_Trigger("JumpGoTrigger");
+  Set_Trigger("FallToGroundTrigger");
   Progress_EndJump();
 }
 
 void OpponentControl::OnTriggerEnter(Collider& other) {
-  if (other.GetNode().tag != race_tag::kJumpTrigger || goalIn || std::exchange(isSkillState, true)) return;
+  if (!Check_IsRiderAI() || other.GetNode().tag != race_tag::kJumpTrigger || goalIn) return;
+  if (std::exchange(isSkillState, true)) return;
   const std::string trick = aiData->Get_RandSkillName(SKILL_HEIGHT::HIGH);
   // A trick's state is its own take-off. A trigger left set beside it would start a second jump after the landing.
-  trick.empty() ? animator->SetTrigger("JumpGoTrigger") : animator->Play(trick);
+  trick.empty() ? Set_Trigger("JumpGoTrigger") : Play_State(trick);
 }
 
 void OpponentControl::JumpFly() {
@@ -150,17 +171,17 @@ void OpponentControl::JumpFly() {
   bike.body.AddForce(push * Run::Current().timeScale, ForceMode::VelocityChange);
 }
 
-void OpponentControl::Progress_SkillSuccess() { animator->SetTrigger("SkillSuccessTrigger"); }
+void OpponentControl::Progress_SkillSuccess() { Set_Trigger("SkillSuccessTrigger"); }
 
 void OpponentControl::Progress_FailSkill() {
   curSkill = RudozSkill::SKILL_NONE;
-  animator->SetTrigger("FailSkillTrigger");
+  Set_Trigger("FailSkillTrigger");
   Set_ActiveWheelColliders(false);
 }
 
 void OpponentControl::Progress_ResetSkillTriggers() {
-  animator->ResetTrigger("FailSkillTrigger");
-  for (int i = 1; i <= kSkillCount; ++i) animator->ResetTrigger(fmt::format("Skill{:02}Trigger", i));
+  Reset_Trigger("FailSkillTrigger");
+  for (int i = 1; i <= kSkillCount; ++i) Reset_Trigger(fmt::format("Skill{:02}Trigger", i));
 }
 
 void OpponentControl::OnCollision(const Collision& collision) {
@@ -182,10 +203,10 @@ void OpponentControl::Progress_Respawn() {
 
 void OpponentControl::Progress_AIGetUp() {
   curSkill = RudozSkill::SKILL_NONE;
-  for (const char* trigger : kTriggers) animator->ResetTrigger(trigger);
+  for (const char* trigger : kTriggers) Reset_Trigger(trigger);
   Progress_ResetSkillTriggers();
-  animator->SetBool("Boost", false);
-  animator->SetTrigger("ResetPosTrigger");
+  Set_Bool("Boost", false);
+  Set_Trigger("ResetPosTrigger");
 }
 
 void OpponentControl::Progress_GoalIn() {
@@ -196,15 +217,15 @@ void OpponentControl::Progress_GoalIn() {
   bike.box.SetActive(false);
   bikeController->SetEnabled(false);
   navigation->Progress_Stop();
-  animator->SetTrigger("GoalInTrigger");
+  Set_Trigger("GoalInTrigger");
   CragfallRider::Instance()->AIGoalIn(playerNum);
   PlayUIManager::Instance()->Progress_RaceGoalInUI(playerNum, aiData->iAIIndex);
   Set_Boosting(false);
   effectController->Set_DriftEffect(0);
 }
 
-void OpponentControl::Progress_Win() { animator->SetTrigger("WinTrigger"); }
+void OpponentControl::Progress_Win() { Set_Trigger("WinTrigger"); }
 
-void OpponentControl::Progress_Defeat() { animator->SetTrigger("LoseTrigger"); }
+void OpponentControl::Progress_Defeat() { Set_Trigger("LoseTrigger"); }
 
 }  // namespace game

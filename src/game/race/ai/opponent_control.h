@@ -20,6 +20,9 @@ class RaceEffectController;
 
 class OpponentControl : public Rival, public ContactListener {
  public:
+  // Only the game's own kind is animated, boosts with effects and does tricks; the racing kit's kind just drives.
+  enum class AIType { NONE, CRAGFALL_RIDER_AI, KIT_RIDER_AI };
+
   explicit OpponentControl(const BikeParts& parts) : bike(parts) {}
 
   void OnCreate() override;
@@ -52,6 +55,8 @@ class OpponentControl : public Rival, public ContactListener {
   Handle<Animator> animator;
   // Set by the template.
   Handle<Node> boneHandle;
+  AIType _aiType = AIType::NONE;
+  bool Check_IsRiderAI() const { return _aiType == AIType::CRAGFALL_RIDER_AI; }
   // The RudozSkill that it is performing; the animation's states set it.
   int curSkill = RudozSkill::SKILL_NONE;
 
@@ -62,6 +67,12 @@ class OpponentControl : public Rival, public ContactListener {
   void Refresh_Animation();
   void Progress_ResetSkillTriggers();
   void Progress_AIGetUp();
+  // The animator's, for a rider that has one.
+  void Set_Trigger(std::string_view name);
+  void Reset_Trigger(std::string_view name);
+  void Set_Bool(std::string_view name, bool value);
+  void Set_Float(std::string_view name, float value);
+  void Play_State(std::string_view name);
 
   Handle<MotorbikeController> bikeController;
   Handle<OpponentNavigation> navigation;

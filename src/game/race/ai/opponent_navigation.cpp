@@ -3,6 +3,7 @@
 #include <glm/gtc/noise.hpp>
 
 #include "engine/physics/queries.h"
+#include "engine/racing/car_controller.h"
 #include "engine/racing/motorbike_controller.h"
 #include "engine/racing/progress_tracker.h"
 #include "engine/scene/node.h"
@@ -16,6 +17,7 @@ constexpr float kSettleSeconds = 5;
 constexpr float kSensorInterval = 0.1f;
 constexpr float kDodgeSteer = 0.05f;
 constexpr float kPassedDistance = 5, kLostDistance = 20;
+constexpr float kCloseAhead = 5;
 
 // After the start lock the wander grows by these steps on each navigated frame.
 constexpr float kWidestWander = 2, kWanderStep = 0.003f;
@@ -30,6 +32,7 @@ Node* Get_RacerOf(const Collider& collider) {
 
 void OpponentNavigation::OnCreate() {
   bikeController = GetNode().Get<MotorbikeController>();
+  carController = GetNode().Get<CarController>();
   stats = GetNode().Get<RacerStatistics>();
   randomValue = GameRandom().Value() * 100;
 }
@@ -75,6 +78,7 @@ void OpponentNavigation::Progress_Navigate() {
   bike.motorInput = Clamp01(throttle);
   bike.brakeInput = Clamp01(-throttle);
   bike.steerInput = Get_Steer(*stats->target) + avoidanceSteer;
+  if (carController) carController->Move(bike.steerInput, bike.motorInput, bike.brakeInput, 0);
   Progress_GrowWander();
 }
 
@@ -115,21 +119,30 @@ void OpponentNavigation::Progress_GrowWander() {
 }
 
 void OpponentNavigation::Sensors() {
-  if (Node* ahead = Get_RacerSeen(0, forwardDistance)) Progress_Overtake(*ahead);
+  racerCloseAhead = false;
+  // Only the middle one starts a pass.
+  for (const float sideways : {0.0f, forwardLateralDistance, -forwardLateralDistance}) {
+    const Sighting ahead = Get_RacerSeen(0, forwardDistance, sideways);
+    if (!ahead.racer) continue;
+    if (sideways == 0) Progress_Overtake(*ahead.racer);
+    racerCloseAhead = racerCloseAhead || ahead.distance < kCloseAhead;
+  }
   avoidanceSteer = 0;
   const std::pair<float, float> rays[] = {
       {30, angleDistance}, {-30, angleDistance}, {90, sidewayDistance}, {-90, sidewayDistance}};
   for (const auto& [degrees, distance] : rays) {
-    if (Get_RacerSeen(degrees, distance)) avoidanceSteer = std::copysign(kDodgeSteer, -degrees);
+    if (Get_RacerSeen(degrees, distance).racer) avoidanceSteer = std::copysign(kDodgeSteer, -degrees);
   }
 }
 
-Node* OpponentNavigation::Get_RacerSeen(float degrees, float distance) const {
+OpponentNavigation::Sighting OpponentNavigation::Get_RacerSeen(float degrees, float distance, float sideways) const {
   const Node& node = GetNode();
-  const Ray ray{node.Position() + kUp * sensorHeight, node.Rotation() * AngleAxis(degrees, kUp) * kForward};
+  const Vec3 from = node.Position() + kUp * sensorHeight + node.Right() * sideways;
+  const Ray ray{from, node.Rotation() * AngleAxis(degrees, kUp) * kForward};
   const LayerMask layers = kDefaultRayLayers & ~MaskOf(race_layer::kIgnoreCollision);
   const auto hit = Raycast(ray, distance, {.layers = layers, .ignore = &node});
-  return hit ? Get_RacerOf(*hit->collider) : nullptr;
+  if (!hit) return {};
+  return {Get_RacerOf(*hit->collider), hit->distance};
 }
 
 void OpponentNavigation::OnCollision(const Collision& collision) {

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 
 namespace engine {
+class CarController;
 class MotorbikeController;
 class RacerStatistics;
 }  // namespace engine
@@ -27,6 +28,8 @@ class OpponentNavigation : public Component, public ContactListener {
   void Progress_Stop() { CancelAllCalls(); }
   void Set_Difficulty(AiDifficulty value);
   AiState Get_AiState() const { return overtakeTarget ? AiState::Overtaking : AiState::FollowingPath; }
+  // One of the three forward rays met a racer close ahead at the last look. The wanted speed does not heed it.
+  bool Check_RacerCloseAhead() const { return racerCloseAhead; }
 
   // For the template to tune.
   AiDifficulty difficulty = AiDifficulty::Hard;
@@ -48,6 +51,8 @@ class OpponentNavigation : public Component, public ContactListener {
   float maxOvertakeTime = 5;
   float sensorHeight = 0;
   float forwardDistance = 18;
+  // How far to each side of the middle one the two outer forward rays start.
+  float forwardLateralDistance = 1.5f;
   float angleDistance = 8;
   float sidewayDistance = 2.5f;
 
@@ -59,11 +64,17 @@ class OpponentNavigation : public Component, public ContactListener {
   float Get_Bearing(Vec3 point) const;
   void Progress_GrowWander();
   void Sensors();
-  Node* Get_RacerSeen(float degrees, float distance) const;
+  struct Sighting {
+    Node* racer = nullptr;
+    float distance = 0;
+  };
+  Sighting Get_RacerSeen(float degrees, float distance, float sideways = 0) const;
   void Progress_Overtake(Node& racer);
   void Progress_Overtaking();
 
   Handle<MotorbikeController> bikeController;
+  // Fed the same inputs when the node has one.
+  Handle<CarController> carController;
   Handle<RacerStatistics> stats;
   float randomValue = 0;
   float racingTime = 0;
@@ -71,6 +82,7 @@ class OpponentNavigation : public Component, public ContactListener {
   float maxWanderDistance = 0;
   float wanderRate = 0;
   float avoidanceSteer = 0;
+  bool racerCloseAhead = false;
   // Set while an attempt to pass it runs.
   Handle<Node> overtakeTarget;
   float overtakeCounter = 0;

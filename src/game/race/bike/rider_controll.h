@@ -86,6 +86,10 @@ class RiderControll : public PlayerBike, public ContactListener {
   float Get_ClampHp01() const override;
 
   void Progress_Respawn() override;
+  // The wheel colliders hang under the frame's wheel parents or under the skeleton's, and sit square in either.
+  void Progress_ResetTrasnformWheelCollider();
+  void Progress_WheelColliderParentChage();
+  void Progress_WheelColliderReinstatement();
   void Progress_GoalIn() override;
   void Progress_Win() override;
   void Progress_Defeat() override;
@@ -112,6 +116,8 @@ class RiderControll : public PlayerBike, public ContactListener {
   std::vector<Handle<RiderCrashSensor>> crashSensors;
   Handle<Node> boneHandle, boneHead, boneFrame, boneLFoot, boneRFoot, boneSpine;
   Handle<AudioSource> ridingSoundNormal, ridingSoundFast;
+  // Where the wheel colliders can hang; each must be below the bike. Without them the wheels stay where they are.
+  Handle<Node> frontWheelObjParent, backWheelObjParent, frontWheelBoneFrameParent, backWheelBoneFrameParent;
   float volumSet = 0.3f;
   // How hard a drift swings the tail, in radians a second squared.
   float fDriftAngle = 10;
@@ -141,6 +147,7 @@ class RiderControll : public PlayerBike, public ContactListener {
   void Progress_Coast();
   void Progress_RaceOver(bool won);
   void Progress_ModeEnd(bool success);
+  void Set_WheelParents(Node* front, Node* back);
   Routine Progress_ModeEndRoutine(bool success);
 
   Handle<CamBasePos> camBasePos;

@@ -50,6 +50,7 @@ void RiderControll::Progress_Respawn() {
   const bool marked = respawnObj && respawnObj->Get<GizmoObject>();
   const Node& place = marked ? *respawnObj : CourseMapInfo::Instance()->GetRandomStartPosition();
   bike.Set_Place(place.Position(), place.Rotation());
+  Progress_WheelColliderParentChage();
   fallBike = false;
   airDelayTime = 0;
   stuckWatch = {};
@@ -62,6 +63,28 @@ void RiderControll::Progress_Respawn() {
   // A jump that is cut short never reaches the landing that would do this.
   Set_JumpCamera(false);
   Progress_RespawnEffect(GetNode(), 1);
+}
+
+void RiderControll::Progress_ResetTrasnformWheelCollider() {
+  for (WheelCollider* wheel : {&bike.frontWheel, &bike.rearWheel}) wheel->GetNode().SetLocalRotation(Quat(1, 0, 0, 0));
+}
+
+void RiderControll::Progress_WheelColliderParentChage() {
+  Set_WheelParents(frontWheelObjParent.Get(), backWheelObjParent.Get());
+}
+
+void RiderControll::Progress_WheelColliderReinstatement() {
+  Set_WheelParents(frontWheelBoneFrameParent.Get(), backWheelBoneFrameParent.Get());
+}
+
+void RiderControll::Set_WheelParents(Node* front, Node* back) {
+  // A wheel outside the bike would belong to no body.
+  const auto hang = [this](WheelCollider& wheel, Node* parent) {
+    if (parent && parent->IsWithin(GetNode())) wheel.GetNode().SetParent(parent, KeepPlace::World);
+  };
+  hang(bike.frontWheel, front);
+  hang(bike.rearWheel, back);
+  Progress_ResetTrasnformWheelCollider();
 }
 
 void RiderControll::Progress_GoalIn() {

@@ -40,7 +40,11 @@ void PlayerUI::SetModeUI(RIDING_GAME_MODE mode) {
 }
 
 void PlayerUI::SetSlalomUI() {
-  if (slalomPrefab) Instantiate(slalomPrefab, "Slalom", &GetNode());
+  if (slalomPrefab) {
+    Instantiate(slalomPrefab, "Slalom", &GetNode());
+  } else {
+    Instantiate(kSlalomOverlayTemplate, &GetNode());
+  }
   SetActiveMinimap(false);
   SetTimer("00:30:00");
 }
@@ -152,6 +156,10 @@ void PlayerUI::Refresh_ActiveItemSlot() {
   const int key = ItemDB::Get_CharacterDB()->useActiveItem;
   activeItemSlot->SetActive(key != 0);
   if (key != 0) activeItem->SetSprite(TableManager::Get_ConsumableItemSpriteName(key));
+}
+
+void PlayerUI::Button_ActiveConsum() {
+  if (consumablePanel) consumablePanel->SetActive(true);
 }
 
 void PlayerUI::Button_UseActiveItem() {

@@ -26,6 +26,8 @@ class SlideGageUI;
 class TrickFeedback;
 
 inline constexpr char kSkillInputIconTemplate[] = "Prefabs/Prefab_SkillInputUI";
+// Laid over the panel in the slalom mode when the panel brings no look of its own.
+inline constexpr char kSlalomOverlayTemplate[] = "Prefabs/SlalomUI";
 
 class PlayerUI : public Component {
  public:
@@ -79,6 +81,8 @@ class PlayerUI : public Component {
   // A trick key for the racer's own skill book, as in a race between players.
   void InputSkillCode(int key);
 
+  // Opens the panel of consumables.
+  void Button_ActiveConsum();
   void Button_UseActiveItem();
   void Progress_UsePassiveItem();
   void Progress_PassiveNotShow();
@@ -104,6 +108,8 @@ class PlayerUI : public Component {
   // Shown while the gauge allows a boost.
   Handle<Node> boostReadyLook;
   Handle<Node> activeItemSlot;
+  // Optional.
+  Handle<Node> consumablePanel;
   Handle<Sprite> activeItem;
   Handle<Label> activeLabel;
   Handle<PassivePopup> passivePopup;
