@@ -200,11 +200,13 @@ TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsew
   expectBehind();
 }
 
-TEST_F(RaceFlow, TheLensWidensForAJumpAndNarrowsAfterIt) {
+TEST_F(RaceFlow, TheLensWidensForAJumpAndNarrowsAfterItWhileTheEyeClosesIn) {
   Start(FREE_MODE);
   CamBasePos& rig = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1);
   const auto lens = [] { return Camera::Main()->fieldOfView; };
+  const auto behind = [this] { return -Bike().GetNode().ToLocal(Camera::Main()->GetNode().Position()).z; };
   EXPECT_FLOAT_EQ(lens(), 25);
+  const float narrowBehind = behind();
   rig.SetJumpCam(true);
   run.Step();
   EXPECT_NEAR(lens(), 25 + 20 * 2.0f / kFramesPerSecond, 1e-3f) << "twice the frame time of the gap a frame";
@@ -212,6 +214,8 @@ TEST_F(RaceFlow, TheLensWidensForAJumpAndNarrowsAfterIt) {
   EXPECT_NEAR(lens(), 45 - 20 * std::pow(1 - 2.0f / kFramesPerSecond, 31.0f), 0.05f);
   Wait(2);
   EXPECT_NEAR(lens(), 45, 0.2f);
+  // The rider keeps the square root of the size that the wider lens would take from him.
+  EXPECT_NEAR(behind() / narrowBehind, std::sqrt(std::tan(Radians(12.5f)) / std::tan(Radians(22.5f))), 0.01f);
   rig.SetJumpCam(false);
   Wait(3);
   EXPECT_NEAR(lens(), 25, 0.2f);
