@@ -34,15 +34,13 @@ void AddRaceCameras(Node& parent) {
   Node& spot = rig.GetNode().AddChild("CamPosSpot");
   Node& node = spot.AddChild("FlexibleCam");
   Camera& camera = node.Add<Camera>();
+  // Any nearer and the depth buffer tears the stripes of a helmet and the chevrons of a sign a few metres away.
   camera.nearClip = 0.3f;
   camera.farClip = 3000;
   node.Add<Animator>(CameraMachine());
 
   FlexibleCam& flexible = node.Add<FlexibleCam>();
   flexible.parentCamPosSpot = spot;
-  // Wide and close, so that the ground rushes past and a bend can be seen into.
-  flexible.normalLens = 52;
-  flexible.wideLens = 64;
   node.Add<ChaseFraming>();
 
   rig.ownFlexibleCam = flexible;

@@ -6,6 +6,7 @@
 #include "game/dormant/race/ghost_recorder.h"
 #include "game/dormant/race/look_at_camera.h"
 #include "game/dormant/race/result_rows.h"
+#include "game/race/camera/camera_rig.h"
 #include "game/race/course/markers.h"
 #include "game/race/race_tutorial.h"
 #include "game/tables/extension_method.h"
@@ -185,7 +186,7 @@ TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsew
   const auto expectBehind = [&bike] {
     const Vec3 offset = bike.ToLocal(Camera::Main()->GetNode().Position());
     EXPECT_NEAR(offset.x, 0, 0.3f);
-    EXPECT_NEAR(offset.z, -4.8f, 1);
+    EXPECT_NEAR(offset.z, -10.7f, 1.2f);
   };
   bike.SetEuler({0, 90, 0});
   for (float metresPerFrame : {0.3f, -0.03f}) {
@@ -198,6 +199,27 @@ TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsew
   bike.SetLocalPose({0, 0, -80}, kNoRotation);
   run.Step();
   expectBehind();
+}
+
+TEST_F(RaceFlow, TheLensWidensForAJumpAndNarrowsAfterItWhileTheEyeClosesIn) {
+  Start(FREE_MODE);
+  CamBasePos& rig = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1);
+  const auto lens = [] { return Camera::Main()->fieldOfView; };
+  const auto behind = [this] { return -Bike().GetNode().ToLocal(Camera::Main()->GetNode().Position()).z; };
+  EXPECT_FLOAT_EQ(lens(), 25);
+  const float narrowBehind = behind();
+  rig.SetJumpCam(true);
+  run.Step();
+  EXPECT_NEAR(lens(), 25 + 20 * 2.0f / kFramesPerSecond, 1e-3f) << "twice the frame time of the gap a frame";
+  Wait(0.5f);
+  EXPECT_NEAR(lens(), 45 - 20 * std::pow(1 - 2.0f / kFramesPerSecond, 31.0f), 0.05f);
+  Wait(2);
+  EXPECT_NEAR(lens(), 45, 0.2f);
+  // The rider keeps the square root of the size that the wider lens would take from him.
+  EXPECT_NEAR(behind() / narrowBehind, std::sqrt(std::tan(Radians(12.5f)) / std::tan(Radians(22.5f))), 0.01f);
+  rig.SetJumpCam(false);
+  Wait(3);
+  EXPECT_NEAR(lens(), 25, 0.2f);
 }
 
 TEST_F(RaceFlow, TheSimpleChaseCameraBacksOffWithSpeedAndRisesInAJump) {

@@ -4,17 +4,26 @@
 #include "game/race/camera/camera_shot.h"
 #include "game/race/camera/flexible_cam.h"
 #include "game/race/racer.h"
+#include "game/tables/defines.h"
 
 namespace game {
 namespace {
 
 // The share of the rig's lag that stays, so that speed still pulls the rider away.
-constexpr float kKeptLag = 0.22f;
+constexpr float kKeptLag = 0.45f;
 // Of its lag in height more stays, so that a jump lifts the rider in the picture.
 constexpr float kKeptHeightLag = 0.6f;
 constexpr float kPitchRate = 1.6f;
 constexpr float kLeastPitch = -4, kMostPitch = 20;
 constexpr float kShakeSeconds = 0.4f, kShakeDegrees = 1.4f;
+// As the lens widens the eye comes in behind the rider by this power of what the rider would shrink by, so that he
+// stays large while the world around him stretches and rushes past.
+constexpr float kLensPull = 0.5f;
+
+float ClosingIn(float fieldOfView) {
+  const float normal = std::tan(Radians(Defines::CamDefine::camFieldOfView1P / 2));
+  return std::pow(normal / std::tan(Radians(fieldOfView / 2)), kLensPull);
+}
 
 }  // namespace
 
@@ -34,7 +43,8 @@ void ChaseFraming::OnLateUpdate() {
   const Vec3 racer = rig->Get_Target()->Position();
   const Vec3 anchor = racer + (rig->GetNode().Position() - racer) * Vec3(kKeptLag, kKeptHeightLag, kKeptLag);
   const Vec3 forward = FromEuler({pitch, rigAngles.y, 0}) * kForward;
-  camera.parentCamPosSpot->SetPosition(ClearOfGround(anchor - forward * behind + kUp * above));
+  const float near = ClosingIn(camera.Get_FieldOfView());
+  camera.parentCamPosSpot->SetPosition(ClearOfGround(anchor - forward * (behind * near) + kUp * above));
   GetNode().LookAt(anchor + forward * lookAhead + kUp * lookAbove);
 
   shake = MoveTowards(shake, 0, DeltaTime() / kShakeSeconds);

@@ -14,8 +14,8 @@ class ChaseFraming : public Component {
   void OnLateUpdate() override;
 
   // The eye and the point looked at, from the racer. The start shot ends on the same two.
-  float behind = 4.4f, above = 2.5f;
-  float lookAhead = 6, lookAbove = 0.75f;
+  float behind = 10, above = 3.6f;
+  float lookAhead = 5, lookAbove = 1.1f;
 
  private:
   Handle<CamBasePos> rig;

@@ -27,8 +27,7 @@ void FlexibleCam::OnLateUpdate() {
   // A shot has its own lens.
   if (!Check_IsFollowing()) return;
   GetNode().SetLocalPosition(Vec3(0));
-  selfCamera->fieldOfView =
-      FitLens(Lerp(normalLens, wideLens, InverseLerp(camFieldOfView1P, boostFieldOfView1P, fieldOfView)));
+  selfCamera->fieldOfView = FitLens(fieldOfView);
 }
 
 void FlexibleCam::SetCameraFileOfView() { wantedFieldOfView = camFieldOfView1P; }

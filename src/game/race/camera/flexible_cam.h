@@ -20,6 +20,8 @@ class FlexibleCam : public Component {
   void SetCameraFileOfView();
   void SetBoostCameraFiledOfView();
   void SetWantedFiledOfView(float degrees) { wantedFieldOfView = degrees; }
+  // The eased field of view, in degrees from bottom to top, before it is fitted to the window.
+  float Get_FieldOfView() const { return fieldOfView; }
 
   // The start shot is over: the spot takes the camera's place and the machine stops.
   void Progress_StartFollowing();
@@ -31,8 +33,6 @@ class FlexibleCam : public Component {
   PlayerNum playerNum = PlayerNum::Player_Num1;
   // The camera's parent.
   Handle<Node> parentCamPosSpot;
-  // The lens: the degrees that the picture spans at the normal and at the widest field of view.
-  float normalLens = 25, wideLens = 45;
 
  private:
   void Progress_Play(const char* onBike, const char* devitoOnBike, const char* onFoot);
