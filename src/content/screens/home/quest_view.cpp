@@ -9,6 +9,7 @@ namespace {
 using namespace theme;
 
 constexpr int kTextOk = 60001000, kTextCollect = 60001024, kTextDailyQuests = 60001064, kTextAllQuests = 60002383;
+constexpr int kTextCompleted = 60002370;
 // Each row and the bar take a whole touch; the rows end above the room arrow and left of the shelf of boxes.
 constexpr float kWidth = 480, kBarHeight = 56, kRowPitch = kTouchSize;
 // The bar's touch reaches this far below it, so the rows start there.
@@ -90,7 +91,9 @@ void AddQuestPanel(Node& slot, HomeScene& home) {
 void AddDailyFinishPopup(Node& screen, HomeScene& home) {
   const Dialog dialog = AddDialog(screen, "DailyFinishPopup", kTextAllQuests, "", kTextOk);
   DailyFinishPopup& popup = dialog.root.Add<DailyFinishPopup>();
-  AddPriceTag(dialog.body, {0, 72, 700}, "Gem", FormatText("x{0}", DailyFinishPopup::kGems), kHero);
+  // The title names the quest, so the popup says that it is done.
+  AddText(dialog.body, {0, 162, 860}, kTextCompleted, kTitle.In(kLime));
+  AddPriceTag(dialog.body, {0, 26, 700}, "Gem", FormatText("x{0}", DailyFinishPopup::kGems), kHero);
   dialog.confirm.OnClick(HANDLER(popup, Button_Close));
   home.dailyFinishPopup = popup;
   home.Set_Popup(HomePopup::DailyFinish, dialog.root, HANDLER(popup, Button_Close));
