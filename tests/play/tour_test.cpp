@@ -1,6 +1,7 @@
-// A tour of every screen and popup. At each stop the texts must fit in all languages, and the controls must stay in
-// reach on the narrowest and the widest screen. TOUR_PICTURES=FOLDER also writes a picture of each stop, and
-// TOUR_LANGUAGE=1..17 and TOUR_WIDTH=720..1260 (at a height of 540) change what the menus' pictures show.
+// A tour of every screen and popup. At each stop the texts must fit in all languages, and the controls must take a
+// finger and stay in reach on the narrowest and the widest screen. TOUR_PICTURES=FOLDER also writes a picture of each
+// stop, and TOUR_LANGUAGE=1..17 and TOUR_WIDTH=720..1260 (at a height of 540) change what the menus' pictures show.
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/home/ladder/boss_manager.h"
+#include "game/home/popups/race_ready_popup.h"
 #include "game/services/delegate_event.h"
 #include "game/services/social_manager.h"
 #include "playtest/follow_tutorials.h"
@@ -18,6 +20,8 @@ namespace playtest {
 namespace {
 
 constexpr float kHeight = 540, kUsualWidth = 960, kNarrowest = kHeight * 4 / 3, kWidest = kHeight * 21 / 9;
+// The least that a control must measure each way on the canvas.
+constexpr float kFingerSize = 96;
 constexpr int kHelmet = 42020403, kSpareHelmet = 42020301, kLockedHelmet = 42020601, kFrame = 41020403;
 
 int Asked(const char* variable, int usual) {
@@ -34,6 +38,12 @@ class Tour : public HomeTest {
     Launch({.run = {.screenSize = size}, .returning = true});
     Do("until reachable Button_LoadNextScene");
     Speak(static_cast<ELANGUAGE>(Asked("TOUR_LANGUAGE", static_cast<int>(ELANGUAGE::ENText))));
+  }
+  // The new run speaks what its save says, so the tour's language is set again.
+  void RelaunchUntilNotice() {
+    const ELANGUAGE spoken = ItemDB::userData().language;
+    Do("relaunch\nuntil visible SaveNotice within 10");
+    Speak(spoken);
   }
   void StartAtHome() {
     Start();
@@ -99,8 +109,12 @@ class Tour : public HomeTest {
       controls.emplace_back(*item.node);
       if (!item.node->GetInParents<Canvas>()) continue;
       const Rect own = item.area->LocalRect();
-      const Vec2 low = CanvasToScreen(Vec2(item.node->ToWorld(Vec3(own.min, 0))));
-      const Vec2 high = CanvasToScreen(Vec2(item.node->ToWorld(Vec3(own.max, 0))));
+      const Vec2 canvasLow(item.node->ToWorld(Vec3(own.min, 0))), canvasHigh(item.node->ToWorld(Vec3(own.max, 0)));
+      const Vec2 extent = glm::abs(canvasHigh - canvasLow);
+      if (std::min(extent.x, extent.y) < kFingerSize - 0.5f) {
+        Complain(*item.node, fmt::format("is smaller than a finger: {:.0f} by {:.0f}", extent.x, extent.y));
+      }
+      const Vec2 low = CanvasToScreen(canvasLow), high = CanvasToScreen(canvasHigh);
       const Rect screen{Vec2(-1), ScreenSize() + 1.0f};
       const bool isCover = std::abs(high.x - low.x) >= kNarrowest;
       if (!isCover && !(screen.Contains(low) && screen.Contains(high))) {
@@ -166,6 +180,11 @@ TEST_F(Tour, Home) {
     Rider().Add_StatisticsValue(goal->questData.id, goal->Get_QuestGoal());
   }
   Stop("quests_done", "tap Quests/0/Button_ObtainReward", 1);
+  Stop("quests_collected",
+       "tap Quests/1/Button_ObtainReward\ntap Quests/2/Button_ObtainReward\ntap Quests/3/Button_ObtainReward", 1);
+  // Nothing in the house opens it yet, so the tour does.
+  Home().Init_DailyFinishPopup();
+  Stop("all_quests", "until visible DailyFinishPopup");
 }
 
 TEST_F(Tour, Menus) {
@@ -184,7 +203,9 @@ TEST_F(Tour, Menus) {
   Stop("backup", "tap OpenCloudBKPopup");
   Stop("restore", "tap ClosePopup\ntap OpenCloudRestorePopup");
   Stop("no_backup", "tap CloudRestore");
-  Do("until hidden CloudNotice\ngo home");
+  Stop("backed_up", "until hidden CloudNotice\ntap OpenCloudBKPopup\ntap CloudSaveN");
+  Stop("restarting", "tap OpenCloudRestorePopup\ntap CloudRestore\nuntil visible RestartCover", 0.5f);
+  Do("until scene TitleScene within 10\ngo home");
   SocialReportInfo::Progress_WorldClearReport(83'450, kFirstRungBossId);
   SocialReportInfo::Progress_ShowLeaderboardUI();
   Stop("leaderboards", "until visible ServiceView");
@@ -212,7 +233,8 @@ TEST_F(Tour, Inventory) {
   ItemDB::Set_ObtainItem(ITEM_MATERIAL::ENCHANTITEM_09_PLASTIC_PANEL, 9);
   for (int id : {22000000, 22000012}) ItemDB::Progress_ObtainConsumableItem(id, 2);
   const auto pick = [](int item) { return fmt::format("\ntap {}/Face/Button_ItemClick", item); };
-  Stop("wear", "tap Button_Inventory\nuntil scene InventoryScene\nwait 1" + pick(kHelmet));
+  Stop("help", "tap Button_Inventory\nuntil scene InventoryScene\nwait 1\ntap OpenHelpPopup");
+  Stop("wear", "back\nwait 0.5" + pick(kHelmet));
   Stop("upgrade", "tap Button_Upgrade\ntap ButtonPress_AddEnchantItem");
   Stop("dismantle", "tap Button_Disassemble\nwait 0.5" + pick(kSpareHelmet));
   Stop("bike", "back\ntap Button_Bike\nwait 0.5" + pick(kFrame), 1.5f);
@@ -254,6 +276,42 @@ TEST_F(Tour, Racing) {
   Stop("locked_boss", "tap Button_NextBoss", 1);
   Stop("versus", "tap Button_PrevBoss\ntap startButton\nuntil scene WorldGrandFrixVSScene", 1.5f);
   Stop("defeat", "until reachable Button_GoHome within 200", 1);
+}
+
+TEST_F(Tour, Results) {
+  StartAtHome();
+  const std::string race = "tap startButton\nuntil stat race.riding == true within 60\n";
+  const std::string result = "\nuntil reachable Button_GoHome within 200";
+  Stop("campaign_second", "tap Button_Race\n" + race + "ride novice" + result, 1.5f);
+  Do("expect stat race.rank == 2");
+  // Who stops riding is out of the race once the others are home.
+  Stop("campaign_lost",
+       "tap Button_ReStart\nuntil stat race.riding == true within 60\nride novice until stat race.clock_ms > 20000" +
+           result,
+       1.5f);
+  Do("expect stat race.retired == true");
+  Stop("boss_won",
+       "go home\ntap Button_WorldGrand\ntap Button_NextTutorial\n" + race + "ride expert\nuntil visible WorldResult",
+       1);
+  Do("expect stat race.rank == 1");
+  Stop("boss_prize", "until reachable Button_GoHome", 1.5f);
+  ReachLevel(FreeModePopup::kFirstLevel);
+  Stop("free_standings", "tap Button_JustRace\n" + race + "ride expert\nuntil visible FreeResult", 1);
+  Stop("free_record", "until reachable Button_GoHome", 1.5f);
+}
+
+// What the player is told at the launch after the save files were damaged on the disk.
+TEST_F(Tour, DamagedSave) {
+  StartAtHome();
+  Do("until stat saves >= 1");
+  const std::string files = session->DataFolder() + "/files/";
+  std::ofstream(files + "Player.json") << "damaged";
+  RelaunchUntilNotice();
+  Stop("save_repaired", "wait 0", 1);
+  Do("until hidden SaveNotice within 10\ngo home\nuntil stat saves >= 1");
+  for (const char* name : {"Player.json", "Player.json.bak"}) std::ofstream(files + name) << "damaged";
+  RelaunchUntilNotice();
+  Stop("save_lost", "wait 0", 1);
 }
 
 }  // namespace

@@ -52,17 +52,18 @@ void AddSmallButtons(Node& topRight, HomeScene& home) {
                              add("icon:crown", HANDLER(home, Button_MonthEvent), kPass).GetNode()};
 }
 
-// Names the room that lies on its side.
+// Names the room that lies on its side. Low enough to leave the daily quests room to drop.
 void AddRoomArrow(HomeScene& home, PSKEY_LIST turn, Handler onClick) {
+  constexpr float kHeight = 104;
   const bool isLeft = turn == PSKEY_LIST::PSKEY_L1;
   const float side = isLeft ? -1 : 1;
   Node& place = AddEdge(*home.swipeArrow, isLeft ? edge::kLeft : edge::kRight);
-  Button& button = AddTapArea(place, {-side * 88, -70, 176, 150}, std::move(onClick));
+  Button& button = AddTapArea(place, {-side * 88, -186, 176, kHeight}, std::move(onClick));
   button.key = isLeft ? Key::Left : Key::Right;
   // A tab that reaches past the screen's edge.
-  AddBox(button, {side * 30, 0, 220, 128}, kPlate, 28);
-  Sprite& icon = AddImage(button, {-side * 18, 18, 60}, "");
-  TextLabel& name = AddText(button, {-side * 18, -34, 112, 40}, "", kCaption.In(kWhite));
+  AddBox(button, {side * 30, 0, 220, kHeight}, kPlate, 28);
+  Sprite& icon = AddImage(button, {-side * 18, 15, 54}, "");
+  TextLabel& name = AddText(button, {-side * 18, -30, 112, 36}, "", kCaption.In(kWhite));
   Node& arrow = AddImage(button, {0, 0, 40}, isLeft ? "ArrowLeft" : "ArrowRight").GetNode();
   arrow.Add<PositionTween>(kRight * (side * 54), kRight * (side * 64), 0.7f)
       .Easing(Ease::InOutSine)
@@ -84,8 +85,9 @@ void AddRoomArrows(Node& screen, HomeScene& home) {
   AddRoomArrow(home, PSKEY_LIST::PSKEY_R1, HANDLER(home, Button_RoomRight));
 }
 
+// Above the training cards, and left of the room arrow.
 void AddGymLabel(Node& bottomRight, HomeScene& home) {
-  Sprite& label = Hidden(Named("GymLabel", AddSlantedBox(bottomRight, {-kMargin - 270, 312, 530, 48}, kPlate, 10)));
+  Sprite& label = Hidden(Named("GymLabel", AddSlantedBox(bottomRight, {-kMargin - 440, 312, 530, 48}, kPlate, 10)));
   AddImage(label, {-232, 0, 24}, "Icon_Gym_Fill");
   AddText(label, {16, 0, 460}, kTextGymRule, kCaption.In(kWhite).Scaled(0.9f));
   PopIn(label);

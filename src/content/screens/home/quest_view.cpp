@@ -9,8 +9,11 @@ namespace {
 using namespace theme;
 
 constexpr int kTextOk = 60001000, kTextCollect = 60001024, kTextDailyQuests = 60001064, kTextAllQuests = 60002383;
-// All four rows end above the room arrow and left of the shelf of boxes.
-constexpr float kWidth = 480, kBarHeight = 56, kRowPitch = 72;
+constexpr int kTextCompleted = 60002370;
+// Each row and the bar take a whole touch; the rows end above the room arrow and left of the shelf of boxes.
+constexpr float kWidth = 480, kBarHeight = 56, kRowPitch = kTouchSize;
+// The bar's touch reaches this far below it, so the rows start there.
+constexpr float kBarReach = (kTouchSize - kBarHeight) / 2;
 constexpr int kRows = kDailyQuestCount + 1;
 
 // Outside the rows' clip, so that it can leave it.
@@ -24,34 +27,34 @@ RewardCell& AddFlyingReward(Node& slot, Vec2 from) {
 }
 
 QuestCell& AddRow(Node& rows, int index, float y) {
-  constexpr Spot kWhole{0, 0, kWidth, kRowPitch - 4};
-  constexpr float kRewardX = 44 - kWidth / 2, kTextX = 92 - kWidth / 2, kRight = kWidth / 2 - 16;
+  constexpr Spot kWhole{0, 0, kWidth, kRowPitch - 6};
+  constexpr float kRewardX = 46 - kWidth / 2, kTextX = 100 - kWidth / 2, kRight = kWidth / 2 - 16;
   Sprite& row = Named(std::to_string(index), AddBox(rows, {0, y, kWhole.width, kWhole.height}, kSlate, 14));
   QuestCell& cell = row.GetNode().Add<QuestCell>();
   cell.normalFontColor = kWhite;
   cell.canObtainFontColor = kLime;
   cell.obtainedFontColor = kMuted;
-  AddBox(row, {kRewardX, 0, 80, kWhole.height - 8}, index == kDailyQuestCount ? kPink.Shaded(0.45f) : kCard, 10);
-  cell.rewardSprite = AddImage(row, {kRewardX, 8, 42}, "");
-  cell.rewardLabel = AddText(row, {kRewardX, -17, 76}, "", kNumber.Scaled(0.58f).Outlined());
+  AddBox(row, {kRewardX, 0, 80, kWhole.height - 10}, index == kDailyQuestCount ? kPink.Shaded(0.45f) : kCard, 10);
+  cell.rewardSprite = AddImage(row, {kRewardX, 11, 50}, "");
+  cell.rewardLabel = AddText(row, {kRewardX, -24, 76}, "", kNumber.Scaled(0.62f).Outlined());
   const TextStyle words = kCaption.Left();
-  cell.infomationLabel = AddText(row, {kTextX, 0, 256, 66}, "", words);
+  cell.infomationLabel = AddText(row, {kTextX, 0, 240, 82}, "", words);
   cell.afterClearLabel = AddText(row, {kTextX, 0, 300}, "", words);
   cell.goalInfoLabel = AddText(row, {kRight, 0, 110}, "", kNumber.Scaled(0.8f).Right());
-  cell.clearPanel = Named("Clear", AddImage(row, {kRight - 20, 0, 42}, "Disc", kGreen)).GetNode();
-  AddImage(*cell.clearPanel, {0, 0, 26}, "Check", kInk);
+  cell.clearPanel = Named("Clear", AddImage(row, {kRight - 22, 0, 48}, "Disc", kGreen)).GetNode();
+  AddImage(*cell.clearPanel, {0, 0, 30}, "Check", kInk);
 
   cell.rewardActivePanel = AddOutline(row, kWhole, kLime, 14).GetNode();
   Blink(*cell.rewardActivePanel);
   Button& collect = AddTapArea(row, kWhole, HANDLER(cell, Button_ObtainReward));
   collect.size.y = kRowPitch;
-  AddTag(collect, {kRight - 52, 0, 120, 48}, kTextCollect, kLime);
+  AddTag(collect, {kRight - 56, 0, 128, 56}, kTextCollect, kLime);
   cell.obtainReward = collect.GetNode();
   return cell;
 }
 
 void AddBar(Node& slot, QuestPanel& panel) {
-  Toggle& bar = AddGroup(slot, "", {0, 0, kWidth, kBarHeight}).Add<Toggle>(Vec2(kWidth, kRowPitch));
+  Toggle& bar = AddGroup(slot, "", {0, 0, kWidth, kBarHeight}).Add<Toggle>(Vec2(kWidth, kTouchSize));
   bar.OnClick(HANDLER(panel, Toggle_DailyDrop));
   bar.pressedScale = 0.97f;
   AddBox(bar, {0, 0, kWidth, kBarHeight}, kCard, 14).bottomShade = kWhite.Shaded(0.75f);
@@ -66,7 +69,7 @@ void AddBar(Node& slot, QuestPanel& panel) {
 }  // namespace
 
 void AddQuestPanel(Node& slot, HomeScene& home) {
-  constexpr float kHeight = kRows * kRowPitch;
+  constexpr float kHeight = kBarReach + kRows * kRowPitch + 2;
   QuestPanel& panel = slot.Add<QuestPanel>();
   const float middle = -(kBarHeight + kHeight) / 2 - 2;
   Node& window = slot.AddChild("Window", kUp * middle);
@@ -77,9 +80,9 @@ void AddQuestPanel(Node& slot, HomeScene& home) {
   AddBox(rows, {0, 0, kWidth + 8, kHeight}, kInk, 16);
   AddBar(slot, panel);
   for (int i = 0; i < kRows; ++i) {
-    const float y = ((kRows - 1) / 2.0f - i) * kRowPitch;
+    const float y = kHeight / 2 - kBarReach - (i + 0.5f) * kRowPitch;
     QuestCell& cell = AddRow(rows, i, y);
-    cell.flyingReward = AddFlyingReward(slot, {44 - kWidth / 2, middle + y});
+    cell.flyingReward = AddFlyingReward(slot, {46 - kWidth / 2, middle + y});
     panel.dailyCells.push_back(cell);
   }
   home.questPanel = panel;
@@ -88,7 +91,9 @@ void AddQuestPanel(Node& slot, HomeScene& home) {
 void AddDailyFinishPopup(Node& screen, HomeScene& home) {
   const Dialog dialog = AddDialog(screen, "DailyFinishPopup", kTextAllQuests, "", kTextOk);
   DailyFinishPopup& popup = dialog.root.Add<DailyFinishPopup>();
-  AddPriceTag(dialog.body, {0, 72, 700}, "Gem", FormatText("x{0}", DailyFinishPopup::kGems), kHero);
+  // The title names the quest, so the popup says that it is done.
+  AddText(dialog.body, {0, 162, 860}, kTextCompleted, kTitle.In(kLime));
+  AddPriceTag(dialog.body, {0, 26, 700}, "Gem", FormatText("x{0}", DailyFinishPopup::kGems), kHero);
   dialog.confirm.OnClick(HANDLER(popup, Button_Close));
   home.dailyFinishPopup = popup;
   home.Set_Popup(HomePopup::DailyFinish, dialog.root, HANDLER(popup, Button_Close));
