@@ -25,10 +25,6 @@ Node::~Node() {
   }
 }
 
-void Node::SetLayerOfTree(int value) {
-  VisitTree(Search::IncludeInactive, [value](Node& node) { node.layer = value; });
-}
-
 Node& Node::AddChild(std::string childName, Vec3 position) {
   Node& child = *children.emplace_back(new Node(std::move(childName)));
   child.parent = this;
