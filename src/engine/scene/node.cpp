@@ -19,6 +19,7 @@ Node& CreateNode(std::string name) { return RunWide<Scenes>().ActiveRoot().AddCh
 Node::~Node() {
   ExpireHandles();
   for (Node* child : std::exchange(children, {})) delete child;
+  // The last added goes first, and leaves the list before it ends, so that no destructor finds a half-gone neighbour.
   while (!components.empty()) {
     const auto last = std::move(components.back());
     components.pop_back();
