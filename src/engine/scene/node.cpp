@@ -96,7 +96,7 @@ void Node::SpreadActivity() {
   activeInScene = active;
   for (const auto& component : components) {
     if (!active) component->StopAllRoutines();
-    RunWide<Hooks>().Touch(*component);
+    RunWide<Hooks>().Recheck(*component);
   }
   for (Node* child : children) child->SpreadActivity();
 }
@@ -119,7 +119,7 @@ void Node::Attach(std::unique_ptr<Component> component, Component::Life life) {
   component->attachedTo = this;
   component->life = life;
   const BuildScope scope;
-  RunWide<Hooks>().Touch(*components.emplace_back(std::move(component)));
+  RunWide<Hooks>().Recheck(*components.emplace_back(std::move(component)));
 }
 
 void Node::SetLocalPose(Vec3 position, Quat rotation) {
