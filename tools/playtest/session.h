@@ -62,7 +62,6 @@ class Session {
 
   // One picture, drawn to its end.
   void Draw();
-  void SetDrawEveryFrame(bool draw) { options.drawEveryFrame = draw; }
   void Shot(const std::string& path);
   AudioClip Recording() const { return MakeAudioClip(2, recording); }
 

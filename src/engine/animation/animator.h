@@ -44,7 +44,6 @@ class Animator : public Component {
   // During a cross-fade, the state that is fading in.
   StateInfo State() const;
   bool IsIn(std::string_view state) const { return State().name == state; }
-  bool IsFading() const { return playing.size() > 1; }
 
   // Calls `method` whenever a clip or state passes an event of that name.
   template <class Owner, class Base>

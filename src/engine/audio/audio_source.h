@@ -29,17 +29,13 @@ class AudioSource : public Component {
   // Whether `clip` is playing. Told by the run's clock, so it is the same with and without an audio device.
   bool IsPlaying() const;
 
-  float Volume() const { return controls.volume; }
   void SetVolume(float volume);
-  void SetPitch(float pitch);
-  void SetPaused(bool paused);
 
  private:
   Mixer& mixer = RunWide<Mixer>();
   Mixer::Group group = mixer.NewGroup();
   Mixer::Controls controls;
   double playsUntil = 0;
-  double pausedAt = 0;
 };
 
 inline float ListenerVolume() { return RunWide<Mixer>().MasterVolume(); }

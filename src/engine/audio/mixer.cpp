@@ -57,26 +57,19 @@ void Mixer::Mix(std::span<float> stereo) {
 void Mixer::AddVoice(Voice& voice, std::span<float> stereo) const {
   const AudioClip& clip = *voice.clip;
   const std::size_t length = clip.FrameCount();
-  const bool halting = voice.stopping || voice.controls.paused;
-  const float target = halting ? 0 : voice.gain * voice.controls.volume * masterVolume;
+  const float target = voice.stopping ? 0 : voice.gain * voice.controls.volume * masterVolume;
   for (std::size_t out = 0; out + 1 < stereo.size() && !voice.ended; out += 2) {
     voice.level = MoveTowards(voice.level, target, kLevelStep);
-    if (halting && voice.level == 0) {
-      voice.ended = voice.stopping;
+    if (voice.stopping && voice.level == 0) {
+      voice.ended = true;
       return;
     }
-    const auto here = static_cast<std::size_t>(voice.position);
-    const std::size_t next = here + 1 < length ? here + 1 : voice.loop ? 0 : here;
-    const auto between = static_cast<float>(voice.position - here);
     for (int side = 0; side < 2; ++side) {
-      const int channel = side % clip.channels;
-      const float sample = engine::Mix<float>(clip.samples[here * clip.channels + channel],
-                                              clip.samples[next * clip.channels + channel], between);
+      const float sample = clip.samples[voice.position * clip.channels + side % clip.channels];
       stereo[out + side] += sample * voice.level / 32768;
     }
-    voice.position += voice.controls.pitch;
-    if (voice.position >= length) {
-      voice.position = std::fmod(voice.position, length);
+    if (++voice.position == length) {
+      voice.position = 0;
       voice.ended = !voice.loop;
     }
   }

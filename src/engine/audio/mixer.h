@@ -17,8 +17,6 @@ class Mixer {
   using Group = std::uint32_t;
   struct Controls {
     float volume = 1;
-    float pitch = 1;
-    bool paused = false;
   };
 
   Mixer();
@@ -44,7 +42,8 @@ class Mixer {
     bool loop;
     float gain;
     float level;
-    double position = 0;
+    // The next frame of the clip to play.
+    std::size_t position = 0;
     bool stopping = false;
     bool ended = false;
   };

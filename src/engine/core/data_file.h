@@ -38,7 +38,6 @@ class DataLine {
   Color HexColor();
   void ExpectEnd() const;
 
-  int LineNumber() const { return number; }
   [[noreturn]] void Fail(std::string_view reason) const;
 
  private:

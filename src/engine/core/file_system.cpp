@@ -31,6 +31,11 @@ class OpenFile {
 
 }  // namespace
 
+std::string ParentFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool DiskFileSystem::Exists(const std::string& path) {
   if (access(path.c_str(), F_OK) == 0) return true;
   if (!IsMissing(errno)) Fail("look for", path);
@@ -71,8 +76,7 @@ void DiskFileSystem::Remove(const std::string& path) {
 
 void DiskFileSystem::CreateFolders(const std::string& folder) {
   if (Exists(folder)) return;
-  const std::size_t slash = folder.rfind('/');
-  const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+  const std::string parent = ParentFolder(folder);
   if (parent != folder) CreateFolders(parent);
   if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) Fail("create", folder);
   SyncFolder(parent);

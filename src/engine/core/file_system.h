@@ -16,6 +16,9 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The folder that holds `path`: "." for a bare name, "/" for one at the top.
+std::string ParentFolder(const std::string& path);
+
 // Every operation throws a FileError when it fails.
 class FileSystem {
  public:

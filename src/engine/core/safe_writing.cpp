@@ -28,8 +28,7 @@ bool EndsWithHex(std::string_view bytes, std::string_view hex) {
 }  // namespace
 
 void ReplaceFile(FileSystem& files, const std::string& path, std::string_view bytes) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string folder = ParentFolder(path);
   files.CreateFolders(folder);
   files.Write(Staged(path), bytes);
   files.Rename(Staged(path), path);

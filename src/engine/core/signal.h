@@ -30,13 +30,6 @@ class Signal {
     for (auto& slot : slots) slot->owner = nullptr;
   }
 
-  bool HasSubscribers() const {
-    for (const auto& slot : slots) {
-      if (slot->owner) return true;
-    }
-    return false;
-  }
-
   // Calls the subscribers in the order they came. One that joins meanwhile is first called the next time.
   void Emit(Args... args) {
     ++emitting;

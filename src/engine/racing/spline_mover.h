@@ -13,7 +13,6 @@ class SplineMover : public Component {
   Signal<> onArrived;
 
   void StartMoving(WaypointCircuit& along);
-  void StopMoving() { moving = false; }
   bool IsMoving() const { return moving; }
   // The last waypoint passed.
   int WaypointIndex() const { return path ? path->WaypointIndexAt(distance) : 0; }

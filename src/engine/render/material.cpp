@@ -15,11 +15,6 @@ Color Material::*FindColor(std::string_view property) {
 
 }  // namespace
 
-Color Material::GetColor(std::string_view property) const {
-  const auto member = FindColor(property);
-  return member ? this->*member : kWhite;
-}
-
 void Material::SetColor(std::string_view property, Color value) {
   if (const auto member = FindColor(property)) this->*member = value;
 }

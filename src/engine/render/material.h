@@ -37,7 +37,6 @@ struct Material {
   std::shared_ptr<Texture> texture;
 
   // "_Color", "_HColor" (lit) and "_SColor" (shadow). Any other name is a logged error.
-  Color GetColor(std::string_view property) const;
   void SetColor(std::string_view property, Color value);
 
   bool operator==(const Material&) const = default;

@@ -81,17 +81,6 @@ void MeshData::Append(const MeshData& other, const Mat4& place) {
 
 void MeshData::Transform(const Mat4& place) { Move(vertices, indices, place); }
 
-void MeshData::MakeFaceted() {
-  std::vector<Vertex> corners;
-  corners.reserve(indices.size());
-  for (std::uint32_t& index : indices) {
-    corners.push_back(vertices[index]);
-    index = corners.size() - 1;
-  }
-  vertices = std::move(corners);
-  SmoothNormals();
-}
-
 void MeshData::SmoothNormals() {
   for (Vertex& vertex : vertices) vertex.normal = Vec3(0);
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

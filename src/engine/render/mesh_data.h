@@ -58,8 +58,6 @@ struct MeshData {
   void Append(const MeshData& other, const Mat4& place = Mat4(1));
   // Moves the vertices and leaves the bones. A mirrored mesh keeps its outside out.
   void Transform(const Mat4& place);
-  // Gives each triangle corners of its own, with the triangle's normal.
-  void MakeFaceted();
   // Gives each vertex the mean normal of the triangles that use it.
   void SmoothNormals();
 };

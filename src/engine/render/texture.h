@@ -44,6 +44,4 @@ class Texture {
   mutable unsigned name = 0;
 };
 
-using SharedTexture = std::shared_ptr<Texture>;
-
 }  // namespace engine

@@ -10,7 +10,7 @@ void Component::SetEnabled(bool value) {
   enabledSelf = value;
   if (!attachedTo) return;
   const BuildScope scope;
-  RunWide<Hooks>().Touch(*this);
+  RunWide<Hooks>().Recheck(*this);
 }
 
 void Component::RemoveFromNode() { RunWide<Hooks>().Doom(*this); }

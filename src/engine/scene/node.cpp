@@ -19,14 +19,11 @@ Node& CreateNode(std::string name) { return RunWide<Scenes>().ActiveRoot().AddCh
 Node::~Node() {
   ExpireHandles();
   for (Node* child : std::exchange(children, {})) delete child;
+  // The last added goes first, and leaves the list before it ends, so that no destructor finds a half-gone neighbour.
   while (!components.empty()) {
     const auto last = std::move(components.back());
     components.pop_back();
   }
-}
-
-void Node::SetLayerOfTree(int value) {
-  VisitTree(Search::IncludeInactive, [value](Node& node) { node.layer = value; });
 }
 
 Node& Node::AddChild(std::string childName, Vec3 position) {
@@ -99,7 +96,7 @@ void Node::SpreadActivity() {
   activeInScene = active;
   for (const auto& component : components) {
     if (!active) component->StopAllRoutines();
-    RunWide<Hooks>().Touch(*component);
+    RunWide<Hooks>().Recheck(*component);
   }
   for (Node* child : children) child->SpreadActivity();
 }
@@ -122,7 +119,7 @@ void Node::Attach(std::unique_ptr<Component> component, Component::Life life) {
   component->attachedTo = this;
   component->life = life;
   const BuildScope scope;
-  RunWide<Hooks>().Touch(*components.emplace_back(std::move(component)));
+  RunWide<Hooks>().Recheck(*components.emplace_back(std::move(component)));
 }
 
 void Node::SetLocalPose(Vec3 position, Quat rotation) {

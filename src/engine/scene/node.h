@@ -36,7 +36,6 @@ class Node : public Tracked {
   std::string tag;
   // 0 to 31. A new child starts on its parent's layer.
   int layer = 0;
-  void SetLayerOfTree(int value);
 
   // The tree. A node at the top of its scene has no parent.
   Node* Parent() const { return parent && parent->parent ? parent : nullptr; }

@@ -24,6 +24,8 @@ Run::Run(RunOptions runOptions)
 Run::~Run() {
   Get<Scenes>().UnloadEverything();
   Get<Scheduler>().Clear();
+  // In reverse order of making. Each leaves the list before it ends, and the index by type only once it has gone, so
+  // that while it ends it can still reach itself and those made before it.
   while (!owned.empty()) {
     Owned last = std::move(owned.back());
     owned.pop_back();

@@ -84,6 +84,7 @@ void Scenes::Build(const SceneLoad& load) {
 
 void Scenes::UnloadFrom(std::size_t firstRoot) {
   for (std::size_t i = roots.size(); i-- > firstRoot;) Hooks::EndTree(*roots[i]);
+  // As in a node: the last first, each out of the list before it ends.
   while (roots.size() > firstRoot) {
     const auto last = std::move(roots.back());
     roots.pop_back();

@@ -69,10 +69,6 @@ Tween& StartTween(const Tracked& owner, float seconds, std::function<void(float)
   return RunWide<Scheduler>().Add(std::make_unique<Tween>(owner, seconds, std::move(apply)));
 }
 
-Tween& TweenValue(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> apply) {
-  return StartTween(owner, seconds, [=](float t) { apply(t == 1 ? to : Mix(from, to, t)); });
-}
-
 Tween& TweenPosition(Node& node, Vec3 to, float seconds) {
   return TweenVector(node, &Node::SetPosition, node.Position(), to, seconds);
 }
@@ -83,11 +79,6 @@ Tween& TweenLocalPosition(Node& node, Vec3 to, float seconds) {
 
 Tween& TweenScale(Node& node, Vec3 to, float seconds) {
   return TweenVector(node, &Node::SetLocalScale, node.LocalScale(), to, seconds);
-}
-
-Tween& TweenLocalRotation(Node& node, Quat to, float seconds) {
-  return StartTween(node, seconds,
-                    [&node, from = node.LocalRotation(), to](float t) { node.SetLocalRotation(Slerp(from, to, t)); });
 }
 
 Tween& TweenPath(Node& node, std::vector<Vec3> points, float seconds) {

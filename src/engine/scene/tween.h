@@ -43,12 +43,10 @@ class Tween : public Task {
 
 // Calls `apply` once a frame with the eased progress, last with exactly 1.
 Tween& StartTween(const Tracked& owner, float seconds, std::function<void(float)> apply);
-Tween& TweenValue(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> apply);
 
 // These start from where the node is now, and belong to it.
 Tween& TweenPosition(Node& node, Vec3 to, float seconds);
 Tween& TweenLocalPosition(Node& node, Vec3 to, float seconds);
-Tween& TweenLocalRotation(Node& node, Quat to, float seconds);
 Tween& TweenScale(Node& node, Vec3 to, float seconds);
 // Moves along a smooth curve through world `points`, spending time on each leg in proportion to its length.
 Tween& TweenPath(Node& node, std::vector<Vec3> points, float seconds);

@@ -85,8 +85,6 @@ Rect Describe(const Placement& placed, VisibleItem& item) {
 
 TouchArea* TouchTarget(Vec2 pixel) { return TargetAmong(CollectPlacements(), pixel); }
 
-bool IsOverInterface(Vec2 pixel) { return AreaAt(CollectPlacements(), ScreenToCanvas(pixel)) != nullptr; }
-
 std::vector<VisibleItem> VisibleItems() {
   std::vector<VisibleItem> items;
   for (Pickable* pickable : RunWide<UiSystem>().pickables) {

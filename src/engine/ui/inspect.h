@@ -10,8 +10,6 @@ namespace engine {
 
 // What takes a touch at that pixel: the topmost area of the interface, else the nearest Pickable, else null.
 TouchArea* TouchTarget(Vec2 pixel);
-// A widget, not the world, takes a touch there.
-bool IsOverInterface(Vec2 pixel);
 
 // One node that shows or takes something. Members that do not apply are empty.
 struct VisibleItem {

@@ -19,6 +19,8 @@ void MoveTo(Node& node, Vec2 position) {
   if (Vec2(node.LocalPosition()) != position) node.SetLocalPosition(Vec3(position, 0));
 }
 
+bool IsCell(const Node& child) { return child.IsActiveSelf() && !child.IsDoomed(); }
+
 }  // namespace
 
 void LayoutRule::OnShow() {
@@ -40,8 +42,6 @@ void Stretch::Arrange() {
   if (axes & kWidth) widget->size.x = room.x;
   if (axes & kHeight) widget->size.y = room.y;
 }
-
-static bool IsCell(const Node& child) { return child.IsActiveSelf() && !child.IsDoomed(); }
 
 std::vector<Node*> Grid::Cells() const {
   std::vector<Node*> cells = GetNode().Children();

@@ -71,7 +71,6 @@ void ScrollView::MoveTo(float position) {
   if (position == Position()) return;
   const Vec3 at = content->LocalPosition();
   content->SetLocalPosition(axis == Axis::Horizontal ? Vec3(position, at.y, 0) : Vec3(at.x, -position, 0));
-  onScrolled.Emit();
 }
 
 float ScrollView::Offset() const { return home.value_or(Position()) - Position(); }

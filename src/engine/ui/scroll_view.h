@@ -44,7 +44,6 @@ class ScrollView : public TouchArea {
 
   bool IsDragged() const { return dragged; }
   bool IsMoving() const { return dragged || target || velocity != 0; }
-  Signal<> onScrolled;
 
   // The part of a canvas movement that runs towards the content's end.
   float Along(Vec2 movement) const { return axis == Axis::Horizontal ? movement.x : -movement.y; }

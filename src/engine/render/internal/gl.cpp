@@ -9,9 +9,17 @@ namespace {
 
 constexpr char kPreamble[] = "#version 300 es\nprecision highp float;\n";
 
-[[noreturn]] void Refuse(std::string_view log) {
+// Shaders and programs report alike: a status, and a log that says why it failed.
+template <void (*GetStatus)(GLuint, GLenum, GLint*), void (*GetLog)(GLuint, GLsizei, GLsizei*, GLchar*)>
+void RefuseUnless(GLuint object, GLenum status) {
+  GLint succeeded = 0;
+  GetStatus(object, status, &succeeded);
+  if (succeeded) return;
+  char log[512] = "";
+  GetLog(object, sizeof log, nullptr, log);
+  const std::string_view reason = log;
   throw StartupError(
-      fmt::format("the graphics driver refused a shader; try updating it ({})", log.substr(0, log.find('\n'))));
+      fmt::format("the graphics driver refused a shader; try updating it ({})", reason.substr(0, reason.find('\n'))));
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -19,13 +27,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
   const char* pieces[] = {kPreamble, source.c_str()};
   glShaderSource(shader, 2, pieces, nullptr);
   glCompileShader(shader);
-  GLint compiled = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (!compiled) {
-    char log[512] = "";
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    Refuse(log);
-  }
+  RefuseUnless<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS);
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
@@ -36,13 +38,7 @@ GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmen
   Attach(name, GL_VERTEX_SHADER, vertexSource);
   Attach(name, GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(name);
-  GLint linked = 0;
-  glGetProgramiv(name, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    char log[512] = "";
-    glGetProgramInfoLog(name, sizeof log, nullptr, log);
-    Refuse(log);
-  }
+  RefuseUnless<glGetProgramiv, glGetProgramInfoLog>(name, GL_LINK_STATUS);
 }
 
 void GlProgram::BindBlock(const char* block, GLuint binding) const {

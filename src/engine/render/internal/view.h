@@ -43,7 +43,7 @@ struct View {
 // The uniform block "View" that all shaders share.
 struct ViewBlock {
   static constexpr unsigned kBinding = 0;
-  // Declares the block and SkyColor(direction).
+  // Declares the block, SkyColor(direction) and FogAt(distance).
   static const char* const kGlsl;
 
   explicit ViewBlock(const View& view);

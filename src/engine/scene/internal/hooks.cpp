@@ -6,16 +6,16 @@ namespace engine {
 
 void Hooks::EndBuild(bool completed) {
   if (--buildDepth > 0) return;
-  const std::size_t first = settling, end = touched.size();
+  const std::size_t first = settling, end = toRecheck.size();
   settling = end;
   // Every created hook comes before any show hook, so that a show hook finds its neighbours set up.
   for (std::size_t i = first; completed && i < end; ++i) {
-    if (touched[i]) Create(*touched[i]);
+    if (toRecheck[i]) Create(*toRecheck[i]);
   }
   for (std::size_t i = first; completed && i < end; ++i) {
-    if (touched[i]) ShowOrHide(*touched[i]);
+    if (toRecheck[i]) ShowOrHide(*toRecheck[i]);
   }
-  touched.resize(first);
+  toRecheck.resize(first);
   settling = first;
 }
 

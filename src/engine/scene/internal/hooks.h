@@ -13,7 +13,7 @@ class Hooks {
   // A build that an exception broke off leaves half-wired components, whose hooks must not run.
   void EndBuild(bool completed);
   // Notes that the component may be due a created, show or hide hook when the current build ends.
-  void Touch(Component& component) { touched.emplace_back(component); }
+  void Recheck(Component& component) { toRecheck.emplace_back(component); }
 
   void RunStarts();
   void RunFixedUpdates() { RunEach(fixedUpdates, &Component::OnFixedUpdate); }
@@ -37,7 +37,7 @@ class Hooks {
 
   int buildDepth = 0;
   // A stack: a hook that switches nodes on adds to it and settles its own part before it returns.
-  List touched;
+  List toRecheck;
   std::size_t settling = 0;
   List unstarted, starting;
   List fixedUpdates, updates, lateUpdates;
