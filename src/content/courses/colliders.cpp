@@ -1,3 +1,5 @@
+// What is solid on a course: the riding surface and ramps, the walls along the tape, obstacles, and the planes that
+// catch a fall.
 #include "content/courses/furniture.h"
 #include "content/courses/race_parts.h"
 #include "engine/physics/collider.h"

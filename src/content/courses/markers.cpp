@@ -1,3 +1,5 @@
+// The places and triggers that racers go by: start slots and gate, the lanes' circuits, save points, rank markers, jump
+// triggers, the goal and the course's named triggers.
 #include "game/race/course/markers.h"
 
 #include "content/courses/props/props.h"

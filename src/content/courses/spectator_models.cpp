@@ -1,3 +1,4 @@
+// The six kinds of spectator: a two-bone figure, what each kind holds or wears, and the clips it idles and cheers with.
 #include "content/courses/crowds.h"
 #include "content/courses/props/props.h"
 #include "engine/animation/animator.h"

@@ -1,3 +1,5 @@
+// Marie's home room: her bed, the vanity, a reading corner, the yoga mat and her cat's corner; with the props of her
+// tasks there.
 #include "content/houses/marie/finery.h"
 #include "content/houses/marie/marie_rooms.h"
 #include "engine/animation/animator.h"

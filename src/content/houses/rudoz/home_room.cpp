@@ -1,3 +1,5 @@
+// Rudoz's den: a sofa before the screen, his bed, and a corner for the buggy and the drone; with the props of his tasks
+// there.
 #include "content/houses/kit/furniture.h"
 #include "content/houses/rudoz/gadgets.h"
 #include "content/houses/rudoz/rudoz_rooms.h"
