@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "content/courses/furniture.h"
 #include "content/courses/noise.h"
+#include "content/courses/race_furniture.h"
 
 namespace content {
 namespace {

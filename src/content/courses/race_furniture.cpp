@@ -1,4 +1,4 @@
-#include "content/courses/furniture.h"
+#include "content/courses/race_furniture.h"
 
 #include "content/courses/ground_meshes.h"
 #include "content/courses/props/props.h"
