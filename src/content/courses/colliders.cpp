@@ -1,5 +1,8 @@
-#include "content/courses/furniture.h"
+// What is solid on a course: the riding surface and ramps, the walls along the tape, obstacles, and the planes that
+// catch a fall.
 #include "content/courses/race_parts.h"
+
+#include "content/courses/race_furniture.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "game/race/race_layers.h"

@@ -2,9 +2,9 @@
 
 #include "content/courses/course_pictures.h"
 #include "content/courses/crowds.h"
-#include "content/courses/furniture.h"
 #include "content/courses/ground_meshes.h"
 #include "content/courses/horizon.h"
+#include "content/courses/race_furniture.h"
 #include "content/courses/race_parts.h"
 #include "content/courses/scenery.h"
 #include "engine/scene/scenes.h"

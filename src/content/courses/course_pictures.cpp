@@ -34,6 +34,30 @@ void Dot(Image& image, Vec2 center, float radius, Color color) {
   }
 }
 
+Image DrawCourseOutline(const CoursePlan& plan) {
+  constexpr float kMargin = 14;
+  // From the top left down to the bottom right, whichever way the course runs.
+  const Vec3 fall = plan.trail.Point(plan.goal) - plan.trail.Point(plan.start);
+  const Quat turn = AngleAxis(135 - Degrees(std::atan2(fall.x, fall.z)), kUp);
+  std::vector<Vec3> line;
+  Bounds bounds;
+  for (float station = plan.start; station <= plan.goal; station += kRowSpacing)
+    bounds.Include(line.emplace_back(turn * plan.trail.Point(station)));
+  const float scale = (kOutlineSize - 2 * kMargin) / std::max(bounds.Size().x, bounds.Size().z);
+  const auto pixel = [&](Vec3 point) {
+    return Flat(point - bounds.Center()) * Vec2(scale, -scale) + kOutlineSize / 2.0f;
+  };
+
+  Image image(kOutlineSize, kOutlineSize);
+  for (const Vec3& point : line) Dot(image, pixel(point), 6.5f, kRaceSlate);
+  for (const Vec3& point : line) Dot(image, pixel(point), 3.5f, kWhite);
+  for (const auto& [point, color] : {std::pair(line.front(), kRaceLime), {line.back(), kSignal}}) {
+    Dot(image, pixel(point), 11, kRaceSlate);
+    Dot(image, pixel(point), 8, color);
+  }
+  return image;
+}
+
 }  // namespace
 
 void RegisterCourseSprites(const std::string& course) {
@@ -60,30 +84,6 @@ Image PhotographCourse(const CoursePlan& plan) {
   set.Destroy();
   Run::Current().Step();
   return picture;
-}
-
-Image DrawCourseOutline(const CoursePlan& plan) {
-  constexpr float kMargin = 14;
-  // From the top left down to the bottom right, whichever way the course runs.
-  const Vec3 fall = plan.trail.Point(plan.goal) - plan.trail.Point(plan.start);
-  const Quat turn = AngleAxis(135 - Degrees(std::atan2(fall.x, fall.z)), kUp);
-  std::vector<Vec3> line;
-  Bounds bounds;
-  for (float station = plan.start; station <= plan.goal; station += kRowSpacing)
-    bounds.Include(line.emplace_back(turn * plan.trail.Point(station)));
-  const float scale = (kOutlineSize - 2 * kMargin) / std::max(bounds.Size().x, bounds.Size().z);
-  const auto pixel = [&](Vec3 point) {
-    return Flat(point - bounds.Center()) * Vec2(scale, -scale) + kOutlineSize / 2.0f;
-  };
-
-  Image image(kOutlineSize, kOutlineSize);
-  for (const Vec3& point : line) Dot(image, pixel(point), 6.5f, kRaceSlate);
-  for (const Vec3& point : line) Dot(image, pixel(point), 3.5f, kWhite);
-  for (const auto& [point, color] : {std::pair(line.front(), kRaceLime), {line.back(), kSignal}}) {
-    Dot(image, pixel(point), 11, kRaceSlate);
-    Dot(image, pixel(point), 8, color);
-  }
-  return image;
 }
 
 }  // namespace content

@@ -16,6 +16,5 @@ void RegisterCourseSprites(const std::string& course);
 // Builds the course and photographs it from its postcard spot; needs a window. The build bakes these views, because
 // making one takes as long as loading the course.
 Image PhotographCourse(const CoursePlan& plan);
-Image DrawCourseOutline(const CoursePlan& plan);
 
 }  // namespace content

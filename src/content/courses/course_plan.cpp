@@ -197,7 +197,7 @@ class PlanReader {
     const std::string prop = ReadPropName(*line);
     const float spacing = ReadWithin(*line, 1, 1000), lateral = line->Number();
     const bool onBothSides = line->Accept("both");
-    Placed placed = ReadPlacedOptions({.prop = prop, .inRow = true});
+    Placed placed = ReadPlacedOptions({.prop = prop, .isTrailside = true});
     for (placed.station = pieceStart + spacing / 2; placed.station < sketch.Length(); placed.station += spacing) {
       for (const float at : {lateral, -lateral}) {
         Placed& added = plan.placed.emplace_back(placed);
@@ -216,7 +216,7 @@ class PlanReader {
     } else if (word == "obstacle") {
       Placed placed = ReadPlacedOptions({ReadPropName(*line), ReadStation(), line->Number()});
       placed.obstacleRadius = 0.85f * placed.size;
-      placed.levelWithTrail = placed.inRow = true;
+      placed.levelWithTrail = placed.isTrailside = true;
       plan.placed.push_back(placed);
     } else if (word == "row") {
       ReadRow();

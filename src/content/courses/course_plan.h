@@ -37,8 +37,9 @@ struct Placed {
   float size = 1, turn = 0, lift = 0;
   // Its height counts from the trail's, not from the ground's.
   bool levelWithTrail = false;
-  // One of a row along the trail, as opposed to a landmark that is seen from afar.
-  bool inRow = false;
+  // Beside the trail, as rows, obstacles and the organisers' furniture are: it is drawn with the stretch of trail that
+  // it stands by, and a low one follows the slope. Anything else is a landmark, which is seen from afar.
+  bool isTrailside = false;
   // Above 0 it stands on the trail and is solid.
   float obstacleRadius = 0;
 };

@@ -40,6 +40,14 @@ float Profile(Skyline shape, int column, float seed) {
   return 0;
 }
 
+// Keeps its node at the main camera.
+class Horizon : public Component {
+ public:
+  void OnLateUpdate() override {
+    if (const Camera* camera = Camera::Main()) GetNode().SetPosition(camera->GetNode().Position());
+  }
+};
+
 class SkyPainter {
  public:
   SkyPainter(const Look& look, int seed) : look(look), random(seed) {}
@@ -176,11 +184,7 @@ class SkyPainter {
 
 }  // namespace
 
-void Horizon::OnLateUpdate() {
-  if (const Camera* camera = Camera::Main()) GetNode().SetPosition(camera->GetNode().Position());
-}
-
-Horizon& AddHorizon(Node& parent, const Look& look, int seed) {
+void AddHorizon(Node& parent, const Look& look, int seed) {
   Node& node = parent.AddChild("Horizon");
   SkyPainter painter(look, seed);
   painter.Paint();
@@ -192,7 +196,7 @@ Horizon& AddHorizon(Node& parent, const Look& look, int seed) {
   for (MeshData& sector : painter.sectors) {
     node.AddChild("Sector").Add<MeshRenderer>(std::move(sector), Material{.unlit = true, .fog = 0}).castsShadow = false;
   }
-  return node.Add<Horizon>();
+  node.Add<Horizon>();
 }
 
 }  // namespace content

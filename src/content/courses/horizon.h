@@ -2,16 +2,14 @@
 #pragma once
 
 #include "content/courses/look.h"
-#include "engine/scene/component.h"
+
+namespace engine {
+class Node;
+}
 
 namespace content {
 
-// Keeps its node at the main camera, so that what it shows never comes nearer.
-class Horizon : public Component {
- public:
-  void OnLateUpdate() override;
-};
-
-Horizon& AddHorizon(Node& parent, const Look& look, int seed);
+// The child "Horizon" of `parent`, which travels with the main camera so that what it shows never comes nearer.
+void AddHorizon(Node& parent, const Look& look, int seed);
 
 }  // namespace content

@@ -1,3 +1,4 @@
+// The open ground of a course, with its water, in facets coloured by the look and lit by the shade map.
 #include "content/courses/ground_meshes.h"
 #include "content/courses/noise.h"
 

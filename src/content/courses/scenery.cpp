@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "content/courses/furniture.h"
 #include "content/courses/noise.h"
+#include "content/courses/race_furniture.h"
 
 namespace content {
 namespace {
@@ -76,9 +76,9 @@ void Scenery::Place(const Placed& placed) {
   if (placed.levelWithTrail) foot.y = trail.Point(placed.station).y;
   // Long, low things such as fences follow the slope.
   const Quat facing =
-      placed.inRow && model.height < 1.5f ? trail.Facing(placed.station) : trail.LevelFacing(placed.station);
+      placed.isTrailside && model.height < 1.5f ? trail.Facing(placed.station) : trail.LevelFacing(placed.station);
   instances.push_back({&model, foot + kUp * placed.lift, facing * AngleAxis(placed.turn, kUp), placed.size,
-                       random.Value(), placed.inRow ? placed.station : -1, !placed.inRow});
+                       random.Value(), placed.isTrailside ? placed.station : -1, !placed.isTrailside});
   if (!model.kind->isHollow) KeepClear(foot, std::min(model.radius * placed.size + 1, 60.0f));
 }
 

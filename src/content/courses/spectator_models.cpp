@@ -1,3 +1,4 @@
+// The six kinds of spectator: a two-bone figure, what each kind holds or wears, and the clips it idles and cheers with.
 #include "content/courses/crowds.h"
 #include "content/courses/props/props.h"
 #include "engine/animation/animator.h"
@@ -47,28 +48,34 @@ Shape Figure(float girth) {
 Shape Held(Shape thing) { return thing.Turn({180, 0, 0}).Move(kHand).Bone("ArmR"); }
 Shape Stick(float length) { return Rod(Vec3(0), kUp * length, 0.02f, 3, Ends::Open).Paint(kChalk); }
 
-Shape ShapeOf(int kind) {
-  switch (kind) {
-    case 1:  // waves a flag
-      return Figure(1) +
-             Held(Stick(1.1f) + Pane({0.75f, 0.5f}, {0.38f, 0.85f, 0}).TwoSided().Paint(kGear.Glowing(0.4f)));
-    case 2:  // in a skirt, with a ponytail
-      return Figure(0.8f) + (Lathe({{0.34f, 0.5f}, {0.2f, 0.95f}}, 6, Ends::Open).Paint(kGear) +
-                             Spike(0.12f, 0.45f, 4).Turn({200, 0, 0}).Move({0, 1.74f, -0.19f}).Paint(kHair))
-                                .Bone("Body");
-    case 3:  // stout, in a sun hat
-      return Figure(1.4f) +
-             Lathe({{0, 1.7f}, {0.38f, 1.7f}, {0.18f, 1.76f}, {0, 1.95f}}, 5).Paint(kTimber).Bone("Body");
-    case 4:  // a child with a balloon
-      return Figure(1) + Held(Stick(0.8f) + Ball(0.3f, 5, 3).Move({0, 1.05f, 0}).Paint(kGear.Glowing(0.4f)));
-    case 5:  // a photographer in a cap
-      return Figure(1.1f) + Held(Block({0.26f, 0.17f, 0.16f}, {-0.08f, 0, 0}).Paint(kRaceSlate)) +
-             Block({0.26f, 0.04f, 0.3f}, {0, 1.7f, 0.16f}).Paint(kGear).Bone("Body");
-    default:  // holds up a placard, in a woolly hat
-      return Figure(1) + Spike(0.22f, 0.32f, 6).Move({0, 1.69f, 0}).Paint(kGear).Bone("Body") +
-             Held(Stick(0.4f) + Pane({0.8f, 0.55f}, {0, 0.65f, 0}).TwoSided().Paint(Tint(kChalk, 0, 0.5f)) +
-                  Polygon(Star(0.24f, 0.1f)).Flip().Move({0, 0.65f, -0.03f}).Paint(kSignal));
-  }
+// Waves a flag.
+Shape FlagWaver() {
+  return Figure(1) + Held(Stick(1.1f) + Pane({0.75f, 0.5f}, {0.38f, 0.85f, 0}).TwoSided().Paint(kGear.Glowing(0.4f)));
+}
+// In a skirt, with a ponytail.
+Shape Dancer() {
+  return Figure(0.8f) + (Lathe({{0.34f, 0.5f}, {0.2f, 0.95f}}, 6, Ends::Open).Paint(kGear) +
+                         Spike(0.12f, 0.45f, 4).Turn({200, 0, 0}).Move({0, 1.74f, -0.19f}).Paint(kHair))
+                            .Bone("Body");
+}
+// Stout, in a sun hat.
+Shape Farmer() {
+  return Figure(1.4f) + Lathe({{0, 1.7f}, {0.38f, 1.7f}, {0.18f, 1.76f}, {0, 1.95f}}, 5).Paint(kTimber).Bone("Body");
+}
+// A child with a balloon.
+Shape Child() {
+  return Figure(1) + Held(Stick(0.8f) + Ball(0.3f, 5, 3).Move({0, 1.05f, 0}).Paint(kGear.Glowing(0.4f)));
+}
+// A photographer in a cap.
+Shape Photographer() {
+  return Figure(1.1f) + Held(Block({0.26f, 0.17f, 0.16f}, {-0.08f, 0, 0}).Paint(kRaceSlate)) +
+         Block({0.26f, 0.04f, 0.3f}, {0, 1.7f, 0.16f}).Paint(kGear).Bone("Body");
+}
+// Holds up a placard, in a woolly hat.
+Shape Supporter() {
+  return Figure(1) + Spike(0.22f, 0.32f, 6).Move({0, 1.69f, 0}).Paint(kGear).Bone("Body") +
+         Held(Stick(0.4f) + Pane({0.8f, 0.55f}, {0, 0.65f, 0}).TwoSided().Paint(Tint(kChalk, 0, 0.5f)) +
+              Polygon(Star(0.24f, 0.1f)).Flip().Move({0, 0.65f, -0.03f}).Paint(kSignal));
 }
 
 struct SpectatorMeshes {
@@ -76,27 +83,50 @@ struct SpectatorMeshes {
 };
 
 // The model's states carry the names that its component asks for.
-template <class Npc, class AnimList>
-NPC& AddAnimated(Node& node, AnimList idle, const std::string& idleClip, AnimList cheer, const std::string& cheerClip,
-                 float pace) {
+template <class Npc, auto kIdle, auto kCheer>
+NPC& Animate(Node& node, const std::string& idleClip, const std::string& cheerClip, float pace) {
   StateMachine machine;
-  machine.Add(KeyEnum::GetKeyValue(idle), idleClip).Speed(pace);
-  machine.Add(KeyEnum::GetKeyValue(cheer), cheerClip).Speed(pace);
+  machine.Add(KeyEnum::GetKeyValue(kIdle), idleClip).Speed(pace);
+  machine.Add(KeyEnum::GetKeyValue(kCheer), cheerClip).Speed(pace);
   node.Add<Animator>(std::move(machine), Posing::WhenRead);
   Npc& npc = node.Add<Npc>();
-  npc.idleAni = idle;
-  npc.cheerAni = cheer;
+  npc.idleAni = kIdle;
+  npc.cheerAni = kCheer;
   return npc;
 }
+
+struct SpectatorKind {
+  Shape (*shape)();
+  const char *idleClip, *cheerClip;
+  NPC& (*animate)(Node& node, const std::string& idleClip, const std::string& cheerClip, float pace);
+  // Smaller than the rest, which vary a little.
+  bool isChild = false;
+};
+
+constexpr SpectatorKind kKinds[kSpectatorKinds] = {
+    {FlagWaver, "spectator_hold", "spectator_wave",
+     Animate<NPC01, Npc01_01_AnimList::IDLE_R_001, Npc01_01_AnimList::CHEER_R_001>},
+    {Dancer, "spectator_idle", "spectator_jump",
+     Animate<NPC02, Npc02_01_AnimList::IDLE_R_001, Npc02_01_AnimList::CHEER_R_001>},
+    {Farmer, "spectator_idle", "spectator_clap",
+     Animate<NPC03, Npc03_01_AnimList::IDLE_R_001, Npc03_01_AnimList::CHEER_R_001>},
+    {Child, "spectator_hold", "spectator_jump",
+     Animate<NPC04, Npc04_01_AnimList::IDLE_001, Npc04_01_AnimList::CHEER_001>, true},
+    {Photographer, "spectator_idle", "spectator_snap",
+     Animate<NPC05, Npc05_01_AnimList::IDLE_R_001, Npc05_01_AnimList::CHEER_R_001>},
+    {Supporter, "spectator_hold", "spectator_wave",
+     Animate<NPC06, Npc06_01_AnimList::IDLE_R_001, Npc06_01_AnimList::CHEER_R_001>},
+};
 
 }  // namespace
 
 NPC& AddSpectator(Node& node, int kind, Random& random) {
+  const SpectatorKind& spectator = kKinds[kind - 1];
   const Skeleton skeleton = Bones();
   skeleton.Build(node);
-  node.SetLocalScale(Vec3(kind == 4 ? 0.72f : random.Range(0.94f, 1.06f)));
+  node.SetLocalScale(Vec3(spectator.isChild ? 0.72f : random.Range(0.94f, 1.06f)));
   Mesh& mesh = RunWide<SpectatorMeshes>().ofKind[kind - 1];
-  if (!mesh) mesh = ShareMesh(ShapeOf(kind).ToMesh(skeleton));
+  if (!mesh) mesh = ShareMesh(spectator.shape().ToMesh(skeleton));
   const Palette palette{kWhite,
                         random.Pick(kSkins),
                         random.Pick(kBrights),
@@ -104,28 +134,7 @@ NPC& AddSpectator(Node& node, int kind, Random& random) {
                         random.Pick(kHairs),
                         random.Pick(kBrights)};
   node.Add<SkinnedMeshRenderer>(mesh, Material{.palette = palette}).BindTo(node);
-
-  const float pace = random.Range(0.85f, 1.2f);
-  switch (kind) {
-    case 1:
-      return AddAnimated<NPC01>(node, Npc01_01_AnimList::IDLE_R_001, "spectator_hold", Npc01_01_AnimList::CHEER_R_001,
-                                "spectator_wave", pace);
-    case 2:
-      return AddAnimated<NPC02>(node, Npc02_01_AnimList::IDLE_R_001, "spectator_idle", Npc02_01_AnimList::CHEER_R_001,
-                                "spectator_jump", pace);
-    case 3:
-      return AddAnimated<NPC03>(node, Npc03_01_AnimList::IDLE_R_001, "spectator_idle", Npc03_01_AnimList::CHEER_R_001,
-                                "spectator_clap", pace);
-    case 4:
-      return AddAnimated<NPC04>(node, Npc04_01_AnimList::IDLE_001, "spectator_hold", Npc04_01_AnimList::CHEER_001,
-                                "spectator_jump", pace);
-    case 5:
-      return AddAnimated<NPC05>(node, Npc05_01_AnimList::IDLE_R_001, "spectator_idle", Npc05_01_AnimList::CHEER_R_001,
-                                "spectator_snap", pace);
-    default:
-      return AddAnimated<NPC06>(node, Npc06_01_AnimList::IDLE_R_001, "spectator_hold", Npc06_01_AnimList::CHEER_R_001,
-                                "spectator_wave", pace);
-  }
+  return spectator.animate(node, spectator.idleClip, spectator.cheerClip, random.Range(0.85f, 1.2f));
 }
 
 }  // namespace content

@@ -1,3 +1,5 @@
+// The riding surface of a course in its strips, boards or slabs, with the verges that join it to the land, and a
+// plainer version of both for the distance.
 #include "content/courses/ground_meshes.h"
 #include "content/courses/noise.h"
 

@@ -4,6 +4,8 @@
 
 #include "content/houses/duvet.h"
 #include "content/houses/kit/furniture.h"
+#include "content/houses/marie/finery.h"
+#include "content/houses/rudoz/rudoz_rooms.h"
 #include "content/models/people/physique.h"
 #include "content/models/rider_model.h"
 #include "engine/audio/audio_source.h"
@@ -100,8 +102,8 @@ void RegisterFigure(KEY_OBJECT_LIST key, Person person) {
     animator.sharesClips = true;
     node.Add<WalkingController>();
     node.Add<SoftPlacement>(animator);
-    if (person == Person::Rudoz) AddDuvet(animator, "st_home_sleep_001", kCoral, kSunny);
-    if (person == Person::Marie) AddDuvet(animator, "ma_home_sleep_001", kRose, kSunny);
+    if (person == Person::Rudoz) AddDuvet(animator, "st_home_sleep_001", rudoz::kBlanket, rudoz::kBlanketStripe);
+    if (person == Person::Marie) AddDuvet(animator, "ma_home_sleep_001", marie::kBlanket, marie::kBlanketStripe);
 
     BlobShadow& shadow = node.FindDescendant("Hips")->Add<BlobShadow>(Vec2(1));
     shadow.floor = &node.AddChild("ShadowFloor", {0, 0.04f, 0});

@@ -1,3 +1,4 @@
+// Sample screens that put every piece of the theme on show, in several scripts, for the gallery and the benchmarks.
 #include "content/theme/theme.h"
 #include "engine/scene/templates.h"
 

@@ -46,8 +46,6 @@ inline Shape Spike(float radius, float height, int sides) {
 }
 // A square post without ends.
 inline Shape Post(Vec3 from, Vec3 to, float radius) { return Rod(from, to, radius, 4, Ends::Open); }
-// A box that stands on `foot`.
-inline Shape Block(Vec3 size, Vec3 foot = Vec3(0)) { return Box(size).Move(foot + kUp * (size.y / 2)); }
 // A rectangle that faces +z.
 inline Shape Pane(Vec2 size, Vec3 center) {
   return Grid(size, 2 * std::max(size.x, size.y)).Turn({90, 0, 0}).Move(center);

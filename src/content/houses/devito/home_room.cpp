@@ -1,3 +1,5 @@
+// Devito's lounge full of plants: a sofa before the television, a dining table, an armchair for the ukulele, a tomato
+// planter and a hoop; with the props of his tasks there.
 #include "content/houses/devito/larder.h"
 #include "engine/animation/animator.h"
 #include "game/home/riders/characters.h"

@@ -2,10 +2,6 @@
 
 namespace content {
 
-Shape Block(Vec3 size, Vec3 foot, Tint tint, float bevel) {
-  return Box(size, bevel).Move(foot + kUp * (size.y / 2)).Paint(tint);
-}
-
 Shape Post(float radius, float height, Vec3 foot, Tint tint, int sides) {
   return Cylinder(radius, height, sides).Move(foot).Paint(tint);
 }

@@ -17,8 +17,7 @@ inline constexpr Tint kDaylight{Rgb(0xBFE8FF), 0, 1}, kLamplight{Rgb(0xFFE9A8), 
 
 constexpr Tint Glow(Color color) { return Tint(color).Glowing(); }
 
-// A box and a cylinder that stand on `foot`.
-Shape Block(Vec3 size, Vec3 foot, Tint tint, float bevel = 0);
+// A cylinder that stands on `foot`.
 Shape Post(float radius, float height, Vec3 foot, Tint tint, int sides = 8);
 // Flat and facing +z, for what is painted on walls and screens.
 Shape Disc(float radius, Tint tint, int sides = 12);

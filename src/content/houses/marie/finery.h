@@ -8,6 +8,8 @@ namespace content::marie {
 
 inline constexpr Color kBlush = Rgb(0xFFC2D4), kBerry = Rgb(0xE8447A), kMint = Rgb(0x86DFC6), kLilac = Rgb(0xB99AF0),
                        kPlum = Rgb(0x7650A8), kButter = Rgb(0xFFE38A), kSky = Rgb(0x86CCF5);
+// The blanket on her bed, which the duvet that she pulls up in her sleep matches.
+inline constexpr Color kBlanket = kRose, kBlanketStripe = kButter;
 inline constexpr Tint kMirrorGlass = Glow(Rgb(0xCDEBF7));
 
 // One of her colours; neighbours go well together.

@@ -1,3 +1,5 @@
+// Marie's home room: her bed, the vanity, a reading corner, the yoga mat and her cat's corner; with the props of her
+// tasks there.
 #include "content/houses/marie/finery.h"
 #include "content/houses/marie/marie_rooms.h"
 #include "engine/animation/animator.h"
@@ -110,7 +112,7 @@ Shape PlushRabbit() {
 }
 
 void FurnishBedCorner(Room& room) {
-  Shape bed = Bed(1.35f, kCream, kRose, kButter) + Canopy();
+  Shape bed = Bed(1.35f, kCream, kBlanket, kBlanketStripe) + Canopy();
   bed += Post(0.6f, 0.08f, {}, kTeal, 14).Turn({90, 0, 0}).Scale({1, 0.7f, 1}).Move({0, 0.92f, 0.05f});
   bed += Heart(0.3f, kCream).Move({0, 1.06f, 0.135f});
   bed += Heart(0.2f, kCream).Turn({-90, 0, 0}).Move({-0.45f, kMattressHeight + 0.004f, 1.2f}).Row(3, {0.45f, 0, 0});

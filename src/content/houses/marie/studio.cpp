@@ -1,3 +1,5 @@
+// Marie's studio, her office, where she makes dresses: sewing, fitting, ironing, sketching and a photo set; with the
+// props of her tasks there.
 #include <fmt/core.h>
 
 #include "content/houses/marie/dressmaking.h"

@@ -1,3 +1,5 @@
+// Rudoz's den: a sofa before the screen, his bed, and a corner for the buggy and the drone; with the props of his tasks
+// there.
 #include "content/houses/kit/furniture.h"
 #include "content/houses/rudoz/gadgets.h"
 #include "content/houses/rudoz/rudoz_rooms.h"
@@ -124,7 +126,7 @@ void FurnishTvCorner(Room& room) {
 }
 
 void FurnishBedCorner(Room& room) {
-  room.Put(Bed(1.3f, kWalnut, kCoral, kSunny), kBed);
+  room.Put(Bed(1.3f, kWalnut, kBlanket, kBlanketStripe), kBed);
   room.Put(Cabinet({0.56f, kNightstandHeight, 0.42f}, 1, 2, kWalnut, kOak), kNightstand);
   room.PutNamed("st_home_headphone", Headphones(), kHeadphonesRest);
   room.Anchor(KEY_POS_HOME_SLEEP, kBed.Moved({0, 0, 1.17f}));

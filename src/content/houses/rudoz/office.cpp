@@ -1,3 +1,5 @@
+// The office from which Rudoz runs his firm: his desk, a meeting corner and a putting green; with the props of his
+// tasks there.
 #include "content/houses/kit/furniture.h"
 #include "content/houses/rudoz/rudoz_rooms.h"
 

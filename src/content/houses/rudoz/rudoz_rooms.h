@@ -1,9 +1,13 @@
 // Rudoz's home room, a den full of gadgets, and the office from which he runs his firm.
 #pragma once
 
+#include "content/houses/kit/furniture.h"
 #include "content/houses/kit/prop.h"
 
 namespace content::rudoz {
+
+// The blanket on his bed, which the duvet that he pulls up in his sleep matches.
+inline constexpr Color kBlanket = kCoral, kBlanketStripe = kSunny;
 
 void FurnishHome(Room& room);
 void RegisterHomeProps();

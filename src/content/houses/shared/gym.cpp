@@ -8,19 +8,6 @@ namespace {
 using enum KEY_ANIM_LIST;
 using enum KEY_POSITION_LIST;
 
-struct Machine {
-  KEY_ANIM_LIST task;
-  Prop (*model)(const GymLook&);
-  Place spot, approach;
-};
-
-constexpr Machine kMachines[] = {
-    {KEY_GYM_CYCLE, ExerciseCycle, {1.7f, 0.95f, -55}, {1.35f, 1.8f}},
-    {KEY_GYM_LEGPRESS, LegPress, {-2.05f, 0.85f, 72}, {-1.6f, 1.7f}},
-    {KEY_GYM_TRAMPOLIN, Trampoline, {1.15f, 3.25f, -10}, {0.7f, 2.4f}},
-    {KEY_GYM_BENCHPRESS, BenchPress, {-2.95f, 2.6f, 36}, {-2.2f, 2.25f}},
-};
-
 Shape Strut(Vec3 from, Vec3 to, Color color, float radius = 0.035f) { return Rod(from, to, radius, 5).Paint(color); }
 
 // Plates on both ends of a bar along x.
@@ -30,12 +17,7 @@ Shape Barbell(float half, float radius, Color color) {
   return plates.MirrorX() + Roller(0.022f, 2 * half, kSteel, 6);
 }
 
-}  // namespace
-
-Shape Dumbbell(Color color) {
-  return Roller(0.085f, 0.09f, color, 6).Move({0.12f, 0, 0}).MirrorX() + Roller(0.02f, 0.2f, kSteel, 4);
-}
-
+// The machines, each about the rider who uses it.
 Shape Treadmill(const GymLook& look) {
   Shape side = Block({0.1f, 0.17f, 1.5f}, {0.34f, 0, -0.02f}, look.frame, 0.03f);
   side += Tube({{0.36f, 0.1f, 0.66f}, {0.36f, 0.98f, 0.6f}, {0.36f, 0.95f, 0.2f}}, {0.032f}, 5).Paint(kSteel);
@@ -98,6 +80,25 @@ Prop BenchPress(const GymLook& look) {
   frame += Block({0.36f, 0.1f, 1.12f}, {0, kSeatHeight - 0.1f, -0.38f}, look.pads, 0.04f);
   frame += Strut({0.18f, 0, 0.1f}, {0, 0.3f, 0.05f}, look.frame).MirrorX();
   return Prop().Part("BenchFrame", frame).Part("Barbell", Barbell(0.86f, 0.2f, look.weights), Vec3(0, 1, -0.56f));
+}
+
+struct Machine {
+  KEY_ANIM_LIST task;
+  Prop (*model)(const GymLook&);
+  Place spot, approach;
+};
+
+constexpr Machine kMachines[] = {
+    {KEY_GYM_CYCLE, ExerciseCycle, {1.7f, 0.95f, -55}, {1.35f, 1.8f}},
+    {KEY_GYM_LEGPRESS, LegPress, {-2.05f, 0.85f, 72}, {-1.6f, 1.7f}},
+    {KEY_GYM_TRAMPOLIN, Trampoline, {1.15f, 3.25f, -10}, {0.7f, 2.4f}},
+    {KEY_GYM_BENCHPRESS, BenchPress, {-2.95f, 2.6f, 36}, {-2.2f, 2.25f}},
+};
+
+}  // namespace
+
+Shape Dumbbell(Color color) {
+  return Roller(0.085f, 0.09f, color, 6).Move({0.12f, 0, 0}).MirrorX() + Roller(0.02f, 0.2f, kSteel, 4);
 }
 
 void FurnishGym(Room& room, const GymLook& look) {

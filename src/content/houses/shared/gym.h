@@ -13,12 +13,6 @@ struct GymLook {
 // The stations and their anchors. The walls are left bare.
 void FurnishGym(Room& room, const GymLook& look);
 
-// The machines, each about the rider who uses it.
-Shape Treadmill(const GymLook& look);
-Prop ExerciseCycle(const GymLook& look);
-Prop LegPress(const GymLook& look);
-Prop Trampoline(const GymLook& look);
-Prop BenchPress(const GymLook& look);
 // Along x.
 Shape Dumbbell(Color color);
 

@@ -1,3 +1,4 @@
+// The four frames, each with its handlebar, from the plain hardtail to the blade.
 #include "content/models/bike/bike.h"
 
 namespace content {

@@ -1,3 +1,4 @@
+// The three wheels: tyre, rim, hub and spokes, modelled lying flat and stood up on the axle.
 #include "content/models/bike/bike.h"
 
 namespace content {

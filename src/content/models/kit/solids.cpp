@@ -129,6 +129,10 @@ Shape BoxBetween(Vec3 corner, Vec3 opposite, float bevel) {
   return Box(glm::abs(opposite - corner), bevel).Move((corner + opposite) * 0.5f);
 }
 
+Shape Block(Vec3 size, Vec3 foot, Tint tint, float bevel) {
+  return Box(size, bevel).Move(foot + kUp * (size.y / 2)).Paint(tint);
+}
+
 Shape Grid(Vec2 size, float cell) {
   const glm::ivec2 cells = glm::max(glm::ivec2(glm::round(size / cell)), 1);
   Shape shape;

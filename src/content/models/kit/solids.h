@@ -15,6 +15,8 @@ enum class Ends { Closed, Open };
 // `bevel` cuts the edges off.
 Shape Box(Vec3 size, float bevel = 0);
 Shape BoxBetween(Vec3 corner, Vec3 opposite, float bevel = 0);
+// A box whose bottom face is centred on `foot`.
+Shape Block(Vec3 size, Vec3 foot = Vec3(0), Tint tint = {}, float bevel = 0);
 // Level and facing up, in cells of about `cell` metres.
 Shape Grid(Vec2 size, float cell);
 Shape Ellipsoid(Vec3 radii, int sides = 8, int bands = 5);

@@ -77,9 +77,10 @@ LimbForm LegForm(const Physique& body) {
           {{-0.2f, 0.04f}, {0.05f, 0.086f}, {0.45f, 0.082f}, {1, 0.062f}, {1.35f, 0.066f}, {2, 0.042f}}};
 }
 
-}  // namespace
-
+// The hips, the waist and the chest each take over the trunk as it rises.
 Shape& SkinToTrunk(Shape& shape) { return shape.Skin(kUp, {{"Hips", 0.9f}, {"Spine", 1.02f}, {"Chest", 1.17f}}); }
+
+}  // namespace
 
 Shape Trunk(const Physique& body, const Bands& bands) {
   // Half width, half depth, and how far forward the middle lies.

@@ -23,7 +23,6 @@ inline constexpr float kShoulderTop = -0.2f;
 
 // `at` is the height.
 Shape Trunk(const Physique& body, const Bands& bands);
-Shape& SkinToTrunk(Shape& shape);
 // `at` runs from 0 at the shoulder or hip over 1 at the elbow or knee to 2 at the wrist or ankle.
 Shape Arm(const Physique& body, const Bands& bands);
 Shape Leg(const Physique& body, const Bands& bands);

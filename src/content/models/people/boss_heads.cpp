@@ -3,8 +3,6 @@
 namespace content {
 namespace {
 
-Vec3 Scalp(float around, float down, float out = 0) { return OnDome(kHairRadii + out, around, down); }
-
 Shape Hair(Color color, const DomeEdge& edge = kHairline) { return Dome(kHairRadii, edge).Paint(color); }
 
 Shape HeadWith(const FaceLook& look, Shape rest) { return Head(look) + rest.Bone("Head"); }

@@ -1,3 +1,4 @@
+// Hands and gloves, and bare feet and shoes.
 #include "content/models/people/clothes.h"
 
 namespace content {

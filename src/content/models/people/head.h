@@ -39,6 +39,8 @@ Shape OnNeck(const Physique& body, Color skin, Shape head);
 
 // A point on an ellipsoid: `around` degrees from the front to the right, `down` degrees from the top.
 Vec3 OnDome(Vec3 radii, float around, float down);
+// The same on the hair, `out` further from the head: where locks and tufts take root.
+inline Vec3 Scalp(float around, float down, float out = 0) { return OnDome(kHairRadii + out, around, down); }
 // How many degrees down from the top a dome reaches, from the front to the back.
 using DomeEdge = std::array<float, kHeadSides / 2>;
 // Rings count from the top. Ring `bands` is a narrow border and the last one turns in towards the head.

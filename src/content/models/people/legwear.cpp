@@ -1,3 +1,4 @@
+// Shorts, trousers and leggings, and the pads that go over the knees.
 #include "content/models/people/clothes.h"
 
 namespace content {

@@ -6,8 +6,6 @@ namespace {
 constexpr Color kRudozHair = Rgb(0x7D4022), kDevitoHair = Rgb(0x33252B), kMarieHair = Rgb(0xFFBE45);
 constexpr Color kMarieRibbon = Rgb(0xE8447A);
 
-Vec3 Scalp(float around, float down, float out = 0) { return OnDome(kHairRadii + out, around, down); }
-
 // All of the hair's cap, or only what shows below a helmet.
 Shape HairCap(Cover cover, const DomeEdge& edge = kHairline) {
   if (cover == Cover::Nothing) return Dome(kHairRadii, edge, 4);

@@ -1,3 +1,4 @@
+// Tees, jerseys, hoodies, jackets and the like: what a rider wears on the trunk and arms.
 #include "content/models/people/clothes.h"
 
 namespace content {

@@ -1,4 +1,4 @@
-#include "content/courses/furniture.h"
+#include "content/courses/race_furniture.h"
 
 #include "content/courses/ground_meshes.h"
 #include "content/courses/props/props.h"
@@ -178,7 +178,7 @@ std::vector<Placed> RaceFurniture(const CoursePlan& plan) {
   std::vector<Placed> all;
   const auto put = [&](std::string prop, float station, float lateral, float turn) -> Placed& {
     return all.emplace_back(
-        Placed{.prop = std::move(prop), .station = station, .lateral = lateral, .turn = turn, .inRow = true});
+        Placed{.prop = std::move(prop), .station = station, .lateral = lateral, .turn = turn, .isTrailside = true});
   };
   const auto beside = [&](const std::string& prop, float station, float side, float out, float turn = 0) {
     put(prop, station, side * (trail.HalfWidth(station) + out), turn - 90 * side);

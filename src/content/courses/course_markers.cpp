@@ -1,12 +1,14 @@
-#include "game/race/course/markers.h"
+// The places and triggers that racers go by: start slots and gate, the lanes' circuits, save points, rank markers, jump
+// triggers, the goal and the course's named triggers.
+#include "content/courses/race_parts.h"
 
 #include "content/courses/props/props.h"
-#include "content/courses/race_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/racing/waypoint_circuit.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/race/course/course_map_info.h"
+#include "game/race/course/markers.h"
 #include "game/race/race_layers.h"
 
 namespace content {
