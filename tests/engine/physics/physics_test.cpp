@@ -167,6 +167,63 @@ TEST_F(Physics, RaysFindTheNearestColliderThatTheFilterAllows) {
   EXPECT_EQ(first({.bodies = false}), "Rock 15.00");
 }
 
+TEST_F(Physics, AResizedBoxIsMetAtItsNewSizeAndPlaceAtOnce) {
+  Node& zoneNode = CreateNode("Zone");
+  zoneNode.SetPosition({0, 0, 4});
+  auto& zone = zoneNode.Add<BoxCollider>();
+  zone.SetTrigger();
+  Recorder& ball = AddBall({0, 0, 8}).GetNode().Add<Recorder>();
+  const auto reach = [] {
+    const auto hit = Raycast({{0, 0, -1}, kForward}, 20, {.triggers = true, .bodies = false});
+    return hit ? hit->distance : -1;
+  };
+  EXPECT_NEAR(reach(), 4.5f, 1e-4f);
+  run.Step();
+  // Each change shows before the next step, as the next frame's queries expect.
+  const std::pair<std::function<void()>, float> changes[] = {
+      {[&] {
+         zone.SetSize({1, 1, 3});
+       },
+       3.5f},
+      {[&] {
+         zone.SetCenter({0, 0, -1});
+       },
+       2.5f},
+      {[&] {
+         zone.SetSize({1, 1, 0.01f});
+       },
+       3.995f},
+  };
+  for (const auto& [change, expected] : changes) {
+    change();
+    EXPECT_NEAR(reach(), expected, 1e-3f) << &change - &changes[0].first;
+  }
+  zone.SetCenter(Vec3(0));
+  zone.SetSize({1, 1, 10});
+  run.Step();
+  zone.SetSize(Vec3(1));
+  run.Step();
+  EXPECT_THAT(ball.heard, ElementsAre("enter Zone", "exit Zone"));
+
+  const LogCapture log;
+  zone.SetSize(Vec3(INFINITY));
+  run.Step();
+  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(reach(), -1);
+}
+
+TEST_F(Physics, ABodyRestsOnItsResizedBox) {
+  AddFlatGround();
+  auto& crate = static_cast<BoxCollider&>(AddBox("Crate", {0, 1, 0}, Vec3(1)));
+  crate.GetNode().Add<Rigidbody>();
+  run.Step(60);
+  EXPECT_NEAR(crate.GetNode().Position().y, 0.5f, 0.03f);
+  crate.SetSize({1, 3, 1});
+  crate.SetCenter({0, 0.5f, 0});
+  run.Step(60);
+  EXPECT_NEAR(crate.GetNode().Position().y, 1, 0.03f);
+}
+
 TEST_F(Physics, ASphereFindsWhatReachesIntoItNearestFirst) {
   Collider* ground = AddFlatGround().Get<Collider>();
   Collider& near = AddBox("Near", {1, 4, 0}, Vec3(1)).SetTrigger();

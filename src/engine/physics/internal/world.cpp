@@ -90,6 +90,16 @@ void PhysicsWorld::Remove(Collider& collider) {
   if (shape->object.getBroadphaseHandle()) solver->world.removeCollisionObject(&shape->object);
 }
 
+void PhysicsWorld::Refit(Collider& collider) {
+  Shape& shape = *collider.shape;
+  if (shape.body) return shape.body->Refit(shape);
+  if (!shape.leaf || !HasFinitePlace(shape.node)) return;
+  PlaceAtNode(shape);
+  btDbvtVolume volume = VolumeOf(shape.bounds);
+  tree.update(shape.leaf, volume);
+  if (shape.object.getBroadphaseHandle()) solver->world.updateSingleAabb(&shape.object);
+}
+
 void PhysicsWorld::Add(Rigidbody& body) {
   body.simulated = std::make_unique<Body>(body);
   bodies.push_back(body.simulated.get());

@@ -38,6 +38,8 @@ class PhysicsWorld : public Tracked {
   // A collider comes in at the next step or query, when its node has surely been placed.
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  // Brings a collider whose shape changed in place to its new bounds.
+  void Refit(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
   // Brings the scenery to where its nodes are now.
