@@ -168,48 +168,52 @@ TEST_F(Physics, RaysFindTheNearestColliderThatTheFilterAllows) {
 }
 
 TEST_F(Physics, AResizedBoxIsMetAtItsNewSizeAndPlaceAtOnce) {
-  Node& zoneNode = CreateNode("Zone");
-  zoneNode.SetPosition({0, 0, 4});
-  auto& zone = zoneNode.Add<BoxCollider>();
+  struct Change {
+    Vec3 size, center;
+    float reach;
+  };
+  // Each change shows before the next step, as the next frame's queries expect.
+  const Change changes[] = {
+      {{1, 1, 3}, Vec3(0), 3.5f}, {{1, 1, 3}, {0, 0, -1}, 2.5f}, {{1, 1, 0.01f}, {0, 0, -1}, 3.995f}};
+  for (const bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger ? "trigger" : "solid");
+    Node& node = CreateNode("Zone");
+    node.SetPosition({0, 0, 4});
+    auto& box = node.Add<BoxCollider>();
+    box.SetTrigger(trigger);
+    const auto reach = [trigger] {
+      const auto hit = Raycast({{0, 0, -1}, kForward}, 20, {.triggers = trigger, .bodies = false});
+      return hit ? hit->distance : -1;
+    };
+    EXPECT_NEAR(reach(), 4.5f, 1e-4f);
+    run.Step();
+    for (const Change& change : changes) {
+      box.SetSize(change.size);
+      box.SetCenter(change.center);
+      EXPECT_NEAR(reach(), change.reach, 1e-3f) << &change - changes;
+    }
+    const LogCapture log;
+    box.SetSize(Vec3(INFINITY));
+    run.Step();
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(reach(), -1);
+    node.Destroy();
+    run.Step();
+  }
+}
+
+TEST_F(Physics, ATriggerThatGrowsOverABodyIsEnteredAndLeft) {
+  Node& node = CreateNode("Zone");
+  node.SetPosition({0, 0, 4});
+  auto& zone = node.Add<BoxCollider>();
   zone.SetTrigger();
   Recorder& ball = AddBall({0, 0, 8}).GetNode().Add<Recorder>();
-  const auto reach = [] {
-    const auto hit = Raycast({{0, 0, -1}, kForward}, 20, {.triggers = true, .bodies = false});
-    return hit ? hit->distance : -1;
-  };
-  EXPECT_NEAR(reach(), 4.5f, 1e-4f);
   run.Step();
-  // Each change shows before the next step, as the next frame's queries expect.
-  const std::pair<std::function<void()>, float> changes[] = {
-      {[&] {
-         zone.SetSize({1, 1, 3});
-       },
-       3.5f},
-      {[&] {
-         zone.SetCenter({0, 0, -1});
-       },
-       2.5f},
-      {[&] {
-         zone.SetSize({1, 1, 0.01f});
-       },
-       3.995f},
-  };
-  for (const auto& [change, expected] : changes) {
-    change();
-    EXPECT_NEAR(reach(), expected, 1e-3f) << &change - &changes[0].first;
-  }
-  zone.SetCenter(Vec3(0));
   zone.SetSize({1, 1, 10});
   run.Step();
   zone.SetSize(Vec3(1));
   run.Step();
   EXPECT_THAT(ball.heard, ElementsAre("enter Zone", "exit Zone"));
-
-  const LogCapture log;
-  zone.SetSize(Vec3(INFINITY));
-  run.Step();
-  EXPECT_EQ(log.errors.size(), 1u);
-  EXPECT_EQ(reach(), -1);
 }
 
 TEST_F(Physics, ABodyRestsOnItsResizedBox) {

@@ -53,6 +53,8 @@ struct Shape {
   btTransform placeInBody = btTransform::getIdentity();
   // How far the last step carried it.
   Vec3 travel{0};
+  // Scenery whose size or centre changed, and which is yet to be placed anew.
+  bool refitPending = false;
 };
 
 inline Shape& ShapeOf(const btCollisionObject& object) { return *static_cast<Shape*>(object.getUserPointer()); }
