@@ -62,8 +62,10 @@ TEST_F(Bike, BothSteeringButtonsGiveAWheelieAndAPressInTheAirGivesNothing) {
   rider.Set_Steer(kRightPress);
   Wait(0.5f);
   EXPECT_TRUE(IsIn("Willy"));
+  EXPECT_TRUE(rider.Check_IsWilly());
   EXPECT_EQ(rider.bike.frontWheel.steerAngle, 0);
   rider.Set_Steer(0);
+  EXPECT_FALSE(rider.Check_IsWilly());
   rider.Set_Steer(kLeft);
 
   Lift(8);
@@ -186,6 +188,8 @@ TEST_F(Bike, OnlyAHardHitIsACrash) {
     RideIntoWall(degrees, tag);
     EXPECT_FLOAT_EQ(Rider().Get_ClampHp01(), state ? 0.9f : 1);
     EXPECT_TRUE(!state || IsIn(state));
+    // A blow from the front is no damage state.
+    EXPECT_EQ(Rider().Check_IsDamageState(), state && std::string_view(state) != "Damage.damageFront");
     Wait(1.5f);
   }
 

@@ -13,7 +13,6 @@
 #include "game/player/item_db.h"
 #include "game/race/camera/camera_rig.h"
 #include "game/race/camera/flexible_cam.h"
-#include "game/race/camera/occlusion_box.h"
 #include "game/race/course/course_map_info.h"
 #include "game/race/course/markers.h"
 #include "game/race/cragfall_rider.h"
@@ -96,27 +95,6 @@ TEST_F(OnFoot, ARunnerCrossesTheLineAndTheExitClearsGhostMarkers) {
   Do("wait 0.1");
   EXPECT_FALSE(runner);
   EXPECT_FALSE(kept);
-}
-
-TEST_F(OnFoot, TheCameraStretchesATriggerAlongItsLineOfSight) {
-  const CamBasePos& rig = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1);
-  Node& camera = rig.ownFlexibleCam->GetNode();
-  // The rig stands where its racer is.
-  camera.Add<CameraOcclusionBox>().targetObj = rig.GetNode();
-  Do("wait 0.1");
-  const auto* box = camera.Get<BoxCollider>();
-  ASSERT_TRUE(box);
-  EXPECT_TRUE(box->IsTrigger());
-  EXPECT_EQ(camera.tag, kTransparentCheckTag);
-  for (int check = 0; check < 2; ++check) {
-    Do("wait 1");
-    const float reach = Distance(camera.Position(), rig.GetNode().Position());
-    EXPECT_GT(reach, 1);
-    EXPECT_NEAR(box->GetForm().size.z, reach + 0.5f, 0.05f);
-    EXPECT_NEAR(box->GetForm().center.z, reach / 2, 0.05f);
-    EXPECT_EQ(box->GetForm().size.x, 1);
-  }
-  EXPECT_EQ(player->GetRider()->respawnCount, 0);
 }
 
 TEST_F(OnFoot, TheSlalomModeLaysItsLookOverThePanel) {

@@ -219,7 +219,7 @@ TEST_F(Opponents, OnTheFirstCourseEachFliesAtEveryRampAndNeverFalls) {
       [&] {
         for (int number : {2, 3, 4}) {
           const OpponentControl& rival = Opponent(number);
-          EXPECT_TRUE(rival.bike.Check_OnWheels());
+          EXPECT_TRUE(rival.Check_WheelColliderActive());
           framesAloft[number] = rival.goalIn || rival.bike.Check_EitherWheelGrounded() ? 0 : framesAloft[number] + 1;
           jumps[number] += framesAloft[number] == kFramesOfAJump;
         }

@@ -1,6 +1,10 @@
 // Whole races on the first course, by touch.
 #include "engine/core/assets.h"
+#include "engine/physics/collider.h"
 #include "game/player/race_setup.h"
+#include "game/race/camera/camera_rig.h"
+#include "game/race/camera/flexible_cam.h"
+#include "game/race/camera/occlusion_box.h"
 #include "game/race/cragfall_rider.h"
 #include "support/play_fixture.h"
 
@@ -67,6 +71,39 @@ TEST_F(Racing, NoFileIsReadBetweenTheStartAndTheLine) {
   const int before = FilesRead();
   Do("back\nwait 0.5\ntap Button_Return\nride expert\nwait 1\nexpect stat race.tricks >= 1");
   EXPECT_EQ(FilesRead(), before);
+}
+
+// Hears what the game's own listeners on a racer hear.
+struct TriggerCount : Component, ContactListener {
+  void OnTriggerEnter(Collider& other) override { entered += other.GetNode().tag == kTransparentCheckTag; }
+  int entered = 0;
+};
+
+TEST_F(Racing, TheCameraStretchesATriggerToItsRacerThatNoRacerHeeds) {
+  StartRace(3);
+  const CamBasePos& rig = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1);
+  Node& camera = rig.ownFlexibleCam->GetNode();
+  EXPECT_EQ(CameraMgr::Instance()->GetFlexibleCamera(PlayerNum::Player_Num1), &camera);
+  const auto* box = camera.Get<BoxCollider>();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->IsTrigger());
+  EXPECT_EQ(camera.tag, kTransparentCheckTag);
+  Racer& racer = *CragfallRider::Instance()->GetPlayerData(0)->GetRider();
+  const TriggerCount& heard = racer.GetNode().Add<TriggerCount>();
+
+  Do("ride expert");
+  for (int check = 0; check < 3; ++check) {
+    Do("wait 2");
+    const float reach = Distance(camera.Position(), rig.GetNode().Position());
+    EXPECT_GT(reach, 1);
+    EXPECT_NEAR(box->GetForm().size.z, reach + 0.5f, 0.05f);
+    EXPECT_NEAR(box->GetForm().center.z, reach / 2, 0.05f);
+    EXPECT_EQ(box->GetForm().size.x, 1);
+  }
+  // The box reaches the bike, and neither its sensors nor its own listeners take it for a save point or a reset.
+  EXPECT_GE(heard.entered, 1);
+  EXPECT_EQ(racer.respawnCount, 0);
+  EXPECT_NE(racer.respawnObj.Get(), &camera);
 }
 
 TEST_F(Racing, APauseFreezesTheClockAndTheField) {

@@ -7,6 +7,7 @@
 #include "game/race/camera/camera_states.h"
 #include "game/race/camera/chase_framing.h"
 #include "game/race/camera/flexible_cam.h"
+#include "game/race/camera/occlusion_box.h"
 
 namespace content {
 namespace {
@@ -42,9 +43,13 @@ void AddRaceCameras(Node& parent) {
   FlexibleCam& flexible = node.Add<FlexibleCam>();
   flexible.parentCamPosSpot = spot;
   node.Add<ChaseFraming>();
+  // The rig stands where its racer is.
+  node.Add<CameraOcclusionBox>().targetObj = rig.GetNode();
 
   rig.ownFlexibleCam = flexible;
-  parent.AddChild("CameraMgr").Add<CameraMgr>().allCameraList = {rig};
+  CameraMgr& cameras = parent.AddChild("CameraMgr").Add<CameraMgr>();
+  cameras.allCameraList = {rig};
+  cameras.flexibleCamList = {node};
 }
 
 }  // namespace content

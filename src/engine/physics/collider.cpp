@@ -19,11 +19,11 @@ Collider& Collider::SetFriction(float value) {
 }
 
 void Collider::SetCenter(Vec3 center) {
-  if (std::exchange(form.center, center) != center) Reshape();
+  if (std::exchange(form.center, center) != center) Refit();
 }
 
 void BoxCollider::SetSize(Vec3 size) {
-  if (std::exchange(form.size, size) != size) Reshape();
+  if (std::exchange(form.size, size) != size) Refit();
 }
 
 Rigidbody* Collider::Body() const {
@@ -34,6 +34,11 @@ Rigidbody* Collider::Body() const {
 void Collider::OnShow() { RunWide<PhysicsWorld>().Add(*this); }
 
 void Collider::OnHide() { RunWide<PhysicsWorld>().Remove(*this); }
+
+void Collider::Refit() {
+  if (!shape || !shape->Refit()) return Reshape();
+  if (IsShown()) RunWide<PhysicsWorld>().Refit(*this);
+}
 
 void Collider::Reshape() {
   if (IsShown()) OnHide();

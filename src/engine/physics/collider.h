@@ -62,6 +62,7 @@ class Collider : public Component {
   // Two colliders rub by the product of their frictions.
   Collider& SetFriction(float value);
   float Friction() const { return friction; }
+  // Moves the shape on its node in place, without building it anew.
   void SetCenter(Vec3 center);
   const Form& GetForm() const { return form; }
   Rigidbody* Body() const;
@@ -72,6 +73,8 @@ class Collider : public Component {
  protected:
   explicit Collider(Form form);
   void Reshape();
+  // After a change of size or centre: the shape changes where it is, or is built anew when it cannot.
+  void Refit();
 
   Form form;
 
@@ -86,6 +89,7 @@ class Collider : public Component {
 class BoxCollider : public Collider {
  public:
   explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = Vec3(0)) : Collider({.center = center, .size = size}) {}
+  // Resizes the shape in place, so that a box that is sized anew every frame costs nothing to build.
   void SetSize(Vec3 size);
 };
 

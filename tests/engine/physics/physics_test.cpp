@@ -167,6 +167,67 @@ TEST_F(Physics, RaysFindTheNearestColliderThatTheFilterAllows) {
   EXPECT_EQ(first({.bodies = false}), "Rock 15.00");
 }
 
+TEST_F(Physics, AResizedBoxIsMetAtItsNewSizeAndPlaceAtOnce) {
+  struct Change {
+    Vec3 size, center;
+    float reach;
+  };
+  // Each change shows before the next step, as the next frame's queries expect.
+  const Change changes[] = {
+      {{1, 1, 3}, Vec3(0), 3.5f}, {{1, 1, 3}, {0, 0, -1}, 2.5f}, {{1, 1, 0.01f}, {0, 0, -1}, 3.995f}};
+  for (const bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger ? "trigger" : "solid");
+    Node& node = CreateNode("Zone");
+    node.SetPosition({0, 0, 4});
+    auto& box = node.Add<BoxCollider>();
+    box.SetTrigger(trigger);
+    const auto reach = [trigger] {
+      const auto hit = Raycast({{0, 0, -1}, kForward}, 20, {.triggers = trigger, .bodies = false});
+      return hit ? hit->distance : -1;
+    };
+    EXPECT_NEAR(reach(), 4.5f, 1e-4f);
+    run.Step();
+    for (const Change& change : changes) {
+      box.SetSize(change.size);
+      box.SetCenter(change.center);
+      EXPECT_NEAR(reach(), change.reach, 1e-3f) << &change - changes;
+    }
+    const LogCapture log;
+    box.SetSize(Vec3(INFINITY));
+    run.Step();
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(reach(), -1);
+    node.Destroy();
+    run.Step();
+  }
+}
+
+TEST_F(Physics, ATriggerThatGrowsOverABodyIsEnteredAndLeft) {
+  Node& node = CreateNode("Zone");
+  node.SetPosition({0, 0, 4});
+  auto& zone = node.Add<BoxCollider>();
+  zone.SetTrigger();
+  Recorder& ball = AddBall({0, 0, 8}).GetNode().Add<Recorder>();
+  run.Step();
+  zone.SetSize({1, 1, 10});
+  run.Step();
+  zone.SetSize(Vec3(1));
+  run.Step();
+  EXPECT_THAT(ball.heard, ElementsAre("enter Zone", "exit Zone"));
+}
+
+TEST_F(Physics, ABodyRestsOnItsResizedBox) {
+  AddFlatGround();
+  auto& crate = static_cast<BoxCollider&>(AddBox("Crate", {0, 1, 0}, Vec3(1)));
+  crate.GetNode().Add<Rigidbody>();
+  run.Step(60);
+  EXPECT_NEAR(crate.GetNode().Position().y, 0.5f, 0.03f);
+  crate.SetSize({1, 3, 1});
+  crate.SetCenter({0, 0.5f, 0});
+  run.Step(60);
+  EXPECT_NEAR(crate.GetNode().Position().y, 1, 0.03f);
+}
+
 TEST_F(Physics, ASphereFindsWhatReachesIntoItNearestFirst) {
   Collider* ground = AddFlatGround().Get<Collider>();
   Collider& near = AddBox("Near", {1, 4, 0}, Vec3(1)).SetTrigger();

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/run.h"
+#include "engine/scene/scenes.h"
 #include "game/race/camera/camera_rig.h"
 #include "game/race/camera/flexible_cam.h"
 
@@ -43,6 +44,33 @@ TEST(CameraMgr, SplitsTheScreenIntoQuartersForMoreThanOneRacer) {
   }
   EXPECT_EQ(cameras.GetCamBasePos(PlayerNum::Player_Num_None), nullptr);
   EXPECT_EQ(cameras.GetCamBasePos(PlayerNum::Player_Num4), cameras.allCameraList[3].Get());
+}
+
+TEST(CameraMgr, FindsEachSlotsCameraAndTakesEveryCameraDown) {
+  engine::Run run;
+  CameraMgr& cameras = CreateNode("CameraMgr").Add<CameraMgr>();
+  Node& rig = CreateNode("CamBasePos");
+  cameras.allCameraList.emplace_back(rig.Add<CamBasePos>());
+  Node& onRig = rig.AddChild("FlexibleCam");
+  Node& beside = CreateNode("FlexibleCam2");
+  Node& other = CreateNode("Minimap");
+  cameras.flexibleCamList = {onRig, beside};
+  cameras.otherCameras = {other};
+
+  EXPECT_EQ(cameras.GetFlexibleCamera(PlayerNum::Player_Num_None), nullptr);
+  EXPECT_EQ(cameras.GetFlexibleCamera(PlayerNum::Player_Num1), &onRig);
+  EXPECT_EQ(cameras.GetFlexibleCamera(PlayerNum::Player_Num2), &beside);
+  EXPECT_EQ(cameras.GetFlexibleCamera(PlayerNum::Player_Num3), nullptr);
+
+  cameras.DestroyAllCamera();
+  run.Step();
+  EXPECT_TRUE(cameras.allCameraList.empty());
+  EXPECT_TRUE(cameras.flexibleCamList.empty());
+  EXPECT_TRUE(cameras.otherCameras.empty());
+  for (const char* name : {"CamBasePos", "FlexibleCam2", "Minimap"}) EXPECT_EQ(FindNode(name), nullptr) << name;
+  EXPECT_EQ(cameras.GetCamBasePos(PlayerNum::Player_Num1), nullptr);
+  // A second exit of the race finds nothing left to take down.
+  cameras.DestroyAllCamera();
 }
 
 }  // namespace

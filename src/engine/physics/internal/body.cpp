@@ -38,6 +38,15 @@ void Body::Detach(Shape& shape) {
   contactsStale = true;
 }
 
+void Body::Refit(Shape& shape) {
+  FitShapes();
+  if (std::find(solids.begin(), solids.end(), &shape) != solids.end()) {
+    compound.recalculateLocalAabb();
+    contactsStale = true;
+  }
+  PlaceShapes();
+}
+
 void Body::ReadPlace() {
   // A bad rotation spoils the world position too, so both go back together.
   if (!IsFinite(node.Position()) || !IsFinite(node.Rotation())) {

@@ -14,6 +14,8 @@ struct Body {
 
   void Attach(Shape& shape);
   void Detach(Shape& shape);
+  // After the shape's size or centre changed in place.
+  void Refit(Shape& shape);
   // Takes over whatever the game has done to the node since ShowPlace.
   void ReadPlace();
   void BeginStep(float seconds);

@@ -35,6 +35,13 @@ const char* FaultOf(const Collider& collider, Vec3 scale) {
                                                                            : "has a position that is not finite";
 }
 
+// As a box built with these half extents would be: the margin inside the corners, thinner for a thin box.
+void SizeBox(btBoxShape& box, Vec3 half) {
+  box.setMargin(CONVEX_DISTANCE_MARGIN);
+  box.setImplicitShapeDimensions(ToBullet(half) - btVector3(1, 1, 1) * box.getMargin());
+  box.setSafeMargin(ToBullet(half));
+}
+
 void BuildCapsule(Shape& shape, const Collider::Form& form) {
   const int axis = static_cast<int>(form.axis);
   Vec3 across = glm::abs(shape.scale);
@@ -102,6 +109,18 @@ std::unique_ptr<Shape> Shape::Build(Collider& collider) {
   shape->object.setFriction(collider.Friction());
   shape->object.forceActivationState(ISLAND_SLEEPING);
   return shape;
+}
+
+bool Shape::Refit() {
+  if (scale != node.WorldScale() || FaultOf(collider, scale)) return false;
+  const Collider::Form& form = collider.GetForm();
+  center = form.center * scale;
+  if (form.kind == Collider::Kind::Box) {
+    const Vec3 half = glm::abs(form.size * scale) / 2.0f;
+    innerRadius = Smallest(half);
+    SizeBox(static_cast<btBoxShape&>(*geometry), half);
+  }
+  return true;
 }
 
 void Shape::SetPlace(const btTransform& place) {

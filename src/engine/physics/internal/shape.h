@@ -24,6 +24,8 @@ inline bool Intersect(const Bounds& a, const Bounds& b) {
 struct Shape {
   // Null, after logging why, for a collider that makes no sense.
   static std::unique_ptr<Shape> Build(Collider& collider);
+  // Takes the collider's new size and centre into the geometry it has. False when it must be built anew instead.
+  bool Refit();
 
   const btTransform& Place() const { return object.getWorldTransform(); }
   void SetPlace(const btTransform& place);
@@ -51,6 +53,8 @@ struct Shape {
   btTransform placeInBody = btTransform::getIdentity();
   // How far the last step carried it.
   Vec3 travel{0};
+  // Scenery whose size or centre changed, and which is yet to be placed anew.
+  bool refitPending = false;
 };
 
 inline Shape& ShapeOf(const btCollisionObject& object) { return *static_cast<Shape*>(object.getUserPointer()); }

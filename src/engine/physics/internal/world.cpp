@@ -85,9 +85,35 @@ void PhysicsWorld::Remove(Collider& collider) {
   if (!shape) return;
   if (shape->body) shape->body->Detach(*shape);
   if (!shape->leaf) return;
+  shape->refitPending = false;
   tree.remove(std::exchange(shape->leaf, nullptr));
   std::erase_if(scenery, [shape](const Scenery& entry) { return entry.shape == shape; });
   if (shape->object.getBroadphaseHandle()) solver->world.removeCollisionObject(&shape->object);
+}
+
+void PhysicsWorld::Refit(Collider& collider) {
+  Shape& shape = *collider.shape;
+  if (shape.body) return shape.body->Refit(shape);
+  if (!shape.leaf || std::exchange(shape.refitPending, true)) return;
+  refitted.emplace_back(collider);
+  solidRefitted |= !collider.IsTrigger();
+}
+
+void PhysicsWorld::PlaceRefitted() {
+  for (const auto& collider : refitted) {
+    Shape* shape = collider ? collider->shape.get() : nullptr;
+    if (shape && shape->refitPending && shape->leaf && HasFinitePlace(shape->node)) PlaceScenery(*shape);
+  }
+  refitted.clear();
+  solidRefitted = false;
+}
+
+void PhysicsWorld::PlaceScenery(Shape& shape) {
+  shape.refitPending = false;
+  PlaceAtNode(shape);
+  btDbvtVolume volume = VolumeOf(shape.bounds);
+  tree.update(shape.leaf, volume);
+  if (shape.object.getBroadphaseHandle()) solver->world.updateSingleAabb(&shape.object);
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -121,11 +147,10 @@ void PhysicsWorld::FollowScenery() {
       waiting.emplace_back(shape.collider);
       continue;
     }
-    PlaceAtNode(shape);
-    btDbvtVolume volume = VolumeOf(shape.bounds);
-    tree.update(shape.leaf, volume);
-    if (shape.object.getBroadphaseHandle()) solver->world.updateSingleAabb(&shape.object);
+    PlaceScenery(shape);
   }
+  // What moved is placed already, whatever else changed.
+  PlaceRefitted();
   AdmitWaiting();
 }
 

@@ -38,6 +38,9 @@ class PhysicsWorld : public Tracked {
   // A collider comes in at the next step or query, when its node has surely been placed.
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  // Brings a collider whose shape changed in place to its new bounds: a body's at once, scenery's at the next step or
+  // query, once however often it changed.
+  void Refit(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
   // Brings the scenery to where its nodes are now.
@@ -46,6 +49,8 @@ class PhysicsWorld : public Tracked {
   template <class Visit>
   void VisitShapes(const Bounds& reach, const QueryFilter& filter, const Visit& visit) {
     if (!waiting.empty()) AdmitWaiting();
+    // A query that passes over triggers may take them where they were.
+    if (!refitted.empty() && (filter.triggers || solidRefitted)) PlaceRefitted();
     const auto offer = [&](physics::Shape& shape) {
       if (!(filter.layers & MaskOf(shape.node.layer)) || (shape.collider.IsTrigger() && !filter.triggers)) return;
       if (!filter.ignore || !shape.node.IsWithin(*filter.ignore)) visit(shape);
@@ -83,6 +88,8 @@ class PhysicsWorld : public Tracked {
 
   void AdmitWaiting();
   void Admit(Collider& collider);
+  void PlaceRefitted();
+  void PlaceScenery(physics::Shape& shape);
   void Step();
   void NoteCollisions();
   void CatchTunnelling(physics::Body& body);
@@ -93,6 +100,8 @@ class PhysicsWorld : public Tracked {
 
   std::unique_ptr<physics::Solver> solver;
   std::vector<Handle<Collider>> waiting;
+  std::vector<Handle<Collider>> refitted;
+  bool solidRefitted = false;
   std::vector<Scenery> scenery;
   // Of all scenery. Only the solid part of it is also in the solver.
   btDbvt tree;

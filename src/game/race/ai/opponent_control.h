@@ -41,6 +41,7 @@ class OpponentControl : public Rival, public ContactListener {
   // Both wheels.
   bool Check_Ground() const { return bike.frontWheel.IsGrounded() && bike.rearWheel.IsGrounded(); }
   void Set_ActiveWheelColliders(bool on) { bike.Set_OnWheels(on); }
+  bool Check_WheelColliderActive() const { return bike.Check_OnWheels(); }
   // The push into the air, at an event of the jump's animation.
   void JumpFly();
   void Progress_SkillSuccess();

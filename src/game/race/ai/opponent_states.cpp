@@ -5,7 +5,7 @@
 namespace game {
 
 void AIRideBikeState::Enter(OpponentControl& rival) {
-  rival.Set_ActiveWheelColliders(true);
+  if (!rival.Check_WheelColliderActive()) rival.Set_ActiveWheelColliders(true);
   rival.Progress_EndJump();
   rival.animator->ResetTrigger("FallToGroundTrigger");
   rival.animator->ResetTrigger("SkillSuccessTrigger");

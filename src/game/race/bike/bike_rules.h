@@ -18,7 +18,7 @@ struct BikeParts {
       : body(frame.body), frontWheel(frame.frontWheel), rearWheel(frame.rearWheel), hull(frame.hull), box(box) {}
 
   void Set_OnWheels(bool on) const;
-  bool Check_OnWheels() const { return frontWheel.GetNode().IsActiveSelf(); }
+  bool Check_OnWheels() const { return frontWheel.GetNode().IsActiveSelf() || rearWheel.GetNode().IsActiveSelf(); }
   bool Check_EitherWheelGrounded() const { return frontWheel.IsGrounded() || rearWheel.IsGrounded(); }
   // As the speedometer shows it.
   float Get_Speed() const { return body.Speed() * kSpeedometerScale; }

@@ -54,12 +54,17 @@ class RiderControll : public PlayerBike, public ContactListener {
   bool Check_ReachLimitSpeed() const { return Get_CurrentSpeed() >= Get_StatMaxSpeed(); }
   bool Check_IsStop() const { return bike.body.Speed() <= 1; }
   bool Check_IsDrift() const { return isDrift; }
+  // Both steering buttons are held.
+  bool Check_IsWilly() const { return left && right; }
+  // Knocked sideways or thrown off; a blow from the front is not counted.
+  bool Check_IsDamageState() const;
   void Set_BikeCollider(bool onWheels) { bike.Set_OnWheels(onWheels); }
 
   void Progress_StartBoost() override;
   void Set_AddBoosterEnergy(float points) override;
   bool Check_IsBoost() const { return boostUp; }
   float Get_LeftBoosterGage() const { return boostGage; }
+  float Get_BoosterPercentage() const { return boostGage * 0.01f; }
   float Get_MaxBoosterGage() const;
   float Get_ClampBooster01() const override;
   void Progress_UseSpeedItem() override;

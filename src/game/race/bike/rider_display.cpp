@@ -27,6 +27,13 @@ void RiderControll::Refresh_Drift() {
   if (isDrift && !wasDrift) SoundMgr::Play(SoundMgr::driftSound);
 }
 
+bool RiderControll::Check_IsDamageState() const {
+  static constexpr std::string_view kDamageStates[] = {"Damage.BikeFallCriticalFront", "Damage.BikeFallCriticalLeft",
+                                                       "Damage.BikeFallCriticalRight", "Damage.damageLeft",
+                                                       "Damage.damageRight"};
+  return std::ranges::any_of(kDamageStates, [this](std::string_view state) { return myAnimator->IsIn(state); });
+}
+
 void RiderControll::Refresh_AnimationParameters() {
   Refresh_Drift();
   Animator& animator = *myAnimator;
@@ -38,8 +45,8 @@ void RiderControll::Refresh_AnimationParameters() {
   animator.SetBool("Booster", boostUp);
   animator.SetBool("IsInAir", Check_IsAir());
   animator.SetBool("Grounded", Check_IsGround());
-  animator.SetBool("Willy", left && right);
-  if (left && right) fSteer = 0;
+  animator.SetBool("Willy", Check_IsWilly());
+  if (Check_IsWilly()) fSteer = 0;
 }
 
 void RiderControll::Refresh_SoundAndEffects() {

@@ -51,10 +51,17 @@ void CamBasePos::OnLateUpdate() {
   rig.SetEuler({turned.x, turned.y, 0});
 }
 
-CamBasePos* CameraMgr::GetCamBasePos(PlayerNum num) const {
+namespace {
+template <class T>
+T* AtPlayer(const std::vector<Handle<T>>& list, PlayerNum num) {
   const int index = Get_PlayerIndex(num);
-  return index >= 0 && index < std::ssize(allCameraList) ? allCameraList[index].Get() : nullptr;
+  return index >= 0 && index < std::ssize(list) ? list[index].Get() : nullptr;
 }
+}  // namespace
+
+CamBasePos* CameraMgr::GetCamBasePos(PlayerNum num) const { return AtPlayer(allCameraList, num); }
+
+Node* CameraMgr::GetFlexibleCamera(PlayerNum num) const { return AtPlayer(flexibleCamList, num); }
 
 void CameraMgr::FlexibleCameraSetRect(int count) {
   for (int i = 0; i < std::ssize(allCameraList); ++i) {
@@ -67,7 +74,16 @@ void CameraMgr::FlexibleCameraSetRect(int count) {
 }
 
 void CameraMgr::DestroyAllCamera() {
-  for (const Handle<CamBasePos>& rig : std::exchange(allCameraList, {})) rig->GetNode().Destroy();
+  // A camera may sit on a rig, and then goes with it.
+  for (const Handle<Node>& camera : std::exchange(otherCameras, {})) {
+    if (camera) camera->Destroy();
+  }
+  for (const Handle<Node>& camera : std::exchange(flexibleCamList, {})) {
+    if (camera) camera->Destroy();
+  }
+  for (const Handle<CamBasePos>& rig : std::exchange(allCameraList, {})) {
+    if (rig) rig->GetNode().Destroy();
+  }
 }
 
 }  // namespace game

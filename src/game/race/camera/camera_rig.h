@@ -20,6 +20,7 @@ class CamBasePos : public Component {
   void SetTarget(RideMode mode);
   Node* Get_Target() const { return targetObject.Get(); }
   void SetJumpCam(bool on);
+  void SetDamping(float value) { damping = value; }
 
   void OnLateUpdate() override;
 
@@ -45,12 +46,19 @@ class CameraMgr : public Component {
 
   // Null for a player without a rig.
   CamBasePos* GetCamBasePos(PlayerNum num) const;
+  // Null for a player without a camera.
+  Node* GetFlexibleCamera(PlayerNum num) const;
   // Shows the first `count` rigs: one on the whole screen, more in its quarters.
   void FlexibleCameraSetRect(int count);
+  // Takes down the rigs and every camera the lists know, and forgets them.
   void DestroyAllCamera();
 
   // One for each player slot.
   std::vector<Handle<CamBasePos>> allCameraList;
+  // The camera of each player slot's rig.
+  std::vector<Handle<Node>> flexibleCamList;
+  // Cameras beside the rigs, which go with them.
+  std::vector<Handle<Node>> otherCameras;
 };
 
 }  // namespace game

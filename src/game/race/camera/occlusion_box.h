@@ -1,6 +1,6 @@
 // A trigger box along a racer's camera's line of sight, from the lens to what it looks at, so that whatever stands in
-// between can be told so. Nothing on the courses listens to it, so the race camera goes without: resizing the box
-// rebuilds its shape, which would make every frame allocate. Its tag keeps the racers' sensors deaf to it.
+// between can be told so. Nothing on the courses listens to it yet; the racers' sensors go by layers and tags that it
+// does not carry, and the bike hears only solid blows. The box is resized in place, so following costs no allocation.
 #pragma once
 
 #include "engine/physics/collider.h"
