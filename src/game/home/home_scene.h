@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -39,6 +40,7 @@ class RandomBoxPopup;
 class SkillPopup;
 class TaskRefillPopup;
 enum class AdReward;
+enum class KEY_POSITION_LIST;
 struct BoxSkin;
 struct CharacterTaskData;
 struct RandomBox;
@@ -96,6 +98,8 @@ class HomeScene : public BaseScene {
   bool Check_Room(HOME_ROOM room) const { return e_IsRoom == room; }
   // The room that PS4L1 or PS4R1 would turn to.
   static HOME_ROOM Get_NeighbourRoom(HOME_ROOM room, PSKEY_LIST key);
+  // The marker where the rider comes into the room.
+  static KEY_POSITION_LIST Get_StartPositionByRoom(HOME_ROOM room);
   // The rider plays a task or walks, or the house turns.
   bool Check_CharacterIsWorking() const;
   // True while the rider still walks.
@@ -127,7 +131,15 @@ class HomeScene : public BaseScene {
   void Progress_ButtonByLevel();
   // Opens or closes a room's group; false when it was so already.
   bool EventButtonList(HOME_ROOM room, bool open);
+  // Null for NONE.
+  Node* Get_ButtonGroupByRoom(HOME_ROOM room);
+  // "1" the office, "2" the gym, "3" the home room; null for any other key.
+  const std::vector<Handle<HomeMenuBT>>* Get_HomeTaskButtonList(std::string_view key);
+  CharacterButtonInfo* Get_CharacterButtonData() { return playerInfo ? &*playerInfo : nullptr; }
+  static bool Check_ButtonTypeIsReinforce(int type);
   void SetSelectButton(HomeMenuBT& selected);
+  // Without touching the focus.
+  void SetCurHomeMenuBT(HomeMenuBT* button);
   void AllTaskBtnNonFocus();
   void Progress_StartTaskEvent();
   void Progress_SteetDoorOpen();
@@ -274,6 +286,8 @@ class HomeScene : public BaseScene {
   void SetArrowHide();
   void SetArrowState();
   void Progress_RandomBoxHUDPopup(RandomBoxObj& box);
+  bool Check_BoxHUDPopupIsActive() const;
+  RandomBoxPopup* Get_RandomboxPopup() const { return randomBoxPopup.Get(); }
   void Progress_BoxOpenPopup(std::shared_ptr<RandomBox> boxInfo, const BoxSkin& boxMaterial);
   void OnRewardedOpenBox();
 
