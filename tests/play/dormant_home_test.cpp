@@ -116,6 +116,13 @@ TEST_F(SpareHome, TheHubFindsItsGroupsListsAndButtonsByRoomKeyAndTask) {
                                         {130, false}}) {
     EXPECT_EQ(HomeScene::Check_ButtonTypeIsReinforce(type), reinforce) << type;
   }
+  for (const auto& [resource, payable] : {std::pair{TYPE_KEY::RESOURCE_GOLD, true},
+                                          {TYPE_KEY::RESOURCE_CASH, true},
+                                          {TYPE_KEY::RESOURCE_ACTION_POINT, true},
+                                          {TYPE_KEY::RESOURCE_EXP, false},
+                                          {0, false}}) {
+    EXPECT_EQ(HomeScene::Check_TaskUseResource(resource), payable) << resource;
+  }
 
   const std::vector<HomeTaskInfo*> tasks = TasksOf(OFFICE_ROOM);
   HomeMenuBT& button = *tasks[0]->myBt;

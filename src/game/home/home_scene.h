@@ -113,6 +113,8 @@ class HomeScene : public BaseScene {
   void TouchPopupOBtn() { Progress_EventStart(PSKEY_LIST::PSKEY_O); }
   void TouchPopupXBtn() { Progress_EventStart(PSKEY_LIST::PSKEY_X); }
   void TutorialSwipe() { PS4R1(); }
+  // A finger is down that may become a swipe.
+  bool Check_TouchDrag() const { return touchStartPos.has_value(); }
   void Progress_SpinningHome(HOME_ROOM afterRoom);
   void Progress_PlayDogNpcOpenDoor();
 
@@ -160,6 +162,15 @@ class HomeScene : public BaseScene {
   bool Progress_TaskStart(HomeTaskInfo& task);
   // The same outside the queue, without using up one of the day's runs.
   bool Progress_TaskStart(HomeMenuBT& button);
+
+  HomeTaskInfo* Get_CurrentTaskButton() const { return curTask; }
+  void Init_TaskInfo();
+  // Gold, gems and action points; a task that costs anything else is never started.
+  static bool Check_TaskUseResource(int resourceID);
+  // Of the rider's current state, in seconds; 0 while a task plays.
+  float Get_CharacterAniLength() const;
+  // A task's details need no popup of their own: its button shows them.
+  void Progress_TaskInfoPopup(bool) {}
 
   TaskReservationSystem taskReservation{*this};
   // The task started last.
@@ -244,6 +255,10 @@ class HomeScene : public BaseScene {
 
   Handle<RaceReadyPopup> raceReadyPopup;
 
+  // The race's result asked to go on with the next stage, or with the boss ladder.
+  static bool Check_ShowNextRace();
+  static bool Check_PreviewSceneISGrandPrix();
+
   // Tricks and the profile.
   void Progress_ShowSkillPopup(bool active);
   void Progress_ShowProfilePopup();
@@ -258,6 +273,11 @@ class HomeScene : public BaseScene {
   void Button_MustShortGem();
   void Button_MonthEvent();
   void Init_GemRequirePopup();
+  // Hooks that the hub leaves empty: backups are offered from the profile, the inventory marks new items itself, and
+  // the trick tree shows its own refusals.
+  void CheckCloudBackup() {}
+  void Progress_HaveNewItem() {}
+  void Progress_ShowErrorPopup(const std::string&) {}
   void Progress_TutorialFinishAttendence();
   void OnRewardedBox();
   void OnRewardedFlyBox();
