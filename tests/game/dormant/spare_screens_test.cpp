@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "game/dormant/home/task_info_popup.h"
+#include "game/frontend/character_select.h"
 #include "game/frontend/versus_scene.h"
 #include "game/home/ladder/boss_character_assembly.h"
 #include "game/home/ladder/boss_manager.h"
@@ -149,6 +150,15 @@ TEST_F(SpareScreens, TheLadderCanBeBuiltAFigureAFrame) {
   EXPECT_TRUE(ladder.Check_BossLoadFinish());
   EXPECT_EQ(placed.size(), 3u);
   EXPECT_TRUE(std::ranges::is_sorted(placed) && placed.front() > 0);
+}
+
+TEST(SelectRow, RidersAreFoundByIdAndAnyOtherIdIsNot) {
+  const std::pair<int, int> riders[] = {{TYPE_KEY::CHARACTER_RUDOZ, 0},
+                                        {TYPE_KEY::CHARACTER_MARIE, 1},
+                                        {TYPE_KEY::CHARACTER_DEVITO, 2},
+                                        {kChampionBossId, -1},
+                                        {0, -1}};
+  for (const auto& [id, index] : riders) EXPECT_EQ(Vorlane::CharacterSelect::Get_CharacterIndex(id), index) << id;
 }
 
 TEST(LadderNames, LeaguesGoByThreesAndBossesByTheirPlaceInTheirLeague) {
