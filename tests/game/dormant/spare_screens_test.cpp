@@ -161,6 +161,17 @@ TEST(SelectRow, RidersAreFoundByIdAndAnyOtherIdIsNot) {
   for (const auto& [id, index] : riders) EXPECT_EQ(Vorlane::CharacterSelect::Get_CharacterIndex(id), index) << id;
 }
 
+TEST_F(SpareScreens, TheLadderShowsEachBossCourseAndTheFirstForACourseWithoutAPicture) {
+  auto& ladder = CreateNode("Ladder").Add<WorldGrandPrixBossManager>();
+  EXPECT_EQ(ladder.Get_BossMinimapTexture(kChampionBossId), "");
+  ladder.mapTextures = {"Map0", "Map1", "Map2", "Map3", "Map4", "Map5", "Map6", "Map7", "Map8", "Map9"};
+  const int map = Tables().GetWorldGrandPrixBossData(kChampionBossId)->Get_MapIndex();
+  EXPECT_EQ(ladder.Get_BossMinimapTexture(kChampionBossId), ladder.mapTextures[map]);
+  ladder.mapTextures.resize(1);
+  EXPECT_EQ(ladder.Get_BossMinimapTexture(kChampionBossId), "Map0");
+  EXPECT_EQ(ladder.Get_BossMinimapTexture(0), "Map0");
+}
+
 TEST(LadderNames, LeaguesGoByThreesAndBossesByTheirPlaceInTheirLeague) {
   const std::pair<const char*, const char*> leagues[] = {
       {"1", "AMATEUR"},       {"3", "AMATEUR"}, {"4", "PRO"}, {"9", "CHAMPIONS"},
