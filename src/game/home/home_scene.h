@@ -273,8 +273,9 @@ class HomeScene : public BaseScene {
   void Button_MustShortGem();
   void Button_MonthEvent();
   void Init_GemRequirePopup();
-  // Hooks that the hub leaves empty: backups are offered from the profile, the inventory marks new items itself, and
-  // the trick tree shows its own refusals.
+  // Hooks that the hub leaves empty: the monthly pass opens from its own button, backups are offered from the profile,
+  // the inventory marks new items itself, and the trick tree shows its own refusals.
+  void Init_MonthEvent() {}
   void CheckCloudBackup() {}
   void Progress_HaveNewItem() {}
   void Progress_ShowErrorPopup(const std::string&) {}
