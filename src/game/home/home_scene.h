@@ -44,6 +44,7 @@ enum class KEY_POSITION_LIST;
 struct BoxSkin;
 struct CharacterTaskData;
 struct RandomBox;
+struct WorldGrandPrixBossData;
 
 // The popups that hold off swipes and that the back key closes, in the order in which it closes them.
 enum class HomePopup {
@@ -258,6 +259,8 @@ class HomeScene : public BaseScene {
   // The race's result asked to go on with the next stage, or with the boss ladder.
   static bool Check_ShowNextRace();
   static bool Check_PreviewSceneISGrandPrix();
+  // The ladder keeps its bosses itself; the hub holds none of the amateur league.
+  static const WorldGrandPrixBossData* Get_AmateurBossData() { return nullptr; }
 
   // Tricks and the profile.
   void Progress_ShowSkillPopup(bool active);
