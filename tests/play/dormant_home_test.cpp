@@ -4,6 +4,7 @@
 #include "game/home/ladder/boss_character_assembly.h"
 #include "game/home/popups/quest_panel.h"
 #include "game/home/tasks/task_reservation_system.h"
+#include "game/tables/home_keys.h"
 #include "support/home_fixture.h"
 
 namespace playtest {
@@ -88,6 +89,60 @@ TEST_F(SpareHome, AForcedRefreshDrawsNewQuestsAndReopensTheBonusAndTheOldPopupPa
   popup.Init_Popup();
   EXPECT_TRUE(popup.GetNode().IsActiveSelf());
   EXPECT_EQ(Rider().Get_FinalCash(), gems + 20);
+}
+
+TEST_F(SpareHome, TheHubFindsItsGroupsListsAndButtonsByRoomKeyAndTask) {
+  using enum HOME_ROOM;
+  for (const auto& [key, room] : {std::pair{"1", OFFICE_ROOM}, {"2", GYM_ROOM}, {"3", HOME_ROOM}}) {
+    EXPECT_EQ(Home().Get_HomeTaskButtonList(key), &Home().Get_HomeMenuBTs(room)) << key;
+  }
+  for (const char* key : {"", "0", "4", "10"}) EXPECT_EQ(Home().Get_HomeTaskButtonList(key), nullptr) << key;
+  EXPECT_EQ(Home().Get_ButtonGroupByRoom(NONE), nullptr);
+  EXPECT_EQ(Home().Get_ButtonGroupByRoom(GYM_ROOM), &Home().Get_Room(GYM_ROOM).group->GetNode());
+  EXPECT_EQ(Home().Get_CharacterButtonData(), &*Home().playerInfo);
+
+  for (const auto& [room, marker] : {std::pair{NONE, KEY_POSITION_LIST::KEY_POS_DEFAULT},
+                                     {STREET_ROOM, KEY_POSITION_LIST::KEY_POS_STREET_START},
+                                     {GYM_ROOM, KEY_POSITION_LIST::KEY_POS_GYM_START},
+                                     {OFFICE_ROOM, KEY_POSITION_LIST::KEY_POS_OFFICE_START},
+                                     {HOME_ROOM, KEY_POSITION_LIST::KEY_POS_HOME_START}}) {
+    EXPECT_EQ(HomeScene::Get_StartPositionByRoom(room), marker);
+  }
+  for (const auto& [type, reinforce] : {std::pair{HOME_BT_TYPE::STREET_REINFORCE, false},
+                                        {126, false},
+                                        {HOME_BT_TYPE::HOME_REINFORCE, true},
+                                        {HOME_BT_TYPE::GYM_REINFORCE, true},
+                                        {HOME_BT_TYPE::OFFICE_REINFORCE, true},
+                                        {130, false}}) {
+    EXPECT_EQ(HomeScene::Check_ButtonTypeIsReinforce(type), reinforce) << type;
+  }
+  for (const auto& [resource, payable] : {std::pair{TYPE_KEY::RESOURCE_GOLD, true},
+                                          {TYPE_KEY::RESOURCE_CASH, true},
+                                          {TYPE_KEY::RESOURCE_ACTION_POINT, true},
+                                          {TYPE_KEY::RESOURCE_EXP, false},
+                                          {0, false}}) {
+    EXPECT_EQ(HomeScene::Check_TaskUseResource(resource), payable) << resource;
+  }
+
+  const std::vector<HomeTaskInfo*> tasks = TasksOf(OFFICE_ROOM);
+  HomeMenuBT& button = *tasks[0]->myBt;
+  const int first = tasks[0]->Get_TaskUID(), second = tasks[1]->Get_TaskUID();
+  EXPECT_EQ(Home().Get_TaskButton(first), &button);
+  EXPECT_EQ(Home().Get_TaskButton(-1), nullptr);
+  // Another task on the same entry: the lookups and the costs follow it.
+  button.Set_HomeTaskUpgrage(second);
+  EXPECT_TRUE(button.Check_TaskUID(second));
+  EXPECT_EQ(tasks[0]->Get_TaskUseResourceID(), Tables().GetCharTaskData(second)->iUseResourceID);
+  EXPECT_EQ(tasks[0]->Get_TaskUseResourceVal(), Tables().GetCharTaskData(second)->iUseResourceVal);
+  button.Set_HomeTaskUpgrage(-1);
+  EXPECT_EQ(tasks[0]->Get_TaskUseResourceVal(), 0);
+  button.Set_HomeTaskUpgrage(first);
+
+  button.Init_TaskObjsActive(0);
+  EXPECT_TRUE(button.setObjs[0]->IsActiveSelf());
+  EXPECT_FALSE(button.setObjs[2]->IsActiveSelf());
+  button.Init_TaskObjsActive(-1);
+  for (const auto& display : button.setObjs) EXPECT_FALSE(display->IsActiveSelf());
 }
 
 TEST_F(SpareHome, ABareBossFigureDressesItselfAsItsTestKeyAndADressedOneStaysAsItIs) {

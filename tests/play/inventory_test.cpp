@@ -205,6 +205,21 @@ TEST_F(InventoryTest, OwnedConsumablesAreChosenAndSpentInTheRace) {
   EXPECT_EQ(Rider().Get_ConsumAbleItemCount(22000012), 1);
 }
 
+TEST_F(InventoryTest, AChoiceClearedBehindTheTabsBackLeavesItsMarkUntilItsKindIsRedrawn) {
+  for (const int key : {22000000, 22000012}) ItemDB::Progress_ObtainConsumableItem(key, 1);
+  Enter();
+  Do("tap Button_ConsumItem\ntap 22000000/Button_Equip\ntap 22000012/Button_Equip");
+  Rider().useActiveItem = Rider().usePassiveItem = 0;
+  Inventory().Progress_DeSelectActive();
+  Do("expect hidden 22000000/Button_Equip/Equipped\nexpect visible 22000012/Button_Equip/Equipped");
+  Inventory().Progress_DeSelectPassive();
+  Do("expect hidden 22000012/Button_Equip/Equipped");
+
+  Do("tap Button_Wear");
+  Inventory().Refresh_CounsumItemTap();
+  Do("expect visible 22000000/Button_Equip");
+}
+
 TEST_F(InventoryTest, RandomTapsNeverTakeWhatIsWornOrLockTheScreen) {
   ItemDB::Set_ObtainItem(kPlastic, 200);
   for (int round = 0; round < 12; ++round) {

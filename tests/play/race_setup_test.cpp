@@ -6,6 +6,7 @@
 #include "game/home/home_scene.h"
 #include "game/home/ladder/boss_character_assembly.h"
 #include "game/home/ladder/boss_manager.h"
+#include "game/home/popups/map_select_popup.h"
 #include "game/home/popups/race_ready_popup.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
@@ -120,6 +121,38 @@ TEST_F(RaceSetup, GaugesStackTheLayersAndShowWhatAPreviewChanges) {
   while (Rider().Get_StatModifier(CHAR_STAT::SPEED) == 0) Rider().Set_AddRaceStat(CHAR_STAT::SPEED);
   Reopen("Button_Race");
   EXPECT_EQ(speed.Get_StatTotal(), 6 + wear + bike) << "a workout since the last look counts";
+}
+
+TEST_F(RaceSetup, ABossValueIsSpreadOverTheThreeLayersOnTopOfTheHeadStart) {
+  Reopen("Button_WorldGrand");
+  GageStatInfo& gage = *HomeScene::Instance()->raceReadyPopup->worldGrandPrixPopup->bossManager->gages[0];
+  gage.Refresh_AIStat(90);
+  EXPECT_EQ(gage.Get_StatTotal(), 90);
+  EXPECT_FLOAT_EQ(gage.characterGage->Value(), 70 / 400.0f);
+  EXPECT_FLOAT_EQ(gage.wearGage->Value(), 100 / 400.0f);
+  EXPECT_FLOAT_EQ(gage.bikeGage->Value(), 130 / 400.0f);
+  // A share is cut to a whole number before it is stacked.
+  gage.Refresh_AIStat(100);
+  EXPECT_EQ(gage.Get_StatTotal(), 99);
+  gage.Refresh_AIBikeStat(0);
+  EXPECT_FLOAT_EQ(gage.bikeGage->Value(), gage.wearGage->Value());
+}
+
+TEST_F(RaceSetup, AStageCanBeChosenWithoutATap) {
+  Rider().Set_ChapterClear(0, 0, 3);
+  Do("tap Button_Race\nwait 0.5");
+  MapSelectPopup& map = *HomeScene::Instance()->raceReadyPopup->mapSelectPopup;
+  map.Set_ToggleButton(0);
+  EXPECT_EQ(GameStruct::Instance().stageIndex, 0);
+  map.stageSelectButton[1].CallClick();
+  EXPECT_EQ(GameStruct::Instance().stageIndex, 1);
+  EXPECT_TRUE(map.stageSelectButton[1].toggle->IsOn());
+  // A locked stage stays out of reach either way.
+  map.Set_ToggleButton(4);
+  map.stageSelectButton[4].CallClick();
+  map.Set_ToggleButton(kStagesPerChapter);
+  EXPECT_EQ(GameStruct::Instance().stageIndex, 1);
+  EXPECT_TRUE(map.goButton->IsInteractable());
 }
 
 TEST_F(RaceSetup, ABossRaceStartsOnlyWhenItWasPaid) {

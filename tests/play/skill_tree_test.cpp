@@ -27,8 +27,10 @@ TEST_F(SkillTree, ADoubleTapLearnsOnceAndEachTierHasItsPrice) {
   Poke("BuySkillBtn");
   EXPECT_EQ(Tile(2).Get_Tier(), 1);
   Do("expect text 0.6s\nexpect stat rider.trick_points == 15");
+  EXPECT_FALSE(Tree().CheckLimitUpgrage());
   for (int left : {13, 10, 6, 1}) Do(fmt::format("tap BuySkillBtn\nexpect stat rider.trick_points == {}", left));
   Do("wait 1\nexpect visible MaxTier\nexpect visible BuyBlock");
+  EXPECT_TRUE(Tree().CheckLimitUpgrage());
   Tree().SetSkillBuyOrEnchant();
   Do("relaunch\ngo home\nexpect stat rider.trick_points == 1");
   EXPECT_EQ(Rider().skillManager.Get_SkillTier(TYPE_KEY::SKILL_02), 5);

@@ -20,6 +20,7 @@ class BaseScene : public Component, public PSKeyBase {
   // While set, the scene ignores swipes and does not let the player leave.
   bool bScreenLock = false;
 
+  void ScreenLock(bool locked) { bScreenLock = locked; }
   bool Check_ScreenLock() const { return bScreenLock; }
   virtual void ChangeScene() {}
 

@@ -16,29 +16,60 @@ constexpr Color kGainColor{0.27f, 1, 0.46f, 1}, kLossColor{1, 0.23f, 0.23f, 1};
 }  // namespace
 
 void GageStatInfo::Refresh_All() {
-  const CharacterDB& rider = *ItemDB::Get_CharacterDB();
-  characterStat = rider.Get_CharacterStatTableIndex(statKey);
-  wearStat = rider.Get_WearStat(statKey);
-  bikeStat = rider.Get_BikeStat(statKey);
+  Refresh_CharacterGage();
+  Refresh_WearGage();
+  Refresh_BikeGage();
   Refresh_BarsAndValue();
+}
+
+void GageStatInfo::Refresh_CharacterGage() {
+  characterStat = ItemDB::Get_CharacterDB()->Get_CharacterStatTableIndex(statKey);
+  Refresh_Bars();
+}
+
+void GageStatInfo::Refresh_WearGage() {
+  wearStat = ItemDB::Get_CharacterDB()->Get_WearStat(statKey);
+  Refresh_Bars();
+}
+
+void GageStatInfo::Refresh_BikeGage() {
+  bikeStat = ItemDB::Get_CharacterDB()->Get_BikeStat(statKey);
+  Refresh_Bars();
 }
 
 void GageStatInfo::Refresh_WearItem(const ItemData& item) {
   const int before = std::exchange(wearStat, item.Get_Stat(statKey));
-  bikeStat = ItemDB::Get_CharacterDB()->Get_BikeStat(statKey);
+  Refresh_BikeGage();
   Init_ModifierLabel(wearStat - before);
   Refresh_BarsAndValue();
 }
 
 void GageStatInfo::Refresh_BikeItem(const ItemData& item) {
+  Refresh_WearGage();
   const int before = std::exchange(bikeStat, item.Get_Stat(statKey));
-  wearStat = ItemDB::Get_CharacterDB()->Get_WearStat(statKey);
   Init_ModifierLabel(bikeStat - before);
   Refresh_BarsAndValue();
 }
 
 void GageStatInfo::Refresh_AIStat(float stat) {
-  characterStat = wearStat = bikeStat = static_cast<int>(stat / 3);
+  const float share = stat / 3;
+  Refresh_AIBodyStat(share);
+  Refresh_AIWearStat(share);
+  Refresh_AIBikeStat(share);
+}
+
+void GageStatInfo::Refresh_AIBodyStat(float stat) {
+  characterStat = static_cast<int>(stat);
+  Refresh_Bars();
+}
+
+void GageStatInfo::Refresh_AIWearStat(float stat) {
+  wearStat = static_cast<int>(stat);
+  Refresh_Bars();
+}
+
+void GageStatInfo::Refresh_AIBikeStat(float stat) {
+  bikeStat = static_cast<int>(stat);
   Refresh_Bars();
 }
 

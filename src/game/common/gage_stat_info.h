@@ -25,11 +25,19 @@ class GageStatInfo : public Component {
 
   // From the selected rider's record.
   void Refresh_All();
+  // One layer each: the rider's own share, the clothes' and the bike's.
+  void Refresh_CharacterGage();
+  void Refresh_WearGage();
+  void Refresh_BikeGage();
   // Previews: one layer shows the item in place of what it showed, and the other what is equipped.
   void Refresh_WearItem(const ItemData& item);
   void Refresh_BikeItem(const ItemData& item);
   // A computer rider's value, spread evenly over the layers. Writes no label.
   void Refresh_AIStat(float stat);
+  // One layer of a computer rider's value each.
+  void Refresh_AIBodyStat(float stat);
+  void Refresh_AIWearStat(float stat);
+  void Refresh_AIBikeStat(float stat);
 
   bool Check_StatKey(int key) const { return key == statKey; }
   int Get_StatTotal() const { return characterStat + wearStat + bikeStat; }

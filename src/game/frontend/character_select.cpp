@@ -1,5 +1,7 @@
 #include "game/frontend/character_select.h"
 
+#include <algorithm>
+
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
 #include "game/services/input_manager.h"
@@ -108,6 +110,11 @@ void CharacterSelect::Button_ExitCancle() {
   SoundMgr::Play(SoundMgr::clickSound);
   InputManager::Instance().Init_ESCAction(*this, &CharacterSelect::Button_ExitPopup);
   exitPopup->SetActive(false);
+}
+
+int CharacterSelect::Get_CharacterIndex(int riderId) {
+  const auto found = std::ranges::find(kSelectOrder, riderId);
+  return found == kSelectOrder.end() ? -1 : static_cast<int>(found - kSelectOrder.begin());
 }
 
 }  // namespace game::Vorlane

@@ -73,6 +73,8 @@ class CharacterSelect : public BaseScene {
   void Button_ExitPopup();
   void Button_ExitCancle();
   void Button_ApplicationQuitOk() { Run::Current().Quit(); }
+  // The rider's place in the row; -1 for any other id.
+  static int Get_CharacterIndex(int riderId);
 
  private:
   void Progress_GameStart();

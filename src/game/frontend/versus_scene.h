@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "game/common/base_scene.h"
 #include "game/common/text_label.h"
@@ -17,9 +18,20 @@ class LoadingAssembly : public Component {
  public:
   // Gives a node the skeleton of that body and its animator.
   std::function<Animator&(Node&, int bodyId)> addFigure;
+  // The boss to dress as, when `type` is not 0; 0 dresses as the rider.
+  int tKey = 0;
+  int type = 0;
+  // Framings by body, in the order of Get_AniControllerIndex; a stage that frames both figures at once has none.
+  std::vector<Handle<Node>> cameras;
 
+  void Init_Character();
+  void Set_BossKey(int bossId) { tKey = bossId; }
   void PlayerAssemBle();
   void AIAssemBle(int bossId);
+  // Shows only the framing of that index.
+  void Init_Camera(int index);
+  // 0 Rudoz, 1 Marie, 2 Devito, 3 the old champion and any other body.
+  static int Get_AniControllerIndex(int id);
   // One more part on the figure, with its own materials or with that one.
   void Progress_CharacterHeadAssemBly(std::string_view modelPath);
   void Progress_CharacterAssemBly(std::string_view modelPath, std::string_view materialPath);

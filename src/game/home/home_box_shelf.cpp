@@ -53,6 +53,10 @@ void HomeScene::SetArrowState() {
 
 void HomeScene::Progress_RandomBoxHUDPopup(RandomBoxObj& box) { randomBoxHUDPopup->Init_RandomBox(box); }
 
+bool HomeScene::Check_BoxHUDPopupIsActive() const {
+  return randomBoxHUDPopup && randomBoxHUDPopup->GetNode().IsActiveSelf();
+}
+
 void HomeScene::Progress_BoxOpenPopup(std::shared_ptr<RandomBox> boxInfo, const BoxSkin& boxMaterial) {
   if (isLeaving) return;
   // Or it would go on offering a box that is gone.

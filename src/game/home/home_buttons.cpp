@@ -75,10 +75,26 @@ void HomeScene::Init_TaskButtons(HOME_ROOM room) {
 HomeMenuBT* HomeScene::Get_TaskButton(int uid) {
   for (HOME_ROOM room : HomeDefine::kTaskRooms) {
     for (const auto& button : Get_HomeMenuBTs(room)) {
-      if (button->buttonTaskInfo->Get_TaskUID() == uid) return button.Get();
+      if (button->Check_TaskUID(uid)) return button.Get();
     }
   }
   return nullptr;
+}
+
+Node* HomeScene::Get_ButtonGroupByRoom(HOME_ROOM room) {
+  const auto& group = Get_Room(room).group;
+  return group ? &group->GetNode() : nullptr;
+}
+
+const std::vector<Handle<HomeMenuBT>>* HomeScene::Get_HomeTaskButtonList(std::string_view key) {
+  if (key == "1") return &Get_Room(HOME_ROOM::OFFICE_ROOM).buttons;
+  if (key == "2") return &Get_Room(HOME_ROOM::GYM_ROOM).buttons;
+  if (key == "3") return &Get_Room(HOME_ROOM::HOME_ROOM).buttons;
+  return nullptr;
+}
+
+bool HomeScene::Check_ButtonTypeIsReinforce(int type) {
+  return type >= HOME_BT_TYPE::HOME_REINFORCE && type <= HOME_BT_TYPE::OFFICE_REINFORCE;
 }
 
 void HomeScene::Progress_ButtonByLevel() {
@@ -109,6 +125,8 @@ void HomeScene::SetSelectButton(HomeMenuBT& selected) {
   selected.bFocus = true;
   curSelectHomeBtn = selected;
 }
+
+void HomeScene::SetCurHomeMenuBT(HomeMenuBT* button) { curSelectHomeBtn = button; }
 
 void HomeScene::AllTaskBtnNonFocus() {
   for (const HomeRoom& room : rooms) {

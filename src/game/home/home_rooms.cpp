@@ -51,6 +51,8 @@ HOME_ROOM HomeScene::Get_NeighbourRoom(HOME_ROOM room, PSKEY_LIST key) {
   return key == PSKEY_LIST::PSKEY_L1 ? PlaceOf(room).afterL1 : PlaceOf(room).afterR1;
 }
 
+KEY_POSITION_LIST HomeScene::Get_StartPositionByRoom(HOME_ROOM room) { return PlaceOf(room).start; }
+
 bool HomeScene::Check_CharacterIsWorking() const {
   return isHouseSpinning || (HomeCharacter && (HomeCharacter->m_IsAnimPlay || HomeCharacter->m_MoveAble));
 }
@@ -135,7 +137,7 @@ Routine HomeScene::CharacterShow() {
     entrance->SetEuler({0, 180, 0});
     HomeCharacter->InitCharcterAnimation(entrance);
     HomeCharacter->RoomTypeCharacterPart(e_IsRoom);
-    HomeCharacter->MovoStartPoint(FindNode(KeyEnum::GetKeyValue(PlaceOf(e_IsRoom).start)));
+    HomeCharacter->MovoStartPoint(FindNode(KeyEnum::GetKeyValue(Get_StartPositionByRoom(e_IsRoom))));
   }
   if (Check_Room(HOME_ROOM::GYM_ROOM)) {
     co_yield Seconds(kGymLabelDelay);

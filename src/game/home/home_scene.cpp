@@ -135,14 +135,17 @@ void HomeScene::OnStart() {
 
 // A race's result may have asked to go on with the next stage, or with the boss ladder.
 void HomeScene::Progress_ReturnPaths() {
-  GlobalDataManager& global = GlobalDataManager::GetInstance();
-  if (global.goNextStage) {
+  if (Check_ShowNextRace()) {
     Progress_ShowRaceMapSelectPopup();
-    global.goNextStage = false;
-  } else if (global.iEnemyCharIdx != 0) {
+    GlobalDataManager::GetInstance().goNextStage = false;
+  } else if (Check_PreviewSceneISGrandPrix()) {
     Progress_ShowGrandPrixPopup();
   }
 }
+
+bool HomeScene::Check_ShowNextRace() { return GlobalDataManager::GetInstance().goNextStage; }
+
+bool HomeScene::Check_PreviewSceneISGrandPrix() { return GlobalDataManager::GetInstance().iEnemyCharIdx != 0; }
 
 void HomeScene::OnUpdate() {
   // A popup that closes gives up the lock, also one that the queue still needs.

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -39,9 +40,11 @@ class RandomBoxPopup;
 class SkillPopup;
 class TaskRefillPopup;
 enum class AdReward;
+enum class KEY_POSITION_LIST;
 struct BoxSkin;
 struct CharacterTaskData;
 struct RandomBox;
+struct WorldGrandPrixBossData;
 
 // The popups that hold off swipes and that the back key closes, in the order in which it closes them.
 enum class HomePopup {
@@ -96,6 +99,8 @@ class HomeScene : public BaseScene {
   bool Check_Room(HOME_ROOM room) const { return e_IsRoom == room; }
   // The room that PS4L1 or PS4R1 would turn to.
   static HOME_ROOM Get_NeighbourRoom(HOME_ROOM room, PSKEY_LIST key);
+  // The marker where the rider comes into the room.
+  static KEY_POSITION_LIST Get_StartPositionByRoom(HOME_ROOM room);
   // The rider plays a task or walks, or the house turns.
   bool Check_CharacterIsWorking() const;
   // True while the rider still walks.
@@ -109,6 +114,8 @@ class HomeScene : public BaseScene {
   void TouchPopupOBtn() { Progress_EventStart(PSKEY_LIST::PSKEY_O); }
   void TouchPopupXBtn() { Progress_EventStart(PSKEY_LIST::PSKEY_X); }
   void TutorialSwipe() { PS4R1(); }
+  // A finger is down that may become a swipe.
+  bool Check_TouchDrag() const { return touchStartPos.has_value(); }
   void Progress_SpinningHome(HOME_ROOM afterRoom);
   void Progress_PlayDogNpcOpenDoor();
 
@@ -127,7 +134,15 @@ class HomeScene : public BaseScene {
   void Progress_ButtonByLevel();
   // Opens or closes a room's group; false when it was so already.
   bool EventButtonList(HOME_ROOM room, bool open);
+  // Null for NONE.
+  Node* Get_ButtonGroupByRoom(HOME_ROOM room);
+  // "1" the office, "2" the gym, "3" the home room; null for any other key.
+  const std::vector<Handle<HomeMenuBT>>* Get_HomeTaskButtonList(std::string_view key);
+  CharacterButtonInfo* Get_CharacterButtonData() { return playerInfo ? &*playerInfo : nullptr; }
+  static bool Check_ButtonTypeIsReinforce(int type);
   void SetSelectButton(HomeMenuBT& selected);
+  // Without touching the focus.
+  void SetCurHomeMenuBT(HomeMenuBT* button);
   void AllTaskBtnNonFocus();
   void Progress_StartTaskEvent();
   void Progress_SteetDoorOpen();
@@ -148,6 +163,15 @@ class HomeScene : public BaseScene {
   bool Progress_TaskStart(HomeTaskInfo& task);
   // The same outside the queue, without using up one of the day's runs.
   bool Progress_TaskStart(HomeMenuBT& button);
+
+  HomeTaskInfo* Get_CurrentTaskButton() const { return curTask; }
+  void Init_TaskInfo();
+  // Gold, gems and action points; a task that costs anything else is never started.
+  static bool Check_TaskUseResource(int resourceID);
+  // Of the rider's current state, in seconds; 0 while a task plays.
+  float Get_CharacterAniLength() const;
+  // A task's details need no popup of their own: its button shows them.
+  void Progress_TaskInfoPopup(bool) {}
 
   TaskReservationSystem taskReservation{*this};
   // The task started last.
@@ -232,6 +256,12 @@ class HomeScene : public BaseScene {
 
   Handle<RaceReadyPopup> raceReadyPopup;
 
+  // The race's result asked to go on with the next stage, or with the boss ladder.
+  static bool Check_ShowNextRace();
+  static bool Check_PreviewSceneISGrandPrix();
+  // The ladder keeps its bosses itself; the hub holds none of the amateur league.
+  static const WorldGrandPrixBossData* Get_AmateurBossData() { return nullptr; }
+
   // Tricks and the profile.
   void Progress_ShowSkillPopup(bool active);
   void Progress_ShowProfilePopup();
@@ -246,6 +276,12 @@ class HomeScene : public BaseScene {
   void Button_MustShortGem();
   void Button_MonthEvent();
   void Init_GemRequirePopup();
+  // Hooks that the hub leaves empty: the monthly pass opens from its own button, backups are offered from the profile,
+  // the inventory marks new items itself, and the trick tree shows its own refusals.
+  void Init_MonthEvent() {}
+  void CheckCloudBackup() {}
+  void Progress_HaveNewItem() {}
+  void Progress_ShowErrorPopup(const std::string&) {}
   void Progress_TutorialFinishAttendence();
   void OnRewardedBox();
   void OnRewardedFlyBox();
@@ -274,6 +310,8 @@ class HomeScene : public BaseScene {
   void SetArrowHide();
   void SetArrowState();
   void Progress_RandomBoxHUDPopup(RandomBoxObj& box);
+  bool Check_BoxHUDPopupIsActive() const;
+  RandomBoxPopup* Get_RandomboxPopup() const { return randomBoxPopup.Get(); }
   void Progress_BoxOpenPopup(std::shared_ptr<RandomBox> boxInfo, const BoxSkin& boxMaterial);
   void OnRewardedOpenBox();
 

@@ -63,8 +63,19 @@ bool HomeScene::Progress_TaskStart(HomeMenuBT& button) {
   return true;
 }
 
+void HomeScene::Init_TaskInfo() { curSelectHomeBtn = nullptr; }
+
+bool HomeScene::Check_TaskUseResource(int resourceID) {
+  using namespace TYPE_KEY;
+  return resourceID == RESOURCE_GOLD || resourceID == RESOURCE_CASH || resourceID == RESOURCE_ACTION_POINT;
+}
+
+float HomeScene::Get_CharacterAniLength() const {
+  return !HomeCharacter || HomeCharacter->m_IsAnimPlay ? 0 : HomeCharacter->Get_AnimatoinLength();
+}
+
 bool HomeScene::Progress_TaskSpendAction(const CharacterTaskData& row) {
-  if (RewardsActionPoints(row) && Check_APIsFull()) return false;
+  if (!Check_TaskUseResource(row.iUseResourceID) || (RewardsActionPoints(row) && Check_APIsFull())) return false;
   return ItemDB::Process_SpendMoneyType(row.iUseResourceID, row.iUseResourceVal);
 }
 

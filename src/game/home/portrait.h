@@ -40,6 +40,8 @@ class RiderPortrait : public Component {
 class HomePortrait : public RiderPortrait {
  public:
   void Button_PortraitPopup();
+  // Sets the bar without the wrap at the top.
+  void Init_ExpSlider(float fraction) { expSlider->SetValue(fraction); }
 
  protected:
   void Refresh_Periodically() override { RefreshPortraitInfo(); }

@@ -13,6 +13,7 @@ constexpr float kNoneLeftAlpha = 0.2f;
 
 struct ConsumableEvents {
   Signal<> choiceChanged;
+  Signal<ConsumableItem> kindRedrawn;
 };
 
 ConsumableItem KindOf(int itemKey) {
@@ -32,9 +33,20 @@ void Choose(ConsumableItem kind, int itemKey) {
 
 }  // namespace
 
+void ConsumableView::Refresh_Kind(ConsumableItem kind) { RunWide<ConsumableEvents>().kindRedrawn.Emit(kind); }
+
 void ConsumableView::OnCreate() {
   RunWide<ConsumableEvents>().choiceChanged.Connect(*this, [this] { Refresh(); });
+  RunWide<ConsumableEvents>().kindRedrawn.Connect(*this, [this](ConsumableItem kind) {
+    if (Check_Kind(kind)) Refresh();
+  });
 }
+
+bool ConsumableItemUI::Check_ActiveType() const { return KindOf(itemKey) == ConsumableItem::Active; }
+
+bool ConsumableItemUI::Check_Equiped() const { return ChoiceOf(KindOf(itemKey)) == itemKey; }
+
+bool ConsumableItemUI::Check_Kind(ConsumableItem kind) const { return KindOf(itemKey) == kind; }
 
 void ConsumableItemUI::Button_Equip() {
   if (ItemDB::Get_CharacterDB()->Get_ConsumAbleItemCount(itemKey) < 1) return;
@@ -48,7 +60,7 @@ void ConsumableItemUI::Refresh() {
   itemSprite->color.a = count < 1 ? kNoneLeftAlpha : 1;
   countLabel->SetText(fmt::format("X{}", count));
   countBlock->SetActive(count < 1);
-  equipBlock->SetActive(ChoiceOf(KindOf(itemKey)) == itemKey);
+  equipBlock->SetActive(Check_Equiped());
 }
 
 void ConsumableItemSlot::Button_RemoveItem() { Choose(itemType, 0); }

@@ -13,17 +13,26 @@ enum class ConsumableItem { Active, Passive };
 // Redraws itself when it is shown and whenever a choice changes.
 class ConsumableView : public Component {
  public:
+  // Every entry and slot of that kind draws the rider's choice again, for a choice made behind their back.
+  static void Refresh_Kind(ConsumableItem kind);
+
   void OnCreate() override;
   void OnShow() override { Refresh(); }
 
  protected:
   virtual void Refresh() = 0;
+  virtual bool Check_Kind(ConsumableItem kind) const = 0;
 };
 
 // One consumable with its stock. With none left it is dimmed and cannot be chosen.
 class ConsumableItemUI : public ConsumableView {
  public:
   explicit ConsumableItemUI(int itemKey) : itemKey(itemKey) {}
+
+  int Get_ItemKey() const { return itemKey; }
+  bool Check_ActiveType() const;
+  // It is the rider's choice of its kind.
+  bool Check_Equiped() const;
 
   Handle<Sprite> itemSprite;
   Handle<Label> countLabel;
@@ -37,6 +46,8 @@ class ConsumableItemUI : public ConsumableView {
  private:
   void Refresh() override;
 
+  bool Check_Kind(ConsumableItem kind) const override;
+
   int itemKey;
 };
 
@@ -44,6 +55,8 @@ class ConsumableItemUI : public ConsumableView {
 class ConsumableItemSlot : public ConsumableView {
  public:
   explicit ConsumableItemSlot(ConsumableItem itemType) : itemType(itemType) {}
+
+  ConsumableItem Get_ItemType() const { return itemType; }
 
   Handle<Sprite> itemSprite;
   // The caption of an empty slot.
@@ -55,6 +68,8 @@ class ConsumableItemSlot : public ConsumableView {
 
  private:
   void Refresh() override;
+
+  bool Check_Kind(ConsumableItem kind) const override { return kind == itemType; }
 
   ConsumableItem itemType;
 };

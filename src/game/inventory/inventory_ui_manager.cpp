@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/common/gage_stat_info.h"
+#include "game/inventory/consumable_items.h"
 #include "game/inventory/inventory_left_popup.h"
 #include "game/inventory/shop_inven_char.h"
 #include "game/player/item_db.h"
@@ -64,6 +65,14 @@ void InventoryUIManager::Refresh_StatNames() const {
   Get_OpenGrid().Refresh_Cells();
   inventoryLeftPopup->Refresh_Page();
 }
+
+void InventoryUIManager::Refresh_CounsumItemTap() {
+  for (int i = 0; i < std::ssize(panels); ++i) panels[i]->SetActive(i == static_cast<int>(InventoryTap::ITEM));
+}
+
+void InventoryUIManager::Progress_DeSelectActive() { ConsumableView::Refresh_Kind(ConsumableItem::Active); }
+
+void InventoryUIManager::Progress_DeSelectPassive() { ConsumableView::Refresh_Kind(ConsumableItem::Passive); }
 
 void InventoryUIManager::To_OpenTab(InventoryTap tab) {
   if (tab != InventoryTap::WEAR && IsInTutorial()) return;

@@ -65,6 +65,11 @@ class InventoryUIManager : public BaseScene {
   void Button_Wear() { To_OpenTab(InventoryTap::WEAR); }
   void Button_Bike() { To_OpenTab(InventoryTap::BIKE); }
   void Button_ConsumItem() { To_OpenTab(InventoryTap::ITEM); }
+  // Only the consumables' panel, without the rest of a change of tab.
+  void Refresh_CounsumItemTap();
+  // The chosen marks of a kind give way once the rider's choice of it has been cleared.
+  void Progress_DeSelectActive();
+  void Progress_DeSelectPassive();
   void Button_WearMiddle(int category) { To_Jump(*wearGrid, category); }
   void Button_BikeMiddle(int category) { To_Jump(*bikeGrid, category); }
   static int Get_WearMiddleType(int category) { return Get_CategoryType(category, false); }

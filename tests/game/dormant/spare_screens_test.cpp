@@ -2,14 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/platform/app_storage.h"
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "game/dormant/home/task_info_popup.h"
+#include "game/frontend/character_select.h"
 #include "game/frontend/versus_scene.h"
 #include "game/home/ladder/boss_character_assembly.h"
 #include "game/home/ladder/boss_manager.h"
+#include "game/player/item_db.h"
 #include "game/tables/table_manager.h"
 #include "support/account_fixture.h"
 
@@ -93,6 +96,42 @@ TEST_F(SpareScreens, TheVersusSceneCanLetInTheFirstBossCourseAlone) {
   EXPECT_THAT(RunWide<Scenes>().LoadedNames(), testing::ElementsAre("World_0"));
 }
 
+TEST_F(SpareScreens, AVersusFigureDressesByItsTypeAndShowsTheFramingOfItsBody) {
+  const std::pair<int, int> bodies[] = {{TYPE_KEY::CHARACTER_RUDOZ, 0},
+                                        {TYPE_KEY::CHARACTER_MARIE, 1},
+                                        {TYPE_KEY::CHARACTER_DEVITO, 2},
+                                        {kChampionBossId, 3},
+                                        {0, 3}};
+  for (const auto& [body, index] : bodies) EXPECT_EQ(LoadingAssembly::Get_AniControllerIndex(body), index) << body;
+
+  auto& figure = CreateNode("Figure").Add<LoadingAssembly>();
+  for (const char* name : {"Rudoz", "Marie", "Devito"}) figure.cameras.push_back(CreateNode(name));
+  std::vector<int> dressedAs;
+  figure.addFigure = [&dressedAs](Node& node, int bodyId) -> Animator& {
+    dressedAs.push_back(bodyId);
+    return node.Add<Animator>();
+  };
+  const auto shown = [&figure] {
+    std::vector<bool> active;
+    for (const auto& camera : figure.cameras) active.push_back(camera->IsActiveSelf());
+    return active;
+  };
+  figure.Init_Camera(2);
+  EXPECT_THAT(shown(), testing::ElementsAre(false, false, true));
+
+  figure.Init_Character();
+  EXPECT_EQ(dressedAs.back(), ItemDB::Get_CharacterDB()->bodyID);
+  EXPECT_EQ(shown()[LoadingAssembly::Get_AniControllerIndex(dressedAs.back())], true);
+
+  // A boss is framed by the body that it rides in.
+  constexpr int kBossOnMariesBody = 29000002;
+  figure.Set_BossKey(kBossOnMariesBody);
+  figure.type = 1;
+  figure.Init_Character();
+  EXPECT_EQ(dressedAs.back(), TYPE_KEY::CHARACTER_MARIE);
+  EXPECT_THAT(shown(), testing::ElementsAre(false, true, false));
+}
+
 TEST_F(SpareScreens, TheLadderCanBeBuiltAFigureAFrame) {
   const LogCapture missingParts;
   auto& ladder = CreateNode("Ladder").Add<WorldGrandPrixBossManager>();
@@ -111,6 +150,26 @@ TEST_F(SpareScreens, TheLadderCanBeBuiltAFigureAFrame) {
   EXPECT_TRUE(ladder.Check_BossLoadFinish());
   EXPECT_EQ(placed.size(), 3u);
   EXPECT_TRUE(std::ranges::is_sorted(placed) && placed.front() > 0);
+}
+
+TEST(SelectRow, RidersAreFoundByIdAndAnyOtherIdIsNot) {
+  const std::pair<int, int> riders[] = {{TYPE_KEY::CHARACTER_RUDOZ, 0},
+                                        {TYPE_KEY::CHARACTER_MARIE, 1},
+                                        {TYPE_KEY::CHARACTER_DEVITO, 2},
+                                        {kChampionBossId, -1},
+                                        {0, -1}};
+  for (const auto& [id, index] : riders) EXPECT_EQ(Vorlane::CharacterSelect::Get_CharacterIndex(id), index) << id;
+}
+
+TEST_F(SpareScreens, TheLadderShowsEachBossCourseAndTheFirstForACourseWithoutAPicture) {
+  auto& ladder = CreateNode("Ladder").Add<WorldGrandPrixBossManager>();
+  EXPECT_EQ(ladder.Get_BossMinimapTexture(kChampionBossId), "");
+  ladder.mapTextures = {"Map0", "Map1", "Map2", "Map3", "Map4", "Map5", "Map6", "Map7", "Map8", "Map9"};
+  const int map = Tables().GetWorldGrandPrixBossData(kChampionBossId)->Get_MapIndex();
+  EXPECT_EQ(ladder.Get_BossMinimapTexture(kChampionBossId), ladder.mapTextures[map]);
+  ladder.mapTextures.resize(1);
+  EXPECT_EQ(ladder.Get_BossMinimapTexture(kChampionBossId), "Map0");
+  EXPECT_EQ(ladder.Get_BossMinimapTexture(0), "Map0");
 }
 
 TEST(LadderNames, LeaguesGoByThreesAndBossesByTheirPlaceInTheirLeague) {

@@ -23,6 +23,8 @@ class OlderIntroScene : public IntroScene {
   void DoNextProcess();
   void CallPermission();
   void OnGrantButtonPress() { StartRoutine(PlayCallPermission()); }
+  // Nothing is left to check at this point of the start-up.
+  void CallBonusChk() {}
 
  private:
   void PermissionChkOK();

@@ -25,6 +25,7 @@ class CashPurchPopup : public Component {
   void Init_Ok() { To_Show(kOk, &CashPurchPopup::Button_PurchClose); }
   void Button_Confirm() { (this->*confirm)(); }
   void Button_PurchClose() { GetNode().SetActive(false); }
+  void Button_Ok() { Button_PurchClose(); }
 
  private:
   void Button_GoldPurch();

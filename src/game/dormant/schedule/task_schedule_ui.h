@@ -48,6 +48,8 @@ class TaskScheduleUI : public Component {
   void Show_ScheduledList();
   // Empties every slot, whatever is scheduled.
   void Set_ClearData();
+  // The slots show the running task as they are, so there is nothing more to show.
+  void Show_ProgressButton() {}
 
   void Set_RegistrationSchedule(const ScheduledButton& button);
   void Set_RemoveSchedule(int index);

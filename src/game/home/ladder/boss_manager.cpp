@@ -124,6 +124,13 @@ void WorldGrandPrixBossManager::Refresh_ButtonInfo() {
   refusalLabel->Set_TextFormat(refusal, boss.iBossLvCap);
 }
 
+std::string WorldGrandPrixBossManager::Get_BossMinimapTexture(int bossId) const {
+  const WorldGrandPrixBossData* boss = Tables().GetWorldGrandPrixBossData(bossId);
+  const int map = boss ? boss->Get_MapIndex() : 0;
+  if (map >= 0 && map < std::ssize(mapTextures)) return mapTextures[map];
+  return mapTextures.empty() ? "" : mapTextures.front();
+}
+
 void WorldGrandPrixBossManager::Refresh_BossInfo() {
   const WorldGrandPrixBossData& boss = Get_Target().Get_WorldBossData();
   const int strength = Tables().GetAIData(boss.iBossID)->iSpeedIdx;
@@ -131,7 +138,7 @@ void WorldGrandPrixBossManager::Refresh_BossInfo() {
   for (const auto& label : bossStat) label->SetText(std::to_string(strength));
   bossTotalStat->SetText(std::to_string(strength * gages.size()));
 
-  bossMapTexture->SetSprite(mapTextures[boss.Get_MapIndex()]);
+  bossMapTexture->SetSprite(Get_BossMinimapTexture(boss.iBossID));
   bossNameLabel->Set_TextKey(GlobalDataManager::Get_BossNameKey(boss.iBossID));
   leagueLabel->Set_TextKey(Get_LeagueTextKey(boss));
   rungLabel->SetText(FormatText("{0}/{1}", targetBossIndex + 1, characters.size()));

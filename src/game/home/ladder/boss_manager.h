@@ -51,6 +51,8 @@ class WorldGrandPrixBossManager : public Component {
   // Builds the row one figure a frame, rather than all at once on the first visit.
   Routine Progress_BossCreate();
   bool Check_BossLoadFinish() const { return bossLoaded; }
+  // The picture of the boss's course; the first one for a map without a picture.
+  std::string Get_BossMinimapTexture(int bossId) const;
 
  private:
   void Init_BossCreate();

@@ -53,7 +53,9 @@ void CloudResPopup::CloudRestore() {
 
 void CloudResPopup::RestartGame() {
   restartCover->SetActive(true);
-  CallAfter(kRestartSeconds, [] { Run::Current().Relaunch(); });
+  CallAfter(kRestartSeconds, &CloudResPopup::RestartAndroid);
 }
+
+void CloudResPopup::RestartAndroid() { Run::Current().Relaunch(); }
 
 }  // namespace game

@@ -40,6 +40,8 @@ class CloudResPopup : public Component {
 
  private:
   void RestartGame();
+  // Starts the game afresh on the restored save.
+  static void RestartAndroid();
 };
 
 }  // namespace game

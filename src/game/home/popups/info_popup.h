@@ -14,6 +14,8 @@ class InfoPopup : public Component {
   void Prev() { To_Page(FocusPage - 1); }
   void Next() { To_Page(FocusPage + 1); }
   void Close() { GetNode().SetActive(false); }
+  // Shows the page of FocusPage alone.
+  void UpdatePanel() { To_Page(FocusPage); }
 
   std::vector<Handle<Node>> InfoPanel;
   int FocusPage = 0;

@@ -42,7 +42,7 @@ void LevelUpPopup::OnUpdate() {
 
 void LevelUpPopup::Button_Close() {
   for (const auto& each : window) each->SetActive(false);
-  GetNode().SetActive(false);
+  Progress_PopupDisable();
   if (HomeScene* home = HomeScene::Instance()) home->Progress_ButtonByLevel();
 }
 

@@ -14,6 +14,7 @@ class LevelUpPopup : public Component {
   void Init_LevelUpInfo(int level);
   void next_step() { To_Window(kFollowUpWindow); }
   void Button_Close();
+  void Progress_PopupDisable() { GetNode().SetActive(false); }
 
   void OnUpdate() override;
 

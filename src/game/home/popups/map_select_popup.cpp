@@ -25,6 +25,12 @@ void MapSelectButton::Set_StageButtonState(bool unlock, int earnedStars) const {
   }
 }
 
+void MapSelectButton::CallClick() const {
+  if (!toggle->IsEnabled()) return;
+  toggle->OnFingerDown({});
+  toggle->OnFingerUp(true);
+}
+
 void MapSelectPopup::Init_MapSelectPopup() {
   const GlobalDataManager& global = GlobalDataManager::GetInstance();
   CharacterDB& rider = *ItemDB::Get_CharacterDB();
@@ -82,6 +88,10 @@ void MapSelectPopup::Set_Stage(int stage) {
   if (!toggle.IsEnabled()) return;
   GameStruct::Instance().stageIndex = stage;
   toggle.SetOn(true);
+}
+
+void MapSelectPopup::Set_ToggleButton(int stage) {
+  if (stage >= 0 && stage < kStagesPerChapter && stageSelectButton[stage].toggle->IsEnabled()) Set_Stage(stage);
 }
 
 void MapSelectPopup::Button_SelectStage(int stage) {

@@ -13,6 +13,8 @@ namespace game {
 
 struct MapSelectButton {
   void Set_StageButtonState(bool unlock, int earnedStars) const;
+  // As a tap would; nothing while the stage is locked.
+  void CallClick() const;
 
   Handle<Toggle> toggle;
   Handle<Sprite> buttonSprite;
@@ -49,6 +51,8 @@ class MapSelectPopup : public Component {
   void Button_NextChapter() { Button_Chapter(chapterIndex + 1); }
   void Button_PrevChapter() { Button_Chapter(chapterIndex - 1); }
   void Button_Start();
+  // Makes that stage the one to race, when it is open.
+  void Set_ToggleButton(int stage);
 
  private:
   void Set_ShowChapter(int chapter);

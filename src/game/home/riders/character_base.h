@@ -49,6 +49,7 @@ class CharacterBase : public Component {
   float Get_CurrentAnimatorPlayTime() const;
   float Get_AnimatorLengh() const { return Get_AnimatoinLength() * Get_CurrentAnimatorPlayTime(); }
   bool Check_PlayAnimation() const { return m_IsAnimPlay; }
+  void IsCharcterAnimation(bool playing) { m_IsAnimPlay = playing; }
   // True while the rider is still on the way.
   bool Check_MoveFinish() const { return m_MoveAble; }
 

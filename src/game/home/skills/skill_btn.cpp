@@ -81,7 +81,7 @@ void SkillBtn::SetSelectSkillBtn() {
     popup.SetMaxSkillTierSKillInfo(row->Get_SkillPower(tier));
   }
   popup.Set_BadgeSprite(tier, std::min(tier + 1, SkillManager::kMaxTier));
-  popup.infoLabel->Set_TextKey(tier > 0 ? kTextUpgrade : kTextLearn);
+  popup.Set_ButtonLabel(tier > 0 ? kTextUpgrade : kTextLearn);
   popup.SetSkillPlayTime(tier > 0 ? row->skillPlayTime : 0);
 }
 

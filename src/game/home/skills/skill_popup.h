@@ -28,6 +28,7 @@ class SkillPopup : public Component {
   // Of the selected trick: at its last tier; and its main button refused, for want of points, of a preceding trick or
   // of a tier to reach.
   bool Check_SkillLevelMax() const;
+  bool CheckLimitUpgrage() const { return Check_SkillLevelMax(); }
   bool Check_DeactiveButton() const;
   // Shows the arrows for a combination of that many presses, and hides the others.
   PreviewCommand& GetPreviewCommand(int length);
@@ -38,6 +39,9 @@ class SkillPopup : public Component {
   void SetUpgradeSkillInfo(int cost, int power, int nextPower);
   void SetMaxSkillTierSKillInfo(int maxPower);
   void Set_BadgeSprite(int tier, int nextTier);
+  // The caption of the main button, by text id or as it stands.
+  void Set_ButtonLabel(int textKey) { infoLabel->Set_TextKey(textKey); }
+  void Set_ButtonLabel(const std::string& text) { infoLabel->SetText(text); }
   void SetSkillPlayTime(float seconds);
 
   void OnShow() override;

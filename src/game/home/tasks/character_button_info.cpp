@@ -67,6 +67,16 @@ int HomeTaskInfo::Get_TaskUID() const { return taskInfo ? taskInfo->iCurTaskID :
 
 const CharacterTaskData* HomeTaskInfo::Get_TaskRow() const { return Tables().GetCharTaskData(Get_TaskUID()); }
 
+int HomeTaskInfo::Get_TaskUseResourceID() const {
+  const CharacterTaskData* row = Get_TaskRow();
+  return row ? row->iUseResourceID : 0;
+}
+
+int HomeTaskInfo::Get_TaskUseResourceVal() const {
+  const CharacterTaskData* row = Get_TaskRow();
+  return row ? row->iUseResourceVal : 0;
+}
+
 int HomeTaskInfo::Get_Count() const { return taskInfo ? taskInfo->Get_Count() : 0; }
 
 void HomeTaskInfo::Set_CountChange(int amount) const {

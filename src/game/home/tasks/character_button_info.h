@@ -36,11 +36,19 @@ struct HomeTaskInfo {
   int taskInfoIdx = 0;
   Handle<HomeMenuBT> myBt{};
 
+  bool Check_ButtonType(int type) const { return eBtType == type; }
   bool Check_ReinforceButton() const;
   // The selected rider's level is high enough.
   bool Check_TaskLevel() const;
   int Get_TaskUID() const;
   const CharacterTaskData* Get_TaskRow() const;
+  int Get_ButtonType() const { return eBtType; }
+  KEY_ANIM_LIST Get_CharacterAni() const { return ePlayAnim; }
+  HOME_ROOM Get_Room() const { return eRoom; }
+  TaskData* Get_TaskData() const { return taskInfo; }
+  // What a run of the current task costs; 0 without one.
+  int Get_TaskUseResourceID() const;
+  int Get_TaskUseResourceVal() const;
   // The runs left today.
   int Get_Count() const;
   void Set_CountChange(int amount) const;

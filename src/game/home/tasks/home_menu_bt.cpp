@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "game/home/home_scene.h"
 #include "game/home/riders/character_base.h"
+#include "game/player/home_tasks.h"
 #include "game/player/item_db.h"
 #include "game/services/delegate_event.h"
 #include "game/services/sound_mgr.h"
@@ -40,6 +41,24 @@ void HomeMenuBT::Init_HomeTaskFill(HomeTaskInfo& info) {
   onFilled.Emit(info);
 }
 
+void HomeMenuBT::Init_TaskObjsActive(int index) {
+  for (const auto& display : setObjs) display->SetActive(false);
+  if (index >= 0 && index < std::ssize(setObjs)) setObjs[index]->SetActive(true);
+}
+
+void HomeMenuBT::SetParentHomeScene(HomeScene& scene) { homeScene = &scene; }
+
+void HomeMenuBT::Set_HomeCharacter(CharacterBase* rider) { character = rider; }
+
+bool HomeMenuBT::Check_ButtonCoolTime() const {
+  const TaskData* task = buttonTaskInfo->taskInfo;
+  return !task || task->Check_CoolTimeIsDone();
+}
+
+void HomeMenuBT::Set_HomeTaskUpgrage(int taskID) {
+  if (TaskData* task = buttonTaskInfo->taskInfo) task->iCurTaskID = taskID;
+}
+
 void HomeMenuBT::Progress_ShowTaskCounts(int runsLeft) {
   LightFirst(countsSprite, runsLeft, "Icon_Bar_Fill", "Icon_Bar_Empty");
 }
@@ -69,7 +88,11 @@ void HomeMenuBT::ReservationTask(int place) {
   reservationLabel->SetText(Get_CountString(place));
 }
 
-void HomeMenuBT::Progress_StartTaskProgressCircle() {
+void HomeMenuBT::ActiveUI() {
+  if (homeExpLabel) To_Look(Look::Active);
+}
+
+void HomeMenuBT::RunUI() {
   To_Look(Look::Running);
   frontCircle->fillAmount = 1;
 }

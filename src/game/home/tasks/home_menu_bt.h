@@ -21,7 +21,26 @@ class HomeMenuBT : public Component {
   void Init_HomeTaskInfo(HomeTaskInfo& info);
   // For a copy that only shows it.
   void Init_HomeTaskFill(HomeTaskInfo& info);
-  bool Check_ButtonType(int type) const { return buttonTaskInfo->eBtType == type; }
+  // Shows only the reward display of that index; -1 hides them all.
+  void Init_TaskObjsActive(int index);
+  void SetParentHomeScene(HomeScene& scene);
+  void Set_HomeCharacter(CharacterBase* rider);
+  void Set_TaskOrder(int order) { iTaskOrder = order; }
+  bool FocusState() const { return bFocus; }
+  void FocusState(bool focus) { bFocus = focus; }
+
+  bool Check_ButtonType(int type) const { return buttonTaskInfo->Check_ButtonType(type); }
+  bool Check_TaskUID(int uid) const { return Get_TaskUID() == uid; }
+  int Get_TaskUID() const { return buttonTaskInfo->Get_TaskUID(); }
+  int Get_ButtonType() const { return buttonTaskInfo->eBtType; }
+  KEY_ANIM_LIST Get_CharacterAni() const { return buttonTaskInfo->ePlayAnim; }
+  HomeTaskInfo* Get_TaskInfo() const { return buttonTaskInfo; }
+  int Get_TaskLocation() const { return iTaskOrder; }
+  int Get_TaskButtonNumber() const { return buttonTaskInfo->taskInfoIdx; }
+  // True too for an entry that is no task.
+  bool Check_ButtonCoolTime() const;
+  // Puts another task of the same line on the button's entry.
+  void Set_HomeTaskUpgrage(int taskID);
   void Progress_NewActive(bool active) { newSprite->SetActive(active); }
   void Progress_RefreshTaskCounts() { Progress_ShowTaskCounts(buttonTaskInfo->Get_Count()); }
   void Progress_ShowTaskCounts(int runsLeft);
@@ -31,7 +50,11 @@ class HomeMenuBT : public Component {
   // `place` in the queue counts from 1.
   void ReservationTask(int place);
   void UnreservationTask() { To_Look(Look::Active); }
-  void Progress_StartTaskProgressCircle();
+  void Progress_StartTaskProgressCircle() { RunUI(); }
+  // Street buttons have no looks.
+  void ActiveUI();
+  void ReservationUI() { To_Look(Look::Reserved); }
+  void RunUI();
   void Progress_StartClockAlarm(float seconds);
   void EndClockAlarm() { Progress_StartClockAlarm(0); }
   static std::string Get_CountString(int place);
