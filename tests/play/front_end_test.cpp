@@ -51,6 +51,13 @@ TEST_F(FrontEnd, TheBackKeyAsksBeforeQuitting) {
   EXPECT_TRUE(session->HasQuit());
 }
 
+// A player who opened the quit question on the title declines it before going on.
+TEST_F(FrontEnd, TheWayHomeDeclinesTheTitlesQuitQuestion) {
+  Launch();
+  Do("until reachable Button_LoadNextScene\nback\nexpect visible ExitPopup\ngo home");
+  EXPECT_TRUE(RunWide<Scenes>().IsLoaded("HomeScene"));
+}
+
 TEST_F(FrontEnd, TheTitleAppliesTheAccountsSettings) {
   Launch();
   Do("until reachable Button_LoadNextScene");

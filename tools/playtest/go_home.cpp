@@ -40,7 +40,7 @@ void LeaveRace(Session& session, const CragfallRider& race) {
 
 // Does the next thing that leads home. True once there is nothing left to do.
 bool StepHomewards(Session& session, std::optional<int> tile) {
-  for (const char* overlay : {"Button_CloseAd", "Button_CloseView", "Button_NextTutorial"}) {
+  for (const char* overlay : {"Button_CloseAd", "Button_CloseView", "Button_NextTutorial", "Button_GameExitCancle"}) {
     if (TapIfReachable(session, overlay)) return false;
   }
   if (const HomeScene* home = HomeScene::Instance()) {
