@@ -213,10 +213,11 @@ ListRow AddListRow(NodeRef parent, Spot spot, std::string_view icon, const Words
   if (!icon.empty()) AddWell(row, {(size.y - size.x) / 2, 0, size.y - 24, size.y - 24});
   // The detail hangs below the title and takes as many lines as the row's height has room for.
   const float titleY = detail ? size.y / 2 - 44 : 0, detailTop = titleY - 26;
-  return {row, Named("Icon", AddImage(row, {(size.y - size.x) / 2, 0, size.y - 48}, icon)),
-          AddText(row, {left, titleY, room}, title, kStrong.Left()),
-          AddText(row, {left, detailTop, room, detailTop + size.y / 2 - 12}, detail.value_or(""), kDetail.Left().Top()),
-          row.AddChild("End", {(size.x - endWidth) / 2, 0, 0})};
+  return {
+      row, Named("Icon", AddImage(row, {(size.y - size.x) / 2, 0, size.y - 48}, icon)),
+      AddText(row, {left, titleY, room}, title, kStrong.Left()),
+      AddText(row, {left, detailTop, room, detailTop + size.y / 2 - 12}, detail.value_or(""), kCaption.Left().Top()),
+      row.AddChild("End", {(size.x - endWidth) / 2, 0, 0})};
 }
 
 }  // namespace content::theme
