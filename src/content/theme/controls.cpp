@@ -211,10 +211,13 @@ ListRow AddListRow(NodeRef parent, Spot spot, std::string_view icon, const Words
   Node& row = Named("Row", AddCard(parent, {spot.x, spot.y, size.x, size.y})).GetNode();
   const float left = -size.x / 2 + (icon.empty() ? 32 : size.y + 12), room = size.x / 2 - endWidth - left;
   if (!icon.empty()) AddWell(row, {(size.y - size.x) / 2, 0, size.y - 24, size.y - 24});
-  return {row, Named("Icon", AddImage(row, {(size.y - size.x) / 2, 0, size.y - 48}, icon)),
-          AddText(row, {left, detail ? 20.0f : 0, room}, title, kStrong.Left()),
-          AddText(row, {left, -24, room}, detail.value_or(""), kCaption.Left()),
-          row.AddChild("End", {(size.x - endWidth) / 2, 0, 0})};
+  // The detail hangs below the title and takes as many lines as the row's height has room for.
+  const float titleY = detail ? size.y / 2 - 44 : 0, detailTop = titleY - 26;
+  return {
+      row, Named("Icon", AddImage(row, {(size.y - size.x) / 2, 0, size.y - 48}, icon)),
+      AddText(row, {left, titleY, room}, title, kStrong.Left()),
+      AddText(row, {left, detailTop, room, detailTop + size.y / 2 - 12}, detail.value_or(""), kCaption.Left().Top()),
+      row.AddChild("End", {(size.x - endWidth) / 2, 0, 0})};
 }
 
 }  // namespace content::theme

@@ -76,6 +76,7 @@ inline constexpr TextStyle kNumber{Font::Display, 38};
 // Names of things, and rows of lists.
 inline constexpr TextStyle kStrong{Font::Bold, 38};
 inline constexpr TextStyle kBody{Font::Body, 36, Rgb(0xE4EBF8)};
-inline constexpr TextStyle kCaption{Font::Bold, 28, kMuted};
+// Labels of figures, and a sentence under a title: the smallest size that still reads easily on a phone.
+inline constexpr TextStyle kCaption{Font::Bold, 32, kMuted};
 
 }  // namespace content::theme

@@ -157,7 +157,7 @@ void AddHomeHud(Node& screen, HomeScene& home) {
   AddRoomArrows(screen, home);
   Node &topLeft = AddEdge(screen, edge::kTopLeft), &topRight = AddEdge(screen, edge::kTopRight);
   AddPortrait(topLeft, home);
-  AddQuestPanel(AddGroup(topLeft, "QuestSlot", {kMargin + 240, -220}), home);
+  AddQuestPanel(AddGroup(topLeft, "QuestSlot", {kMargin + kQuestPanelWidth / 2, -220}), home);
   AddCounters(topRight, home);
   AddSmallButtons(topRight, home);
   AddFreeBoxSlot(AddEdge(screen, edge::kBottomLeft), home);

@@ -11,7 +11,7 @@ using namespace theme;
 constexpr int kTextOk = 60001000, kTextCollect = 60001024, kTextDailyQuests = 60001064, kTextAllQuests = 60002383;
 constexpr int kTextCompleted = 60002370;
 // Each row and the bar take a whole touch; the rows end above the room arrow and left of the shelf of boxes.
-constexpr float kWidth = 480, kBarHeight = 56, kRowPitch = kTouchSize;
+constexpr float kWidth = kQuestPanelWidth, kBarHeight = 56, kRowPitch = kTouchSize;
 // The bar's touch reaches this far below it, so the rows start there.
 constexpr float kBarReach = (kTouchSize - kBarHeight) / 2;
 constexpr int kRows = kDailyQuestCount + 1;
@@ -48,7 +48,9 @@ QuestCell& AddRow(Node& rows, int index, float y) {
   Blink(*cell.rewardActivePanel);
   Button& collect = AddTapArea(row, kWhole, HANDLER(cell, Button_ObtainReward));
   collect.size.y = kRowPitch;
-  AddTag(collect, {kRight - 56, 0, 128, 56}, kTextCollect, kLime);
+  // Wide enough that the longer words for "collect" stay large.
+  constexpr float kTagWidth = 160;
+  AddTag(collect, {kRight - kTagWidth / 2 + 8, 0, kTagWidth, 56}, kTextCollect, kLime);
   cell.obtainReward = collect.GetNode();
   return cell;
 }

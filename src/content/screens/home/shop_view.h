@@ -24,7 +24,8 @@ void AddMonthPass(Node& screen, HomeScene& home);
 void AddAttendance(Node& screen, HomeScene& home);
 void RegisterCostumePictures();
 
-// quest_view.cpp.
+// quest_view.cpp. The slot is the middle of its bar.
+inline constexpr float kQuestPanelWidth = 520;
 void AddQuestPanel(Node& slot, HomeScene& home);
 void AddDailyFinishPopup(Node& screen, HomeScene& home);
 

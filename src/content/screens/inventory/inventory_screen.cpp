@@ -129,10 +129,14 @@ void AddHelp(Node& screen, InventoryUIManager& inventory) {
                                       {"icon-Upgrade", kTextUpgrade, kTextHowToUpgrade},
                                       {"icon-Disassemble", kTextDismantle, kTextHowToDismantle},
                                       {"icon:flask", kTextItems, kTextHowToChoose}};
-  const Popup popup = AddPopup(screen, "InfoPopup", {1300, 750}, kTextHelp);
+  // Wide enough for each sentence on one line at full size.
+  constexpr Vec2 kRow{1320, 140};
+  const Popup popup = AddPopup(screen, "InfoPopup", {kRow.x + 80, 4 * kRow.y + 260}, kTextHelp);
   popup.OnClose(HANDLER(inventory, CloseHelpPopup));
-  Grid& rows = AddGrid(popup.body, {0, 4, 1220, 144}, 1);
-  for (const Topic& topic : kTopics) AddListRow(rows, {0, 0, 1220}, topic.icon, topic.title, topic.text, 24);
+  Grid& rows = AddGrid(popup.body, {0, 0, kRow.x, kRow.y + 16}, 1);
+  for (const Topic& topic : kTopics) {
+    AddListRow(rows, {0, 0, kRow.x, kRow.y}, topic.icon, topic.title, topic.text, 24);
+  }
   inventory.infoPopup = popup.root;
 }
 

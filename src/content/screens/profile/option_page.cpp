@@ -14,15 +14,32 @@ constexpr int kTextOn = 60001069, kTextOff = 60001070;
 constexpr int kTextCloud = 60019001, kTextBackUp = 60019002, kTextRestore = 60019003, kTextAskBackUp = 60019004;
 constexpr int kTextAskRestore = 60019005, kTextRestarting = 60019009, kTextCommunity = 60019010,
               kTextPrivacy = 60019011;
-constexpr float kRowPitch = 170, kControlWidth = 700;
+constexpr float kRowPitch = 150, kRowGap = 16, kControlWidth = 700;
+// The cloud's card also holds its two buttons, at full size in every language, on a line of their own.
+constexpr float kCloudHeight = 236, kCloudButtonWidth = 620;
+
+float RowTop(int place) { return kProfilePage.y / 2 - place * kRowPitch; }
 
 // Returns the room for its controls.
 Node& AddSetting(Node& page, int place, const char* icon, Color color, int title) {
-  const Spot spot{0, (kProfilePage.y - kRowPitch + 16) / 2 - place * kRowPitch, kProfilePage.x, kRowPitch - 16};
+  const Spot spot{0, RowTop(place) - (kRowPitch - kRowGap) / 2, kProfilePage.x, kRowPitch - kRowGap};
   const ListRow row = AddListRow(page, spot, icon, title, {}, kControlWidth + 56);
   row.icon.color = color;
   row.icon.size *= 0.84f;
   return row.end;
+}
+
+// Returns the middle of the line for its buttons.
+Node& AddCloudSetting(Node& page, int place) {
+  constexpr float kWell = 88, kTitleY = kCloudHeight / 2 - 16 - kWell / 2;
+  Sprite& card = AddCard(page, {0, RowTop(place) - kCloudHeight / 2, kProfilePage.x, kCloudHeight});
+  // The icon and the title line up with those of the rows above.
+  constexpr float kRowHeight = kRowPitch - kRowGap, kIconX = (kRowHeight - kProfilePage.x) / 2;
+  constexpr float kTitleX = kRowHeight + 12 - kProfilePage.x / 2;
+  AddWell(card, {kIconX, kTitleY, kWell, kWell});
+  AddImage(card, {kIconX, kTitleY, kWell * 0.72f}, "icon:cloud", kSky);
+  AddText(card, {kTitleX, kTitleY, kProfilePage.x / 2 - 40 - kTitleX}, kTextCloud, kStrong.Left());
+  return card.GetNode().AddChild("End", {0, kTitleY - kWell / 2 - 66, 0});
 }
 
 TextLabel& AddStepper(Node& room, Handler onPrevious, Handler onNext) {
@@ -66,10 +83,12 @@ ProfileTab& BuildOptionPage(Node& page, HomeScene* home) {
   option.languageLabel = AddStepper(AddSetting(page, 2, "icon:translate", kPink, kTextLanguage),
                                     HANDLER(option, Button_PrevLanguage), HANDLER(option, Button_NextLanguage));
   if (home) {
-    Node& room = AddSetting(page, 3, "icon:cloud", kSky, kTextCloud);
-    AddButton(room, {-178, 0, 350, 96}, kTextBackUp, HANDLER(home, OpenCloudBKPopup), kAccent, "icon:cloud-upload");
-    AddButton(room, {178, 0, 350, 96}, kTextRestore, HANDLER(home, OpenCloudRestorePopup), kSecondary,
-              "icon:cloud-download");
+    Node& room = AddCloudSetting(page, 3);
+    constexpr float kButtonX = kCloudButtonWidth / 2 + 12;
+    AddButton(room, {-kButtonX, 0, kCloudButtonWidth, 104}, kTextBackUp, HANDLER(home, OpenCloudBKPopup), kAccent,
+              "icon:cloud-upload");
+    AddButton(room, {kButtonX, 0, kCloudButtonWidth, 104}, kTextRestore, HANDLER(home, OpenCloudRestorePopup),
+              kSecondary, "icon:cloud-download");
   }
 
   Grid& links = AddGrid(page, {0, -344, 560, 100});

@@ -16,7 +16,8 @@ constexpr int kTextResults = 60001045, kTextDefeat = 60001047, kTextNextStage = 
 constexpr int kTextGrandMaster = 60011002, kTextPrizesMailed = 60011003, kTextNoSlot = 60011004;
 constexpr int kTextRidingTip = 60011005, kTextTrainingTip = 60011006;
 
-constexpr float kColumnX = 440, kColumnWidth = 900;
+// The column keeps to the right edge of any window, however wide.
+constexpr float kColumnMargin = 70, kColumnWidth = 900;
 constexpr float kButtonsY = -430;
 constexpr Spot kCardSpot{0, -170, kColumnWidth, 330};
 
@@ -61,12 +62,15 @@ MatchResultsBanner& AddBanner(Node& panel, int place, bool isContest) {
   banner.banner->bottomShade = kWhite.Shaded(0.82f);
   banner.rankLabel = AddText(row, {-372, 0}, std::to_string(place), kTitle.Right());
   banner.rankSuffix = AddText(row, {-368, -9}, std::string(Get_RankSuffix(place)), kNumber.Scaled(0.85f).Left());
-  banner.playerName = AddText(row, {-290, 0, 310}, "", kHeading.Left());
-  banner.matchRecord = AddText(row, {isContest ? 214.0f : 400, 0}, "", kHeading.Right());
+  // A name has all the room up to the time: the longest, in any language, need not shrink much.
+  constexpr float kNameX = -306, kTimeWidth = 168, kGap = 16;
+  const float timeRight = isContest ? 246.0f : 400;
+  banner.playerName = AddText(row, {kNameX, 0, timeRight - kTimeWidth - kGap - kNameX}, "", kHeading.Left());
+  banner.matchRecord = AddText(row, {timeRight, 0, kTimeWidth}, "", kNumber.Right());
   // Gold stars would vanish on the player's lime row.
-  if (isContest) AddSlantedBox(row, {332, 0, 196, 68}, kSteel, 10);
+  if (isContest) AddSlantedBox(row, {348, 0, 168, 64}, kSteel, 10);
   for (int i = 0; isContest && i < 3; ++i) {
-    banner.raceStarts.push_back(AddImage(row, {276 + i * 56.0f, 0, 54}, "Icon_Racing_Star_2"));
+    banner.raceStarts.push_back(AddImage(row, {298 + i * 50.0f, 0, 48}, "Icon_Racing_Star_2"));
     StampIn(*banner.raceStarts.back(), 0.5f + i * 0.15f);
   }
   return banner;
@@ -194,7 +198,7 @@ Node& AddGrandMaster(Node& column) {
 void BuildRaceResults(Node& node) {
   ResultUI& results = node.Add<ResultUI>();
   results.celebration = AddConfetti(node);
-  Node& column = node.AddChild("Column", kRight * kColumnX);
+  Node& column = AddEdge(node, edge::kRight).AddChild("Column", {-kColumnWidth / 2 - kColumnMargin, 0, 0});
   AddRankPopUp(column, results);
   results.normalResultPanel = AddStandings(column, "NormalResult", 4);
   results.worldResultPanel = AddStandings(column, "WorldResult", 2);

@@ -139,8 +139,9 @@ void AddTerms(Node& mode, const RaceReadyPopup& setUp, WorldGrandPrixBossManager
   ladder.currentCostGold = AddPriceTag(terms, {-226, -18, 230}, "Gold", "", kHeading.Left()).amount;
   ladder.costDifferenceLabel = AddText(terms, {-10, 36, 104}, "", kNumber.Scaled(0.8f).In(kRed).Right());
   AddDivider(terms, {6, 0, 3, 100});
-  AddText(terms, {20, 0, 104, 70}, kTextReward, kCaption.Left());
-  ladder.rewardSprite = AddImage(terms, {180, 0, 112}, "");
+  // Laid out as the cost is: its word above, the prize below.
+  AddText(terms, {24, 36, 210}, kTextReward, kCaption.Left());
+  ladder.rewardSprite = AddImage(terms, {128, -24, 80}, "");
   AddText(AddStartCaption(mode, setUp), {0, 0, 400}, kTextChallenge, kTitle.In(kInk));
   ladder.buttonDisablePanel = AddStartCover(mode, "");
   ladder.refusalLabel = LabelOf(*ladder.buttonDisablePanel);
