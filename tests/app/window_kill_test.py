@@ -176,6 +176,13 @@ class Account:
         return account["soundVolume"] > 0, account["graphicQuality"]
 
 
+class FoundSet(Account):
+    """Members that were read some other way."""
+
+    def __init__(self, members):
+        self.members = members
+
+
 def next_click(options):
     """Steps round six states, so that the save under fire, the one before and any older one all differ."""
     sound, quality = options
@@ -224,17 +231,29 @@ def kill_while_saving(game, files, spot, delay, repeat=False):
 
 
 class Trial:
-    """A save under fire: the two sets that the next start may find, and the part of the files that tells them apart."""
+    """A save under fire, the set of files before it, and what it was meant to change there."""
 
-    def __init__(self, before, view, previous, last, summary=None):
-        self.before, self.view, self.previous, self.last = before, view, previous, last
-        self.summary = summary or view
+    def __init__(self, before, view, meant, saved_between=False):
+        self.before, self.view, self.meant = before, view, meant
+        # Whether other saves may come between the set before and the save under fire, so that only the view of the
+        # set before is known.
+        self.saved_between = saved_between
 
-    def judge(self, loaded, damaged):
-        found = self.view(loaded)
-        if damaged:
-            return "other"
-        return "last" if found == self.last else "previous" if found == self.previous else "other"
+    def judge(self, loaded, committed):
+        """What a start found, against the set before and, once the commit counts, the set that it left."""
+        if loaded.members == self.before.members or self.saved_between and self.view(loaded) == self.view(self.before):
+            return "previous"
+        if committed and loaded.members == committed:
+            return "last"
+        # Beside an unfinished commit, the start should not have taken its change.
+        return "last" if not committed and self.view(loaded) == self.meant else "other"
+
+    def describe(self, account):
+        """The view, and the members that differ from the set before."""
+        differing = [f"{name}:{member}" for name in FILE_NAMES
+                     for member in account.members[name].keys() | self.before.members[name].keys()
+                     if account.members[name].get(member) != self.before.members[name].get(member)]
+        return f"{self.view(account)} {sorted(differing)}"
 
 
 def change_options(session, delay):
@@ -251,12 +270,7 @@ def change_options(session, delay):
         before = Account(files)
     spot, wanted = next_click(options)
     kill_while_saving(game, files, spot, delay)
-    # Every member of every file must be as it was, or as the click made it.
-    last = {name: dict(value) for name, value in before.members.items()}
-    last[FILE_NAMES[0]] |= {"soundVolume": int(wanted[0]), "graphicQuality": wanted[1]}
-    summary = lambda account: (account.options(), [name for name in FILE_NAMES
-                                                   if account.members[name] != before.members[name]])
-    return Trial(before, lambda account: account.members, before.members, last, summary)
+    return Trial(before, Account.options, wanted)
 
 
 def gems_of(account):
@@ -275,9 +289,21 @@ def arrive_home(session, delay):
     before = Account(files)
     game = session.start()
     kill_while_saving(game, files, START, delay, repeat=True)
-    gems, options = gems_of(before), before.options()
     view = lambda account: (account.members[FILE_NAMES[0]]["PlusZemCount"], gems_of(account), account.options())
-    return Trial(before, view, (WAITING_GEMS, gems, options), (0, gems + WAITING_GEMS, options))
+    # The select saves the rider file before the home does.
+    return Trial(before, view, (0, gems_of(before) + WAITING_GEMS, before.options()), saved_between=True)
+
+
+def committed_set(files):
+    """The members that a commit which counts has left: its new files where they are still beside the old ones. None
+    if one of them cannot be read."""
+    def text(name):
+        staged = files / (name + ".new")
+        return (staged if staged.exists() else files / name).read_bytes()
+    try:
+        return {name: decode(text(name)) for name in FILE_NAMES}
+    except (subprocess.CalledProcessError, ValueError):
+        return None
 
 
 def phase_of(files, before):
@@ -343,13 +369,17 @@ def run(program, playtest, scratch, kills):
             trial = activity(session, random.uniform(0, delays[activity]))
             phase, counts = phase_of(session.files, trial.before)
             left = sorted(path.name for path in session.files.iterdir())
+            committed = committed_set(session.files) if counts else None
+            if counts and (not committed or trial.view(FoundSet(committed)) != trial.meant):
+                shown = trial.describe(FoundSet(committed)) if committed else "files that cannot be read"
+                print(f"kill {kill + 1} left a commit of {shown}; meant {trial.meant}")
+                committed = None
             loaded, damaged = session.loaded()
             set_aside = sorted(set(damaged) - set(left))
-            outcome = trial.judge(loaded, set_aside)
+            outcome = "other" if set_aside else trial.judge(loaded, committed)
             if outcome != ("last" if counts else "previous"):
                 print(f"kill {kill + 1} in {activity.__name__}, {phase}, left {left}: the next start set aside"
-                      f" {set_aside} and found {trial.summary(loaded)}; the one before held"
-                      f" {trial.summary(trial.before)}")
+                      f" {set_aside} and found {trial.describe(loaded)}; meant {trial.meant}")
                 outcome = "other" if outcome == "other" else f"{outcome}, against the marker"
             found[outcome] += 1
             phases[phase] += 1
