@@ -5,7 +5,6 @@ The save under fire moves gems from the account file, where they wait, into the 
 in one file and this save in the other; a mixture would lose them or have them twice.
 """
 import argparse
-import base64
 import collections
 import json
 import pathlib
@@ -16,26 +15,10 @@ import sys
 import tempfile
 import time
 
-# What the default key text derives. The account file is read and written here without any of the game's code.
-KEY = "53392e2a5a9670652f184b300a65d4cfa4613b42c2451567421521d55b97fac5"
-IV = "2f184b300a65d4cf1947baa27abbd23e"
+from save_texts import is_half_saved, read_json, write_json
+
 WAITING_GEMS = 7
 TRIES_PER_KILL = 30
-
-
-def cipher(direction, data):
-    command = ["openssl", "enc", direction, "-aes-256-cbc", "-K", KEY, "-iv", IV]
-    return subprocess.run(command, input=data, capture_output=True, check=True).stdout
-
-
-def read_json(path):
-    return json.loads(cipher("-d", base64.b64decode(path.read_bytes())).decode("utf-16-le"))
-
-
-def write_json(path, value):
-    # As compact as the game's own, so that no earlier save has a reason to write this file.
-    text = json.dumps(value, separators=(",", ":"))
-    path.write_bytes(base64.b64encode(cipher("-e", text.encode("utf-16-le"))))
 
 
 class Game:
@@ -66,10 +49,6 @@ class Game:
     def kill(self):
         self.process.kill()
         return self.process.communicate()[1]
-
-
-def is_half_saved(files):
-    return any(files.glob("*.new")) or (files / "committing").exists()
 
 
 def kill_while_saving(game, files, delay):
