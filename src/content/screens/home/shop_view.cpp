@@ -1,5 +1,6 @@
 #include "content/screens/home/shop_view.h"
 
+#include "content/screens/dimmed_layer.h"
 #include "content/screens/home/boxes_and_tricks.h"
 #include "game/common/tap_guard.h"
 #include "game/home/boxes/random_box_rating_popup.h"
@@ -121,9 +122,7 @@ Prize AddPrize(Node& group, Spot spot, std::string_view sprite, Color color) {
 }
 
 PurchedPopup& AddResultPopup(Node& screen) {
-  Node& root = Hidden(AddGroup(screen, "PurchedPopup"));
-  root.Add<Panel>().order = kDialogOrder;
-  AddCover(root, kInk.WithAlpha(0.95f));
+  Node& root = AddDimmedLayer(screen, "PurchedPopup", kDialogOrder, kInk.WithAlpha(0.95f));
   PurchedPopup& result = root.Add<PurchedPopup>();
 
   result.packObj = AddGroup(root, "Pack");
