@@ -1,3 +1,4 @@
+// The loading scene between the front end and a race: a still of the descent, a tip, and the bar.
 #include "content/screens/frontend/downhill_shot.h"
 #include "content/screens/frontend/screens.h"
 #include "game/frontend/now_loading_scene.h"

@@ -1,3 +1,4 @@
+// The rider select scene: the three riders on their lookout, a tile for each, and the picked one's details.
 #include "content/screens/frontend/screens.h"
 #include "content/screens/frontend/select_stage.h"
 #include "content/screens/tutorial/tutorial.h"

@@ -1,3 +1,4 @@
+// The scene before a boss race: the player's rider and the boss face each other over a split wall of rays.
 #include "content/models/rider_model.h"
 #include "content/screens/boss_figure.h"
 #include "content/screens/frontend/screens.h"

@@ -1,5 +1,6 @@
 // The three pages of help: the buttons and keys of a race, tricks, and life at home.
 #include "content/screens/home/home_parts.h"
+#include "content/screens/key_legend.h"
 #include "game/home/popups/info_popup.h"
 
 namespace content {
@@ -21,15 +22,10 @@ using Keys = std::vector<std::string>;
 void AddKeys(NodeRef parent, Spot spot, const Keys& keys) {
   Grid& row = AddGrid(parent, {spot.x, spot.y, 80, 68});
   for (const std::string& key : keys) {
-    const bool isArrow = key.starts_with("Arrow");
-    const float width = isArrow ? 68 : 150;
+    const float width = IsArrowKey(key) ? 68 : 150;
     Sprite& cap = AddBox(row, {0, 0, width, 68}, kMuted, 12);
     Sprite& top = AddBox(cap, {0, 4, width - 6, 56}, kWhite, 10);
-    if (isArrow) {
-      AddImage(top, {0, 0, 34}, key, kInk);
-    } else {
-      AddText(top, {0, 0, width - 20}, key, kStrong.Scaled(0.85f).In(kInk));
-    }
+    AddKeyLegend(top, {0, 0}, key, 34, width - 20, kStrong.Scaled(0.85f).In(kInk));
   }
 }
 

@@ -1,4 +1,5 @@
 // The popups for refills and for a new level.
+#include "content/screens/dimmed_layer.h"
 #include "content/screens/home/home_parts.h"
 #include "game/home/popups/level_up_popup.h"
 #include "game/home/popups/task_refill_popup.h"
@@ -74,9 +75,7 @@ void AddRefillPopup(Node& screen, HomeScene& home) {
 }
 
 void AddLevelUpPopup(Node& screen, HomeScene& home) {
-  Node& root = Hidden(AddGroup(screen, "LevelUpPopup"));
-  root.Add<Panel>().order = kDialogOrder;
-  AddCover(root, kInk.WithAlpha(0.86f));
+  Node& root = AddDimmedLayer(screen, "LevelUpPopup", kDialogOrder, kInk.WithAlpha(0.86f));
   LevelUpPopup& popup = root.Add<LevelUpPopup>();
 
   Node& tutorial = AddGroup(root, "TutorialWindow");

@@ -14,9 +14,9 @@ using namespace theme;
 using TYPE_KEY::RESOURCE_CASH;
 using TYPE_KEY::RESOURCE_GOLD;
 
-constexpr int kTextOk = 60001000, kTextCancel = 60001001, kTextFree = 60001026, kTextShop = 60001033;
+constexpr int kTextCancel = 60001001, kTextFree = 60001026, kTextShop = 60001033;
 constexpr int kTextNotEnoughGems = 60001052, kTextWatchVideo = 60001054, kTextBoxes = 60002372;
-constexpr int kTextReceived = 60018000, kTextInMail = 60018001, kTextGetGems = 60018002, kTextOdds = 60018004;
+constexpr int kTextInMail = 60018001, kTextGetGems = 60018002, kTextOdds = 60018004;
 
 constexpr Vec2 kOfferSize{328, 620};
 constexpr float kOfferPitch = 346, kOffersY = -42, kPictureY = 76, kAmountY = -108;
@@ -108,48 +108,6 @@ void AddBoxOffers(Node& panel, CashShopPopup& shop) {
   }
 }
 
-struct Prize {
-  Sprite& picture;
-  TextLabel& name;
-};
-Prize AddPrize(Node& group, Spot spot, std::string_view sprite, Color color) {
-  AddShine(group, {spot.x, spot.y, spot.width * 1.7f}, color);
-  Sprite& picture = AddImage(group, spot, sprite);
-  PopIn(picture, 0.08f);
-  const TextStyle style = kTitle.Scaled(std::min(1.2f, spot.width / 420));
-  return {picture, AddText(group, {spot.x, -160, spot.width > 400 ? 1200.0f : 460}, "", style.Outlined())};
-}
-
-PurchedPopup& AddResultPopup(Node& screen) {
-  Node& root = Hidden(AddGroup(screen, "PurchedPopup"));
-  root.Add<Panel>().order = kDialogOrder;
-  AddCover(root, kInk.WithAlpha(0.95f));
-  PurchedPopup& result = root.Add<PurchedPopup>();
-
-  result.packObj = AddGroup(root, "Pack");
-  const Prize pack = AddPrize(*result.packObj, {0, 90, 540}, "", kAmber);
-  result.purchItem = pack.picture;
-  result.purchAmountLabel = pack.name;
-
-  result.boxObj = AddGroup(root, "Box");
-  const Prize box = AddPrize(*result.boxObj, {0, 90, 410}, "", kSky);
-  result.boxPurchItem = box.picture;
-  result.boxPurchLabel = box.name;
-  AddMailNote(*result.boxObj, {0, -240, 1000});
-
-  result.monthObj = AddGroup(root, "Month");
-  result.monthGemLabel = AddPrize(*result.monthObj, {-490, 60, 380}, "image_gem_3", kPink).name;
-  result.monthGoldLabel = AddPrize(*result.monthObj, {0, 60, 380}, "image_gold_3", kAmber).name;
-  const Prize passBox = AddPrize(*result.monthObj, {490, 60, 380, 290}, "", kSky);
-  result.monthBoxSprite = passBox.picture;
-  result.monthBoxLabel = passBox.name;
-  AddMailNote(*result.monthObj, {490, -226, 460}, kCaption);
-
-  SlideIn(AddText(root, {0, 390, 1500}, kTextReceived, kHero.Scaled(0.8f).In(kLime)), {0, 120});
-  AddButton(root, {0, -370}, kTextOk, HANDLER(result, Button_Close));
-  return result;
-}
-
 GemRequirePopup& AddGemRequirePopup(Node& screen) {
   const Dialog dialog = AddDialog(screen, "GemRequirePopup", kTextNotEnoughGems, kTextGetGems, kTextShop, kTextCancel);
   GemRequirePopup& popup = dialog.root.Add<GemRequirePopup>();
@@ -203,7 +161,7 @@ CashShopPopup& AddShop(Node& screen) {
   shop.ratingPopup = AddOddsPopup(screen);
   Named("Button_Odds", AddButton(*shop.boxPanel, {734, 358 - kOffersY, 244, 84}, kTextOdds,
                                  HANDLER(shop.ratingPopup, Init_Popup), kSecondary, "icon:dice-5"));
-  shop.purchedPopup = AddResultPopup(screen);
+  shop.purchedPopup = AddPurchaseResult(screen);
   shop.gemRequirePopup = AddGemRequirePopup(screen);
   return shop;
 }

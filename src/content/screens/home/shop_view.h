@@ -1,10 +1,12 @@
-// The shop with its small popups, the monthly pass, the attendance calendar and the daily quests.
+// The shop with its small popups and its purchase result, the monthly pass, the attendance calendar and the daily
+// quests.
 #pragma once
 
 #include "content/theme/theme.h"
 
 namespace game {
 class CashShopPopup;
+class PurchedPopup;
 class HomeScene;
 }  // namespace game
 
@@ -18,6 +20,9 @@ void AddHomeShop(Node& screen, HomeScene& home);
 Sprite& AddShowcase(theme::NodeRef parent, theme::Spot spot, Color color, float glowY);
 // Says that the goods wait in the mail.
 void AddMailNote(theme::NodeRef parent, theme::Spot spot, theme::TextStyle style = theme::kBody);
+
+// purchase_result.cpp. Hidden until a purchase is made; AddShop adds it.
+PurchedPopup& AddPurchaseResult(Node& screen);
 
 // calendar_view.cpp. The pass comes after the shop.
 void AddMonthPass(Node& screen, HomeScene& home);

@@ -1,3 +1,4 @@
+// The cells of the inventory's grid: an item's picture, grade and stars with its key to equip, and the material cells.
 #include "content/screens/inventory/inventory_parts.h"
 
 namespace content {

@@ -1,3 +1,4 @@
+// The inventory's left panel, on which the chosen item is upgraded, or items are dismantled for what they yield.
 #include "content/screens/inventory/inventory_parts.h"
 #include "game/inventory/inventory_left_popup.h"
 

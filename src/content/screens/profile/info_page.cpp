@@ -1,3 +1,4 @@
+// The profile's first page: the rider's card, the grand prix's trophies, the tricks, and each room's tasks.
 #include "content/screens/home/home_parts.h"
 #include "content/screens/home/shop_view.h"
 #include "content/screens/home/trick_preview.h"

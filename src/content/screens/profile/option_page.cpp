@@ -1,4 +1,5 @@
 // The options, and the popups of the cloud backup.
+#include "content/screens/dimmed_layer.h"
 #include "content/screens/profile/profile_view.h"
 #include "game/home/home_scene.h"
 #include "game/home/popups/cloud_popups.h"
@@ -59,9 +60,7 @@ Dialog AddCloudQuestion(Node& screen, const char* name, const char* picture, int
 }
 
 Node& AddRestartCover(Node& screen) {
-  Node& cover = Hidden(AddGroup(screen, "RestartCover"));
-  cover.Add<Panel>().order = kToastOrder;
-  AddCover(cover, kInk.WithAlpha(0.95f));
+  Node& cover = AddDimmedLayer(screen, "RestartCover", kToastOrder, kInk.WithAlpha(0.95f));
   Pulse(AddImage(cover, {0, 100, 440}, "CloudDown"));
   AddText(cover, {0, -160, 1500}, kTextRestarting, kTitle);
   return cover;

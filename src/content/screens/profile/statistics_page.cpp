@@ -1,3 +1,5 @@
+// The profile's figures: rings for the campaign's places, the grand prix and the tricks landed, each room's tasks
+// done, and the best time of the free race.
 #include "content/screens/home/home_parts.h"
 #include "content/screens/profile/profile_view.h"
 #include "game/home/profile/profile_statistics.h"

@@ -1,4 +1,5 @@
 // The HUD panel: thumb buttons in the lower corners, figures in the upper ones, and the middle kept for the trail.
+#include "content/screens/key_legend.h"
 #include "content/screens/race/race_scene.h"
 #include "content/theme/theme.h"
 #include "game/player/item_db.h"
@@ -44,13 +45,8 @@ BoostEffectAlpha& AddSpeedLines(Node& parent) {
 // The key that presses a button, as a key cap on its rim. An arrow key shows as its sprite.
 void AddKeyCap(Button& button, float y, Key key, const std::string& legend) {
   button.key = key;
-  const bool isArrow = legend.starts_with("Arrow");
-  Sprite& cap = AddBox(button, {0, y, isArrow ? 44.0f : 88, 36}, kWhite.WithAlpha(0.88f), 8);
-  if (isArrow) {
-    AddImage(cap, {0, 0, 24}, legend, kInk);
-  } else {
-    AddText(cap, {0, 0, 80}, legend, kCaption.In(kInk).Scaled(0.85f));
-  }
+  Sprite& cap = AddBox(button, {0, y, IsArrowKey(legend) ? 44.0f : 88, 36}, kWhite.WithAlpha(0.88f), 8);
+  AddKeyLegend(cap, {0, 0}, legend, 24, 80, kCaption.In(kInk).Scaled(0.85f));
 }
 
 Button& AddThumbButton(Node& corner, std::string name, Spot spot, Color rim) {

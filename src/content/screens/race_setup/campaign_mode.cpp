@@ -1,3 +1,4 @@
+// The campaign in the race set-up: the chapters as a map on one trail, and the chosen chapter's stages.
 #include "content/courses/course_pictures.h"
 #include "content/screens/race_setup/modes.h"
 #include "game/home/popups/map_select_popup.h"

@@ -1,3 +1,4 @@
+// The free race in the race set-up: one course against the clock, locked below a level, with the best time.
 #include "content/courses/course_pictures.h"
 #include "content/screens/race_setup/modes.h"
 #include "content/screens/tutorial/tutorial.h"

@@ -1,3 +1,4 @@
+// The boss ladder in the race set-up: the bosses on their rungs, the chosen one's card, the entry terms and the rules.
 #include <fmt/core.h>
 
 #include "content/courses/course_pictures.h"

@@ -1,3 +1,4 @@
+// The game service's two views: the account's achievements, and the player's times on every board.
 #include <algorithm>
 
 #include "content/screens/achievement_emblems.h"

@@ -1,3 +1,5 @@
+// The game's own advertisement, shown where an advertisement plays: a pitch for one of its ways to ride, with a
+// countdown when watching it earns a reward.
 #include "content/screens/services/overlays.h"
 #include "engine/platform/house_ads.h"
 

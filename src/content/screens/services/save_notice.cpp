@@ -1,3 +1,4 @@
+// The banner that tells that a save failed, was repaired or was lost; it fades by itself.
 #include "content/screens/services/overlays.h"
 #include "engine/scene/scenes.h"
 

@@ -1,5 +1,6 @@
 #include "content/screens/tutorial/tutor.h"
 
+#include "content/screens/key_legend.h"
 #include "game/tutorial/race_manager.h"
 
 namespace content::tutor {
@@ -126,15 +127,10 @@ Node& AddReminder(NodeRef parent, int textId, float below) {
 }
 
 Sprite& AddKey(NodeRef parent, Spot spot, const std::string& legend, Color face) {
-  const bool isArrow = legend.starts_with("Arrow");
-  const float width = isArrow ? 52 : 96;
+  const float width = IsArrowKey(legend) ? 52 : 96;
   Sprite& edge = Named("Key", AddBox(parent, {spot.x, spot.y, width + 6, 50}, kInk, 11));
   AddBox(edge, {0, 2, width, 40}, face, 8);
-  if (isArrow) {
-    AddImage(edge, {0, 2, 26}, legend, kInk);
-  } else {
-    AddText(edge, {0, 2, width - 8}, legend, kCaption.In(kInk));
-  }
+  AddKeyLegend(edge, {0, 2}, legend, 26, width - 8, kCaption.In(kInk));
   return edge;
 }
 
