@@ -59,6 +59,8 @@ void HomeScene::OnCreate() {
 }
 
 void HomeScene::Init_Events() {
+  DelegateEvent::Replace_NotifyInfoHomeReward(
+      *this, [this](Node* object, KEY_ANIM_LIST action) { Progress_NotifyInfoHomeReward(object, action); });
   DelegateEvent::Replace_NotifyHomeObjectAnimation(
       *this, [this](Node* figure, KEY_ANIM_LIST action) { Progress_ChangeScene(figure, action); });
   DelegateEvent::Replace_NotifyHomeAnimation(

@@ -364,6 +364,8 @@ class HomeScene : public BaseScene {
   bool Progress_TaskSpendAction(const CharacterTaskData& row);
   void Progress_CharacterAnimationPlay(KEY_ANIM_LIST action);
   void Progress_NotifyHomeCharacterAnimationEnd();
+  // The home's answer to a reward notice, which nothing sends; it holds the hub's slot for one.
+  void Progress_NotifyInfoHomeReward(Node*, KEY_ANIM_LIST) {}
   void Progress_ObtainTaskReward(HomeTaskInfo& task);
 
   void Init_LoadAPData();
