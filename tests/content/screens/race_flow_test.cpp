@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/racing/progress_tracker.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "game/dormant/race/ghost_recorder.h"
@@ -199,6 +200,47 @@ TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsew
   bike.SetLocalPose({0, 0, -80}, kNoRotation);
   run.Step();
   expectBehind();
+}
+
+TEST_F(RaceFlow, InAHairpinTheCameraKeepsTheTrailPastTheBendInViewAndTheRiderLarge) {
+  Start(FREE_MODE);
+  Node& bike = Bike().GetNode();
+  // The bike's lane: a run-in, a hairpin to the left of 150 degrees on a radius of 20 m, and a run-out.
+  constexpr float kRadius = 20, kTurn = 150, kRunIn = 40, kStep = 2;
+  Node& lane = CreateNode("Lane");
+  Vec3 point = bike.Position();
+  float heading = 0;
+  const auto lay = [&](float metres, float degreesPerMetre) {
+    for (float along = 0; along < metres; along += kStep) {
+      lane.AddChild("Waypoint", point);
+      heading -= kStep * degreesPerMetre;
+      point += FromEuler({0, heading, 0}) * kForward * kStep;
+    }
+  };
+  const float bend = kRadius * Radians(kTurn);
+  lay(kRunIn, 0);
+  lay(bend, kTurn / bend);
+  lay(kRunIn, 0);
+  WaypointCircuit& circuit = lane.Add<WaypointCircuit>();
+  bike.Add<ProgressTracker>().circuit = circuit;
+
+  // Ridden at 50 km/h along the lane, from the apex to the end of the bend.
+  constexpr float kSpeed = 14, kPastTheRider = 20;
+  const Camera& camera = *Camera::Main();
+  const Rect picture = camera.PixelRect();
+  for (float along = 0; along < kRunIn + bend; along += kSpeed / kFramesPerSecond) {
+    const RoutePoint at = circuit.PointAt(along);
+    bike.SetPosition(at.position);
+    bike.SetRotation(LookRotation(at.direction));
+    run.Step();
+    if (along < kRunIn + bend / 2) continue;
+    SCOPED_TRACE(along);
+    const Vec3 wayOn = camera.WorldToScreen(circuit.PointAt(along + kPastTheRider).position);
+    EXPECT_TRUE(wayOn.z > 0 && picture.Contains(Vec2(wayOn))) << wayOn.x;
+    const Vec3 rider = camera.WorldToScreen(bike.Position());
+    EXPECT_NEAR(rider.x, picture.Center().x, picture.Size().x / 8);
+    EXPECT_NEAR(Distance(camera.GetNode().Position(), bike.Position()), 11.6f, 0.5f);
+  }
 }
 
 TEST_F(RaceFlow, TheLensWidensForAJumpAndNarrowsAfterItWhileTheEyeClosesIn) {
