@@ -202,26 +202,51 @@ TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsew
   expectBehind();
 }
 
+// A racer's lane from `start`, heading along z, of straights and bends: each piece is its length and the degrees by
+// which it turns to the right.
+WaypointCircuit& LayLane(Vec3 start, std::initializer_list<std::pair<float, float>> pieces) {
+  constexpr float kStep = 2;
+  Node& lane = CreateNode("Lane");
+  Vec3 point = start;
+  float heading = 0;
+  for (const auto& [metres, turn] : pieces) {
+    for (float along = 0; along < metres; along += kStep) {
+      lane.AddChild("Waypoint", point);
+      heading += turn * kStep / metres;
+      point += FromEuler({0, heading, 0}) * kForward * kStep;
+    }
+  }
+  return lane.Add<WaypointCircuit>();
+}
+
+TEST_F(RaceFlow, TheStartShotHandsOverToTheChaseWithoutAJumpAndThenTurnsTowardTheWayOn) {
+  Load(FREE_MODE);
+  Node& bike = Bike().GetNode();
+  bike.Add<ProgressTracker>().circuit = LayLane(bike.Position(), {{6, 0}, {20, 90}, {40, 0}});
+  const FlexibleCam& flexible = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1)->ownFlexibleCam;
+  const Node& eye = Camera::Main()->GetNode();
+  while (!flexible.Check_IsFollowing()) {
+    const Vec3 before = eye.Position();
+    run.Step();
+    ASSERT_LT(Race().CallGetResultTime(), 1) << "the start shot is over before the start";
+    if (flexible.Check_IsFollowing()) {
+      EXPECT_LT(Distance(eye.Position(), before), 0.05f) << "at the hand-over";
+    }
+  }
+  const float handedOver = eye.Euler().y;
+  Wait(0.05f);
+  EXPECT_LT(DeltaAngle(handedOver, eye.Euler().y), 3) << "the turn eases in";
+  Wait(2);
+  EXPECT_GT(DeltaAngle(handedOver, eye.Euler().y), 15) << "toward the bend to the right";
+}
+
 TEST_F(RaceFlow, InAHairpinTheCameraKeepsTheTrailPastTheBendInViewAndTheRiderLarge) {
   Start(FREE_MODE);
   Node& bike = Bike().GetNode();
-  // The bike's lane: a run-in, a hairpin to the left of 150 degrees on a radius of 20 m, and a run-out.
-  constexpr float kRadius = 20, kTurn = 150, kRunIn = 40, kStep = 2;
-  Node& lane = CreateNode("Lane");
-  Vec3 point = bike.Position();
-  float heading = 0;
-  const auto lay = [&](float metres, float degreesPerMetre) {
-    for (float along = 0; along < metres; along += kStep) {
-      lane.AddChild("Waypoint", point);
-      heading -= kStep * degreesPerMetre;
-      point += FromEuler({0, heading, 0}) * kForward * kStep;
-    }
-  };
-  const float bend = kRadius * Radians(kTurn);
-  lay(kRunIn, 0);
-  lay(bend, kTurn / bend);
-  lay(kRunIn, 0);
-  WaypointCircuit& circuit = lane.Add<WaypointCircuit>();
+  // A run-in, a hairpin to the left of 150 degrees on a radius of 20 m, and a run-out.
+  constexpr float kRunIn = 40, kTurn = 150;
+  const float bend = 20 * Radians(kTurn);
+  WaypointCircuit& circuit = LayLane(bike.Position(), {{kRunIn, 0}, {bend, -kTurn}, {kRunIn, 0}});
   bike.Add<ProgressTracker>().circuit = circuit;
 
   // Ridden at 50 km/h along the lane, from the apex to the end of the bend.

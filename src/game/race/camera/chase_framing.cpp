@@ -16,8 +16,9 @@ constexpr float kKeptLag = 0.45f;
 constexpr float kKeptHeightLag = 0.6f;
 constexpr float kPitchRate = 1.6f;
 constexpr float kLeastPitch = -4, kMostPitch = 20;
-// The shot turns toward the way on as fast as the rig turns toward the racer.
-constexpr float kWayTurnRate = 5;
+// The turn toward the way on is a critically damped spring of this stiffness: it starts from rest, so it does not kick
+// at the hand-over from a shot, it never overshoots, and it lags a bend by about a quarter of a second.
+constexpr float kWayTurnStiffness = 8;
 // A stretch of lane further round than this lies behind a racer who has turned about; the shot stays with him.
 constexpr float kWidestWay = 100;
 constexpr float kShakeSeconds = 0.4f, kShakeDegrees = 1.4f;
@@ -56,9 +57,14 @@ void ChaseFraming::OnLateUpdate() {
   const float rigPitch = std::clamp(DeltaAngle(0, rigAngles.x), kLeastPitch, kMostPitch);
   const bool following = camera.Check_IsFollowing() && rig->Get_Target();
   pitch = following ? Lerp(pitch, rigPitch, kPitchRate * DeltaTime()) : rigPitch;
-  // A shot hands over on the rig's heading, and the turn eases in from there.
-  wayTurn = following ? Lerp(wayTurn, Get_WayTurn(rigAngles.y), kWayTurnRate * DeltaTime()) : 0;
-  if (!following) return;
+  if (!following) {
+    // A shot hands over on the rig's heading, and the turn eases in from there.
+    wayTurn = wayTurnSpeed = 0;
+    return;
+  }
+  const float pull = DeltaAngle(wayTurn, Get_WayTurn(rigAngles.y));
+  wayTurn += wayTurnSpeed * DeltaTime();
+  wayTurnSpeed += (kWayTurnStiffness * kWayTurnStiffness * pull - 2 * kWayTurnStiffness * wayTurnSpeed) * DeltaTime();
 
   const Vec3 racer = rig->Get_Target()->Position();
   const Vec3 anchor = racer + (rig->GetNode().Position() - racer) * Vec3(kKeptLag, kKeptHeightLag, kKeptLag);

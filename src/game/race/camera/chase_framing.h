@@ -26,7 +26,7 @@ class ChaseFraming : public Component {
 
   Handle<CamBasePos> rig;
   float pitch = 0;
-  float wayTurn = 0;
+  float wayTurn = 0, wayTurnSpeed = 0;
   float shake = 0;
 };
 
