@@ -1,9 +1,11 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/platform/window.h"
 #include "engine/racing/progress_tracker.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "game/dormant/race/ghost_recorder.h"
 #include "game/dormant/race/look_at_camera.h"
 #include "game/dormant/race/result_rows.h"
@@ -265,6 +267,32 @@ TEST_F(RaceFlow, InAHairpinTheCameraKeepsTheTrailPastTheBendInViewAndTheRiderLar
     const Vec3 rider = camera.WorldToScreen(bike.Position());
     EXPECT_NEAR(rider.x, picture.Center().x, picture.Size().x / 8);
     EXPECT_NEAR(Distance(camera.GetNode().Position(), bike.Position()), 11.6f, 0.5f);
+  }
+}
+
+// What the eye tells apart: 1 for the same brightness, 21 for white on black.
+float Contrast(Color a, Color b) {
+  const auto luminance = [](Color c) {
+    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(RaceFlow, TheMinimapsCourseLineReadsOverABrightSignOrSkyOrADarkForest) {
+  const Window window({.offscreen = true});
+  Start(FREE_MODE);
+  // The course runs straight up the middle of the map.
+  const Vec2 map = FindNode("Minimap")->Position();
+  const Vec2 line = CanvasToScreen(map), beside = CanvasToScreen(map + Vec2(70, 0));
+  Camera& camera = *Camera::Main();
+  camera.backdrop = Backdrop::Color;
+  for (const Color behind : {Rgb(0xFFD21F), Rgb(0xFFFFFF), Rgb(0x1B3A24)}) {
+    SCOPED_TRACE(behind.Packed());
+    camera.backColor = behind;
+    const Image picture = RunWide<Renderer>().Screenshot();
+    EXPECT_GT(Contrast(picture.At(line.x, line.y), picture.At(beside.x, beside.y)), 7);
   }
 }
 
