@@ -131,7 +131,8 @@ TEST_F(SaveFormat, AFileRewrittenByAnotherProgramIsAsGoodAsOurOwn) {
     rider["wearEquipItems"]["POWERCHARGE"] = "broken";
     for (const char* name : {"dicCoolTime", "gymManager", "mailBoxContainer"}) rider[name] = nullptr;
     rider.erase("statistics");
-    riders = {{"any name", rider}};
+    riders.erase(kRudoz);
+    riders["any name"] = rider;
   });
   Load();
   EXPECT_TRUE(notices.empty());
