@@ -172,13 +172,33 @@ TEST_F(Saving, AFailingSaveIsToldOnceAndTriedAgainBeforeTheQuit) {
   EXPECT_EQ(Stamps(), "222");
 }
 
-TEST_F(Saving, AFolderThatWasOutOfReachAtTheLaunchIsLeftAlone) {
+TEST_F(Saving, AFailedSaveIsTriedAgainAfterAFewSecondsOfPlay) {
+  StartWithStamp(1);
+  files->FailOperation(0, Fault::Crash);
+  Stamp(2);
+  Save();
+  run->StepSeconds(30);
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::SaveFailed));
+  files->Heal();
+  run->StepSeconds(6);
+  EXPECT_EQ(SaveStore::Get().SaveCount(), 2);
+  Load();  // a kill
+  EXPECT_EQ(Stamps(), "222");
+}
+
+TEST_F(Saving, AFolderThatWasOutOfReachAtTheLaunchIsLeftAloneAndThePlayerToldWhere) {
   StartWithStamp(1);
   files->FailOperation(0, Fault::Crash);
   Load();
   files->Heal();
   Save();
-  EXPECT_THAT(notices, ElementsAre(SaveNotice::SaveFailed));
+  run->StepSeconds(10);
+  ItemDB::Progress_CloudSave();
+  run->onEnding.Emit();
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::Unreadable));
+  EXPECT_EQ(SaveStore::Get().Folder(), "app/files");
+  EXPECT_EQ(SaveStore::Get().SaveCount(), 0);
+  EXPECT_TRUE(RunWide<LocalGameService>().GetCloudText("VorlaneSaveData_1").empty());
   Load();
   EXPECT_EQ(Stamps(), "111");
 }
@@ -216,8 +236,31 @@ TEST_F(Saving, WithoutAGoodSetWhatCanBeReadIsKept) {
   File(kAllRidersFile) = "damaged";
   Load();
   EXPECT_EQ(Stamps(), "110");
-  EXPECT_THAT(notices, ElementsAre(SaveNotice::Lost));
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::LostRiders));
   EXPECT_TRUE(IsSetAside("damaged"));
+}
+
+TEST_F(Saving, ThePlayerIsToldWhatWasLost) {
+  using enum SaveNotice;
+  const struct {
+    std::vector<SaveFile> damaged;
+    const char* stamps;
+    std::vector<SaveNotice> told;
+  } cases[] = {
+      {{kAccountFile}, "011", {LostAccount}},
+      {{kOpenRidersFile}, "101", {LostRiderList}},
+      {{kAllRidersFile}, "110", {LostRiders}},
+      {{kAccountFile, kAllRidersFile}, "010", {LostAccount, LostRiders}},
+      {{kAccountFile, kOpenRidersFile, kAllRidersFile}, "000", {Lost}},
+  };
+  for (const auto& [damaged, stamps, told] : cases) {
+    *files = FaultyFiles();
+    StartWithStamp(1);
+    for (const SaveFile file : damaged) File(file) = files->contents[kPaths[file] + ".bak"] = "damaged";
+    Load();
+    EXPECT_EQ(Stamps(), stamps);
+    EXPECT_EQ(notices, told) << stamps;
+  }
 }
 
 // Swaps one value somewhere in the tree for an awkward one, or drops it, so that the text stays JSON and reaches the
@@ -310,6 +353,10 @@ TEST_F(Saving, ARestoreBringsTheBackupBackAndNothingSavesUntilTheRelaunch) {
 TEST_F(Saving, ARestoreThatCannotBeWholeChangesNothing) {
   BackUpStampOneAndGoOnToTwo();
   LocalGameService& service = SignIn();
+  std::vector<RestoreFailure> failures;
+  SaveStore::Get().onRestoreFailed.Connect(*run, [&failures](RestoreFailure failure) { failures.push_back(failure); });
+  files->FailOperation(0, Fault::OneError, "app/files/");
+  EXPECT_FALSE(Restore());
   service.offline = true;
   EXPECT_FALSE(Restore());
   service.offline = false;
@@ -318,6 +365,8 @@ TEST_F(Saving, ARestoreThatCannotBeWholeChangesNothing) {
     service.SetCloudText("VorlaneSaveData_3", text);
     EXPECT_FALSE(Restore());
   }
+  using enum RestoreFailure;
+  EXPECT_THAT(failures, ElementsAre(NotWritten, Unreachable, NoBackup, NoBackup, NoBackup, NoBackup));
   Load();
   EXPECT_EQ(Stamps(), "222");
 }
