@@ -50,10 +50,13 @@ SaveStore::SaveStore()
 }
 
 const SaveTexts& SaveStore::Get_Texts() {
-  for (const SaveFile file : kSaveFiles) {
-    std::string plain = PrintSaveJson(file, ItemDB::userData());
+  SavePrinter printer(ItemDB::userData());
+  // The rider file first, so that the list of open riders may begin like it.
+  for (const SaveFile file : {kAllRidersFile, kOpenRidersFile, kAccountFile}) {
+    std::string plain = printer.Print(file);
     if (plain == plainTexts[file]) continue;
-    texts[file] = cipher.Encrypt(plain);
+    texts[file] =
+        cipher.Encrypt(plain, {{plainTexts[file], texts[file]}, {plainTexts[kAllRidersFile], texts[kAllRidersFile]}});
     plainTexts[file] = std::move(plain);
   }
   return texts;
