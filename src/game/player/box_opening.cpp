@@ -21,7 +21,11 @@ const RandomboxContentPercentage* RollBand(const TableRandomBoxInfo& row) {
   return nullptr;
 }
 
-void Announce(int kind, int itemID, int count) { PlayerEvents::Get().boxItemDrawn.Emit(kind, itemID, count); }
+// Tells whoever shows the box what came out of it, unless nothing did; gives back the item id.
+int Announce(int kind, int itemID, int count) {
+  if (itemID != 0) PlayerEvents::Get().boxItemDrawn.Emit(kind, itemID, count);
+  return itemID;
+}
 
 // Each draw gives the item of one row of the box, and returns its id, or 0 when nothing is left to draw. `drawn`
 // holds what each earlier row gave; none of it comes again.
@@ -31,26 +35,20 @@ int Progress_ObtainRandomEquipItem(const RandomboxContentPercentage& band, const
     const ItemData* item = Tables().Get_RandomGradeItemDats(drawn, band.equipItemClass);
     itemID = item ? item->itemID : 0;
   }
-  if (itemID == 0) return 0;
-  ItemDB::Set_ObtainItem(itemID, true);
-  Announce(TYPE_KEY::RANDOMBOX_EQUIPMENT, itemID, band.count);
-  return itemID;
+  if (itemID != 0) ItemDB::Set_ObtainItem(itemID, true);
+  return Announce(TYPE_KEY::RANDOMBOX_EQUIPMENT, itemID, band.count);
 }
 
 int Progress_ObtainRandomEnchantItems(const RandomboxContentPercentage& band, const std::vector<int>& drawn) {
   const int itemID = TableManager::Get_RandomEnchantItem(drawn);
-  if (itemID == 0) return 0;
-  ItemDB::Set_ObtainItem(itemID, band.count);
-  Announce(TYPE_KEY::RANDOMBOX_ENCHANTITEM, itemID, band.count);
-  return itemID;
+  if (itemID != 0) ItemDB::Set_ObtainItem(itemID, band.count);
+  return Announce(TYPE_KEY::RANDOMBOX_ENCHANTITEM, itemID, band.count);
 }
 
 int Progress_ObtainRandomConsumItem(const RandomboxContentPercentage& band, const std::vector<int>& drawn) {
   const int itemID = TableManager::Get_RandomConsumItem(drawn);
-  if (itemID == 0) return 0;
-  ItemDB::Progress_ObtainConsumableItem(itemID, band.count);
-  Announce(TYPE_KEY::RANDOMBOX_CONSUMABLEITEM, itemID, band.count);
-  return itemID;
+  if (itemID != 0) ItemDB::Progress_ObtainConsumableItem(itemID, band.count);
+  return Announce(TYPE_KEY::RANDOMBOX_CONSUMABLEITEM, itemID, band.count);
 }
 
 // A row's item id says what kind of thing it draws.
