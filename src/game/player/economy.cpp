@@ -12,6 +12,11 @@ namespace {
 // As much of a gain as a balance can still hold.
 int Fit(int value, int balance) { return std::min(value, kMaxCount - std::max(balance, 0)); }
 
+// The home lays its buttons out again for a rider who has reached a new level.
+void Set_CalculateLevel(const CharacterDB& rider, int levelBefore) {
+  if (rider.Get_Level() != levelBefore) PlayerEvents::Get().levelChanged.Emit();
+}
+
 void ObtainExperience(CharacterDB& rider, int value) {
   const int before = rider.Get_Level();
   if (rider.Check_LevelUp(value)) {
@@ -25,7 +30,7 @@ void ObtainExperience(CharacterDB& rider, int value) {
   }
   rider.Set_InsertExpLog(value);
   rider.Update_Exp();
-  if (rider.Get_Level() != before) PlayerEvents::Get().levelChanged.Emit();
+  Set_CalculateLevel(rider, before);
 }
 
 }  // namespace

@@ -35,6 +35,15 @@ void Progress_AnimFinishSound(const StateInfo& state) {
   }
 }
 
+// A run or a ride goes on for the whole task, and so does its sound.
+void Progress_TaskSound(std::string_view clip, const Node& rider) {
+  SoundMgr* sounds = SoundMgr::Instance();
+  if (!sounds || clip.empty()) return;
+  if (clip == SoundMgr::steminaSound) return sounds->PlayStaminaSound(rider);
+  if (clip == SoundMgr::cyclesSound) return sounds->PlayCycleSound(rider);
+  sounds->PlayOneShot(clip);
+}
+
 AudioSource* Get_WalkingAudio(const Animator& animator) {
   const CharacterBase* rider = animator.GetNode().Get<CharacterBase>();
   return rider ? rider->walkingAudio.Get() : nullptr;
@@ -57,7 +66,7 @@ void AnimationStateManager::OnEnter(Animator& animator, const StateInfo& state) 
     for (const TaskEffect& effect : task.effects) {
       effects.push_back(EffectMgr::GetInstance().FireEffect(effect.type, Get_EffectParent(*rider, effect.anchor)));
     }
-    if (!task.sound.empty()) SoundMgr::Play(task.sound);
+    Progress_TaskSound(task.sound, animator.GetNode());
   }
 }
 
