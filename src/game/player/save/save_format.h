@@ -28,6 +28,7 @@ class SavePrinter {
   const UserData& account;
   std::map<const CharacterDB*, std::string> riders;
 };
+
 // Replaces that file's share of the account. Throws a SaveFormatError, and may then have replaced part of it.
 void ReadSaveJson(SaveFile file, std::string_view json, UserData& account);
 

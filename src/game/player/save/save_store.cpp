@@ -110,7 +110,9 @@ void SaveStore::Load() {
 
   Tell(loaded);
   if (loaded.outOfReach) {
+    // The player has been told that nothing is saved.
     state = State::LeftAlone;
+    failing = true;
     return;
   }
   // What was just read is the last good set: mend the files and their spare copies with it.
