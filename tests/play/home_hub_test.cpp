@@ -84,6 +84,20 @@ TEST_F(HomeHub, EveryFifthWorkoutShowsItsStatPoint) {
   }
 }
 
+TEST_F(HomeHub, TheDailyBonusShowsAsTakenOnlyBesideItsThreeMetQuests) {
+  Enter(1);
+  Do("go home 0");
+  for (const auto& goal : Rider().Get_DailyQuestGoals()) {
+    Rider().Add_StatisticsValue(goal->questData.id, goal->Get_QuestGoal());
+  }
+  const int gems = Rider().Get_FinalCash();
+  // Taken before the three quests' own rewards, it stays taken and pays once.
+  Do("tap Quests/3/Button_ObtainReward\nwait 0.5\nexpect visible Quests/3/Clear\nexpect hidden "
+     "Quests/3/Button_ObtainReward");
+  EXPECT_EQ(Rider().Get_FinalCash(), gems + 20);
+  Do("go home 1\nexpect text \"Complete all daily quests\"\nexpect hidden Quests/3/Clear");
+}
+
 TEST_F(HomeHub, HelpStopsAtItsEndsHoldsOffSwipesAndYieldsToTheBackKey) {
   Enter();
   Do("tap Button_Help\ntap Prev\nexpect visible Page0\nexpect text \"Space\"");
