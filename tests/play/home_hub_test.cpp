@@ -98,6 +98,23 @@ TEST_F(HomeHub, TheDailyBonusShowsAsTakenOnlyBesideItsThreeMetQuests) {
   Do("go home 1\nexpect text \"Complete all daily quests\"\nexpect hidden Quests/3/Clear");
 }
 
+TEST_F(HomeHub, ATasksRunsComeBackOnItsButtonAtMidnightWithTheHomeOpen) {
+  Enter();
+  TurnTo(HOME_ROOM::OFFICE_ROOM);
+  const HomeTaskInfo* task = TasksOf(HOME_ROOM::OFFICE_ROOM)[0];
+  const auto runsShown = [task] {
+    return std::ranges::count_if(task->myBt->countsSprite,
+                                 [](const auto& bar) { return bar->SpriteName() == "Icon_Bar_Fill"; });
+  };
+  Tap(task);
+  AwaitIdle();
+  // Past the cool-down, which redraws the bars by itself.
+  Do("clock +1h\nwait 1");
+  EXPECT_EQ(runsShown(), 2);
+  Do("clock +13h\nwait 1");
+  EXPECT_EQ(runsShown(), 3);
+}
+
 TEST_F(HomeHub, HelpStopsAtItsEndsHoldsOffSwipesAndYieldsToTheBackKey) {
   Enter();
   Do("tap Button_Help\ntap Prev\nexpect visible Page0\nexpect text \"Space\"");
