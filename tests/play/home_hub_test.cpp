@@ -1,5 +1,6 @@
 // The hub itself: turning the house, its clocks, its popups and the ways out.
 #include "engine/ui/inspect.h"
+#include "game/home/popups/level_up_popup.h"
 #include "game/home/portrait.h"
 #include "game/player/global_data_manager.h"
 #include "game/services/ads_helper.h"
@@ -67,6 +68,16 @@ TEST_F(HomeHub, ANewLevelIsCelebratedAndFillsTheSlotKeptForItsTask) {
   EXPECT_EQ(*ReachableSpot("console"), second);
   EXPECT_LT(ReachableSpot("rc")->x, second.x);
   EXPECT_NEAR(Home().portrait->expSlider->Value(), 20.0f / Tables().Get_LevelUpInfoData(4)->iLevelUpExp, 1e-4f);
+}
+
+TEST_F(HomeHub, ALeapOverSeveralLevelsIsCelebratedWithAllThatItPaid) {
+  Enter();
+  const int points = Rider().iSkillPoint;
+  ItemDB::Progress_ObtainMoneyType(TYPE_KEY::RESOURCE_EXP, Tables().Get_LevelUpInfoData(7)->iTotalExp, false);
+  Do("wait 0.5\nexpect visible LevelWindow\ntap next_step");
+  EXPECT_EQ(Home().levelUpPopup->levelLabel2->Text(), "7");
+  EXPECT_EQ(Home().levelUpPopup->skillPoint->Text(), FormatText("+ {0}", Rider().iSkillPoint - points));
+  EXPECT_EQ(Rider().iSkillPoint - points, Tables().Get_LevelUpInfoData(7)->iTotalTrickPoint);
 }
 
 TEST_F(HomeHub, EveryFifthWorkoutShowsItsStatPoint) {
