@@ -12,18 +12,22 @@ namespace {
 // As much of a gain as a balance can still hold.
 int Fit(int value, int balance) { return std::min(value, kMaxCount - std::max(balance, 0)); }
 
+// The home lays its buttons out again for a rider who has reached a new level.
+void Set_CalculateLevel(const CharacterDB& rider, int levelBefore) {
+  if (rider.Get_Level() != levelBefore) PlayerEvents::Get().levelChanged.Emit();
+}
+
 // Booked before the notice, so that whoever hears of the new level finds the rider at it.
 void ObtainExperience(CharacterDB& rider, int value) {
   const int before = rider.Get_Level();
   const bool levelUp = rider.Check_LevelUp(value);
   rider.Set_InsertExpLog(value);
   rider.Update_Exp();
-  const int after = rider.Get_Level();
   if (levelUp) {
-    AddTo(rider.iSkillPoint, ItemDB::Get_LevelUpTrickPoints(before + 1, after));
+    AddTo(rider.iSkillPoint, ItemDB::Get_LevelUpTrickPoints(before + 1, rider.Get_Level()));
     PlayerEvents::Get().levelUp.Emit(before + 1);
   }
-  if (after != before) PlayerEvents::Get().levelChanged.Emit();
+  Set_CalculateLevel(rider, before);
 }
 
 }  // namespace

@@ -57,9 +57,15 @@ void PlayUIManager::Init_PlayUI() {
   // The skill book outlives a race that was left in mid-air.
   ItemDB::Get_CharacterDB()->skillManager.SkillEnd();
   PlayerEvents& events = PlayerEvents::Get();
-  events.trickWindowShown.Connect(*this, [this](PlayerNum num, bool open) { Get_PlayerUI(num)->ShowSkillInput(open); });
-  events.trickKeyEntered.Connect(*this, [this](int key) { Get_PlayerUI(0)->CreatSkillInputUI(key); });
+  events.trickWindowShown.Connect(*this, &PlayUIManager::Set_SkillInputSkillScrollView);
+  events.trickKeyEntered.Connect(*this, &PlayUIManager::Set_AddInputSkillUI);
 }
+
+void PlayUIManager::Set_SkillInputSkillScrollView(PlayerNum num, bool active) {
+  Get_PlayerUI(num)->ShowSkillInput(active);
+}
+
+void PlayUIManager::Set_AddInputSkillUI(int key) { Get_PlayerUI(0)->CreatSkillInputUI(key); }
 
 void PlayUIManager::Init_GameUIBarsInfoList() {
   for (int i = 0; i < CragfallRider::GetRiderCount(); ++i) {

@@ -44,6 +44,9 @@ class PlayUIManager : public Component {
   void UpdateRaceTimer(std::int64_t milliseconds);
   void SetSpeedLabel(PlayerNum num, int speed);
   void Set_HighSpeedEffect(PlayerNum num, bool active);
+  // The trick keys: a racer's row of entered keys shown or hidden, and a key added to the player's row.
+  void Set_SkillInputSkillScrollView(PlayerNum num, bool active);
+  void Set_AddInputSkillUI(int key);
 
   // Shows the panels and the passive consumable, then counts down.
   void PlayTrafficEffect();
