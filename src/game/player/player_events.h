@@ -18,7 +18,7 @@ struct PlayerEvents {
   Signal<> actionPointsChanged;
   // Once for a gain of experience that brings one level or more, with the old level + 1, after the gain is booked.
   Signal<int> levelUp;
-  // After that.
+  // Whenever a booked gain has changed the level, after its `levelUp`.
   Signal<> levelChanged;
   Signal<> newItemObtained;
   Signal<> boxesChanged;
