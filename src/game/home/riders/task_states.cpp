@@ -37,6 +37,15 @@ void Progress_AnimFinishSound(const StateInfo& state) {
   }
 }
 
+// A run or a ride goes on for the whole task, and so does its sound.
+void Progress_TaskSound(std::string_view clip, const Node& rider) {
+  SoundMgr* sounds = SoundMgr::Instance();
+  if (!sounds || clip.empty()) return;
+  if (clip == SoundMgr::steminaSound) return sounds->PlayStaminaSound(rider);
+  if (clip == SoundMgr::cyclesSound) return sounds->PlayCycleSound(rider);
+  sounds->PlayOneShot(clip);
+}
+
 AudioSource* Get_WalkingAudio(const Animator& animator) {
   const CharacterBase* rider = animator.GetNode().Get<CharacterBase>();
   return rider ? rider->walkingAudio.Get() : nullptr;
@@ -61,7 +70,7 @@ void AnimationStateManager::OnEnter(Animator& animator, const StateInfo& state) 
       const TaskEffect& effect = task.effects[slot];
       To_FillSlot(slot, EffectMgr::GetInstance().FireEffect(effect.type, Get_EffectParent(*rider, effect.anchor)));
     }
-    if (!task.sound.empty()) SoundMgr::Play(task.sound);
+    Progress_TaskSound(task.sound, animator.GetNode());
   }
 }
 

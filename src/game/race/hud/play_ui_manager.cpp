@@ -53,6 +53,7 @@ void PlayUIManager::Init_PlayUI() {
   playerUIList[0]->SetModeUI(mode);
   isRankGame = mode == MULTY_GAME || mode == PVE_4PLAYER || mode == WORLD_GRAND_PRIX;
   if (Node* triggers = mode == TUTORIAL ? nullptr : FindNode("TutorialTrigger")) triggers->SetActive(false);
+  restartButton->SetActive(Check_CanRestart());
 
   // The skill book outlives a race that was left in mid-air.
   ItemDB::Get_CharacterDB()->skillManager.SkillEnd();

@@ -67,6 +67,8 @@ class PlayUIManager : public Component {
   void Button_Return();
   void Button_GoHome();
   void Button_NextStage();
+  // Only where another go costs nothing: a boss race or a free race is paid for at home.
+  bool Check_CanRestart() const;
   void Button_ReStart();
   void Button_QuitGame();
   void BackTitleScene();
@@ -76,6 +78,8 @@ class PlayUIManager : public Component {
   Handle<AlphaTween> fadeTexture;
   Handle<TraffocCountMgr> trafficLightPanel;
   Handle<Node> popupMenu;
+  // The pause menu's, shown only when the race may be ridden again from here.
+  Handle<Node> restartButton;
   bool bPause = false;
 
  private:
