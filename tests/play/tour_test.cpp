@@ -315,11 +315,16 @@ TEST_F(Tour, DamagedSave) {
   RelaunchUntilNotice();
   Stop("save_repaired", "wait 0", 1);
   Do("until hidden SaveNotice within 10\ngo home\nuntil stat saves >= 1");
-  for (const char* name : {"Player.json", "Player.json.bak"}) std::ofstream(files + name) << "damaged";
-  RelaunchUntilNotice();
-  Stop("save_lost", "wait 0", 1);
+  // A file and its spare, each time another: the banner says what starts anew.
+  for (const auto& [name, stop] : {std::pair{"Player.json", "save_lost"},
+                                   {"str_openCharacter.json", "save_lost_rider_list"},
+                                   {"str_allCharacter.json", "save_lost_riders"}}) {
+    for (const std::string& path : {files + name, files + name + ".bak"}) std::ofstream(path) << "damaged";
+    RelaunchUntilNotice();
+    Stop(stop, "wait 0", 1);
+    Do("until hidden SaveNotice within 10");
+  }
   // Folders where the files should be: nothing can be read, and the banner says where.
-  Do("until hidden SaveNotice within 10");
   for (const char* name : {"Player.json", "str_openCharacter.json", "str_allCharacter.json"}) {
     for (const std::string& path : {files + name, files + name + ".bak"}) {
       std::filesystem::remove(path);
