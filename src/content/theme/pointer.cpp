@@ -19,7 +19,7 @@ struct Side {
   Vec2 edge;
   float degrees;
 };
-constexpr std::array<Side, 4> kSides{{{{0, 1}, 0}, {{0, -1}, 180}, {{-1, 0}, 90}, {{1, 0}, -90}}};
+constexpr std::array<Side, 4> kSides{{{{0, 1}, 0}, {{0, -1}, 180}, {{-1, 0}, 90}, {{1, 0}, 270}}};
 
 bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 

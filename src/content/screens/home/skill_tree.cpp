@@ -193,7 +193,7 @@ void AddSkillTree(Node& sceneRoot, Node& screen, HomeScene& home) {
   AddPreview(detail, sceneRoot, popup);
   AddTiers(detail, popup);
   AddMainButton(detail, popup);
-  popup.tutoPopupCloseArrow = Hidden(AddPointer(detail, {300, 452}, 180));
+  popup.tutoPopupCloseArrow = Hidden(AddPointerAt(detail, frame.close.GetNode()));
   popup.onBought.Connect(popup, [](SkillBtn& button) {
     Node& tile = button.GetNode();
     tile.SetLocalScale(Vec3(1.25f));
