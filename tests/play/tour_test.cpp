@@ -1,7 +1,7 @@
-// A tour of every screen and popup. At each stop the texts must fit in all languages, the controls must take a
-// finger and stay in reach on the narrowest and the widest screen, and no arrow may cover a word in any language at
-// any width. TOUR_PICTURES=FOLDER also writes a picture of each
-// stop, and TOUR_LANGUAGE=1..17 and TOUR_WIDTH=720..1260 (at a height of 540) change what the menus' pictures show.
+// A tour of every screen and popup. At each stop the texts must fit in all languages, the controls must take a finger
+// and stay in reach on the narrowest and the widest screen, and no arrow may cover a word in any language at any width.
+// TOUR_PICTURES=FOLDER also writes a picture of each stop, and TOUR_LANGUAGE=1..17 and TOUR_WIDTH=720..1260 (at a
+// height of 540) change what the pictures show.
 #include <fstream>
 #include <map>
 #include <set>
