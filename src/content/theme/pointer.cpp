@@ -1,7 +1,8 @@
 #include "content/theme/pointer.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <ranges>
 
 #include "engine/ui/inspect.h"
 
@@ -17,6 +18,7 @@ constexpr float kGap = 8;
 struct Side {
   // From the target's middle to the middle of this side of it, in half sizes.
   Vec2 edge;
+  // The arrow's turn, so that it points back at the target: at 0 it points down.
   float degrees;
 };
 constexpr std::array<Side, 4> kSides{{{{0, 1}, 0}, {{0, -1}, 180}, {{-1, 0}, 90}, {{1, 0}, 270}}};
@@ -80,20 +82,13 @@ void PointBeside::Arrange() {
     return fits(index) && std::ranges::none_of(texts, [&](const Rect& text) { return Overlaps(swept, text); });
   };
   if (!hasRoom(side)) {
-    std::optional<int> chosen;
-    for (int index = 0; index < std::ssize(kSides) && !chosen; ++index) {
-      if (hasRoom(index)) chosen = index;
-    }
-    for (int index = 0; index < std::ssize(kSides) && !chosen; ++index) {
-      if (fits(index)) chosen = index;
-    }
-    side = chosen.value_or(0);
+    const auto sides = std::views::iota(0, static_cast<int>(kSides.size()));
+    const auto free = std::ranges::find_if(sides, hasRoom), shown = std::ranges::find_if(sides, fits);
+    side = free != sides.end() ? *free : shown != sides.end() ? *shown : 0;
   }
-  const Vec3 place = arrow.Parent()->ToLocal(Vec3(tipAt(side), 0));
-  const Vec3 euler{0, 0, kSides[side].degrees};
-  if (arrow.LocalPosition() != Vec3(Vec2(place), 0) || arrow.LocalEuler() != euler) {
-    arrow.SetLocalPose(Vec3(Vec2(place), 0), FromEuler(euler));
-  }
+  const Vec3 place(Vec2(arrow.Parent()->ToLocal(Vec3(tipAt(side), 0))), 0);
+  const Quat turn = FromEuler({0, 0, kSides[side].degrees});
+  if (arrow.LocalPosition() != place || arrow.LocalRotation() != turn) arrow.SetLocalPose(place, turn);
 }
 
 Node& AddPointerAt(NodeRef parent, Node& target) {
