@@ -18,13 +18,13 @@ bool IsWebAddress(std::string_view address) {
   return false;
 }
 
+}  // namespace
+
 bool HasVisibleWindow() {
   const char* name = SDL_GetCurrentVideoDriver();
   const std::string_view driver = name ? name : "dummy";
   return driver != "dummy" && driver != "offscreen";
 }
-
-}  // namespace
 
 std::string SystemLanguage() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

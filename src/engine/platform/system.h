@@ -14,6 +14,9 @@ std::string SystemLanguage();
 // The same for one locale name, such as "pt_BR.UTF-8".
 std::string LanguageOfLocale(std::string_view locale);
 
+// Whether the window that is open, if any, is seen by someone: false without one, or offscreen.
+bool HasVisibleWindow();
+
 // Shows an http or https address in the system's browser; anything else is logged and refused. A run without a
 // visible window only logs the address.
 bool OpenWebPage(std::string_view address);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/system.h"
 #include "engine/scene/input.h"
 
 namespace engine {
@@ -161,5 +162,10 @@ Vec2 Window::Size() const { return native->PixelSize(); }
 bool Window::IsMinimized() const { return SDL_GetWindowFlags(native->window) & SDL_WINDOW_MINIMIZED; }
 
 void Window::Present() { native->offscreen ? glFinish() : SDL_GL_SwapWindow(native->window); }
+
+void Window::ShowError(const std::string& message) const {
+  if (native->offscreen || !HasVisibleWindow()) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(native->window), message.c_str(), native->window);
+}
 
 }  // namespace engine
