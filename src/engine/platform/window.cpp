@@ -165,7 +165,13 @@ void Window::Present() { native->offscreen ? glFinish() : SDL_GL_SwapWindow(nati
 
 void Window::ShowError(const std::string& message) const {
   if (native->offscreen || !HasVisibleWindow()) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(native->window), message.c_str(), native->window);
+  // The one line that a terminal gets reads better in a box as a few short ones.
+  std::string lines = message;
+  for (std::size_t at = 0; (at = lines.find(": ", at)) != std::string::npos;) lines.replace(at, 2, ":\n");
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(native->window), lines.c_str(),
+                               native->window) != 0) {
+    LogWarning("the message cannot be shown: {}", SDL_GetError());
+  }
 }
 
 }  // namespace engine

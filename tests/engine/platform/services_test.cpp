@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/platform/local_game_service.h"
 #include "engine/platform/settings.h"
@@ -122,12 +125,21 @@ TEST(System, NamesTheLanguageOfALocale) {
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 
-TEST(System, OpensOnlyWebAddresses) {
+TEST_F(Platform, OpensOnlyWebAddressesAndTheGamesOwnPages) {
+  Launch();
   const LogCapture log;
   EXPECT_TRUE(OpenWebPage("https://cragfall.example/a?b=c"));
-  for (const char* address : {"", "https://", "file:///etc/passwd", "--help", "http://a b", "http://a\nb"}) {
+  EXPECT_TRUE(OpenWebPage("pages/privacy_policy.html"));
+  for (const char* address :
+       {"", "https://", "file:///etc/passwd", "--help", "http://a b", "http://a\nb", "pages/missing.html",
+        "pages/../settings.txt", "pages/style.css", "/etc/passwd", "pages/.html", "settings.txt"}) {
     EXPECT_FALSE(OpenWebPage(address)) << address;
   }
+  ASSERT_THAT(OpenedWebPages(), testing::ElementsAre("https://cragfall.example/a?b=c",
+                                                     testing::EndsWith("/assets/pages/privacy_policy.html")));
+  const std::string shipped = OpenedWebPages().back();
+  ASSERT_TRUE(shipped.starts_with("file:///"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(shipped.substr(std::strlen("file://"))));
 }
 
 }  // namespace
