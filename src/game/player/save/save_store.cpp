@@ -38,7 +38,7 @@ void ItemDB::Progress_CloudLoad(const Tracked& owner, std::function<void()> rest
 SaveStore& SaveStore::Get() { return RunWide<SaveStore>(); }
 
 SaveStore::SaveStore()
-    : cipher(Setting("save.key_text")),
+    : cipher(RequiredSetting("save.key_text")),
       folder(RunWide<AppStorage>().PathOf("files")),
       files(RunWide<AppStorage>().Files(), folder) {
   PlayerEvents::Get().saveRequested.Connect(*this, [this] { saveWanted = true; });
