@@ -2,6 +2,7 @@
 // and stay in reach on the narrowest and the widest screen, and no arrow may cover a word in any language at any width.
 // TOUR_PICTURES=FOLDER also writes a picture of each stop, and TOUR_LANGUAGE=1..17 and TOUR_WIDTH=720..1260 (at a
 // height of 540) change what the pictures show.
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -259,6 +260,11 @@ TEST_F(Tour, Menus) {
   Stop("restore", "tap ClosePopup\ntap OpenCloudRestorePopup");
   Stop("no_backup", "tap CloudRestore");
   Stop("backed_up", "until hidden CloudNotice\ntap OpenCloudBKPopup\ntap CloudSaveN");
+  // A folder in the way of what a restore writes first.
+  const std::string inTheWay = session->DataFolder() + "/files/Player.json.new";
+  std::filesystem::create_directory(inTheWay);
+  Stop("restore_unwritten", "until hidden CloudNotice\ntap OpenCloudRestorePopup\ntap CloudRestore");
+  std::filesystem::remove(inTheWay);
   Stop("restarting", "tap OpenCloudRestorePopup\ntap CloudRestore\nuntil visible RestartCover", 0.5f);
   Do("until scene TitleScene within 10\ngo home");
   SocialReportInfo::Progress_WorldClearReport(83'450, kFirstRungBossId);
@@ -377,9 +383,24 @@ TEST_F(Tour, DamagedSave) {
   RelaunchUntilNotice();
   Stop("save_repaired", "wait 0", 1);
   Do("until hidden SaveNotice within 10\ngo home\nuntil stat saves >= 1");
-  for (const char* name : {"Player.json", "Player.json.bak"}) std::ofstream(files + name) << "damaged";
+  // A file and its spare, each time another: the banner says what starts anew.
+  for (const auto& [name, stop] : {std::pair{"Player.json", "save_lost"},
+                                   {"str_openCharacter.json", "save_lost_rider_list"},
+                                   {"str_allCharacter.json", "save_lost_riders"}}) {
+    for (const std::string& path : {files + name, files + name + ".bak"}) std::ofstream(path) << "damaged";
+    RelaunchUntilNotice();
+    Stop(stop, "wait 0", 1);
+    Do("until hidden SaveNotice within 10");
+  }
+  // Folders where the files should be: nothing can be read, and the banner says where.
+  for (const char* name : {"Player.json", "str_openCharacter.json", "str_allCharacter.json"}) {
+    for (const std::string& path : {files + name, files + name + ".bak"}) {
+      std::filesystem::remove(path);
+      std::filesystem::create_directory(path);
+    }
+  }
   RelaunchUntilNotice();
-  Stop("save_lost", "wait 0", 1);
+  Stop("save_unreadable", "wait 0", 1);
 }
 
 }  // namespace
