@@ -33,7 +33,8 @@ void ItemDB::Progress_CloudLoad(const Tracked& owner, std::function<void()> rest
 SaveStore& SaveStore::Get() { return RunWide<SaveStore>(); }
 
 SaveStore::SaveStore()
-    : cipher(Setting("save.key_text")), files(RunWide<AppStorage>().Files(), RunWide<AppStorage>().PathOf("files")) {
+    : cipher(RequiredSetting("save.key_text")),
+      files(RunWide<AppStorage>().Files(), RunWide<AppStorage>().PathOf("files")) {
   PlayerEvents::Get().saveRequested.Connect(*this, [this] { saveWanted = true; });
   Run::Current().On(Phase::End).Connect(*this, &SaveStore::Flush);
   Run::Current().onEnding.Connect(*this, [this] {
