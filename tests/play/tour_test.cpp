@@ -356,8 +356,9 @@ TEST_F(Tour, Results) {
   StartAtHome();
   const std::string race = "tap startButton\nuntil stat race.riding == true within 60\n";
   const std::string result = "\nuntil reachable Button_GoHome within 200";
-  Stop("campaign_second", "tap Button_Race\n" + race + "ride novice" + result, 1.5f);
-  Do("expect stat race.rank == 2");
+  // A newcomer who only steers wins the first stage.
+  Stop("campaign_won", "tap Button_Race\n" + race + "ride novice" + result, 1.5f);
+  Do("expect stat race.rank == 1");
   // Who stops riding is out of the race once the others are home.
   Stop("campaign_lost",
        "tap Button_ReStart\nuntil stat race.riding == true within 60\nride novice until stat race.clock_ms > 20000" +
