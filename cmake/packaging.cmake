@@ -20,4 +20,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libegl1, libgl1-mesa-dri, fonts-noto-core, fonts-noto-cjk, fonts-roboto-unhinted, fonts-materialdesignicons-webfont")
+# Opens the options' pages in the browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)

@@ -30,11 +30,15 @@ class Role(NamedTuple):
     stamina: int = 0
     # Tricks pay at random, so a rider without them keeps to its time.
     does_tricks: bool = True
+    # Its lag on the first stage, which a newcomer who only steers should win. Over the first chapter it gives way to
+    # `lag`, and the punch grows from nothing, so that the first rivals leave the line no quicker than a new rider.
+    opening_lag: float = 0
 
 
 # The slowest of a stage is the first off the line and the fastest the last, so they have to pass each other.
-STAGE_ROLES = [Role((8.4, 6.2), punch=200, does_tricks=False), Role((7.6, 5.4), punch=60),
-               Role((5.6, 2.6), punch=-60, stamina=60)]
+STAGE_ROLES = [Role((8.4, 6.2), punch=200, does_tricks=False, opening_lag=7.9),
+               Role((7.6, 5.4), punch=60, opening_lag=8.6), Role((5.6, 2.6), punch=-60, stamina=60, opening_lag=9.1)]
+STAGES_PER_CHAPTER = 5
 BOSS_ROLE = Role((5, 2.5), punch=60)
 
 FIRST_NAMES = {
@@ -113,10 +117,12 @@ def trick_columns(progress, favourite):
     return columns
 
 
-def skill_columns(index, gear, par, role, progress):
+def skill_columns(index, gear, par, role, progress, opening=0.0):
+    """`opening` is how far the first stage's ease still holds, from 1 there to 0 once the first chapter is over."""
     speed, others = gear
-    pace = par * (1 - SPEED_PER_SECOND * mix(role.lag, progress))
-    bonuses = {"zToHIdx": role.punch, "runIdx": 0, "jumpIdx": 0, "powerIdx": role.punch, "ChargeIdx": role.stamina}
+    pace = par * (1 - SPEED_PER_SECOND * mix((mix(role.lag, progress), role.opening_lag), opening))
+    punch = round(role.punch * (1 - opening))
+    bonuses = {"zToHIdx": punch, "runIdx": 0, "jumpIdx": 0, "powerIdx": punch, "ChargeIdx": role.stamina}
     return {"speedIdx": index_for(top_speed(speed) * pace),
             **{column: min(max(others + bonus, 1), LAST_STAT_INDEX) for column, bonus in bonuses.items()},
             **(trick_columns(progress, index) if role.does_tricks else {})}
@@ -142,7 +148,9 @@ def rivals():
             parts = outfit(grade, schemes[(stage + place) % len(schemes)],
                            schemes[(stage + place + stage // 3) % len(schemes)], body)
             parts["Helmet"] = ("Rival" + parts["Helmet"][0], parts["Helmet"][1])
-            skills = skill_columns(number, usual_gear("stage", stage + 1), CHAPTER_PAR[stage // 5], role, progress)
+            opening = max(0.0, 1 - stage / STAGES_PER_CHAPTER)
+            skills = skill_columns(number, usual_gear("stage", stage + 1), CHAPTER_PAR[stage // STAGES_PER_CHAPTER],
+                                   role, progress, opening)
             yield rider_row(28000001 + number, name, stage + 1, body, skills, parts)
 
 

@@ -41,11 +41,7 @@ class FramePacer {
   Clock::time_point due = Clock::now();
 };
 
-void Play(RunOptions options, bool fullscreen, bool debugLines, bool logScenes) {
-  Window window({.title = "Cragfall",
-                 .width = static_cast<int>(options.screenSize.x),
-                 .height = static_cast<int>(options.screenSize.y),
-                 .fullscreen = fullscreen});
+void Loop(RunOptions options, Window& window, bool debugLines, bool logScenes) {
   App app(std::move(options), [&] {
     RunWide<DebugLines>().enabled = debugLines;
     if (!logScenes) return;
@@ -67,6 +63,20 @@ void Play(RunOptions options, bool fullscreen, bool debugLines, bool logScenes) 
     window.Present();
     // Opened after the first picture, which should not wait for it.
     if (!speakers) speakers.emplace(RunWide<Mixer>());
+  }
+}
+
+void Play(RunOptions options, bool fullscreen, bool debugLines, bool logScenes) {
+  Window window({.title = "Cragfall",
+                 .width = static_cast<int>(options.screenSize.x),
+                 .height = static_cast<int>(options.screenSize.y),
+                 .fullscreen = fullscreen});
+  // Whoever started the game from a desktop has no terminal to read why it stopped.
+  try {
+    Loop(std::move(options), window, debugLines, logScenes);
+  } catch (const StartupError& error) {
+    window.ShowError(error.what());
+    throw;
   }
 }
 

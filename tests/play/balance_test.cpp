@@ -9,18 +9,29 @@ namespace {
 
 using Balance = playtest::PlayTest;
 
-TEST_F(Balance, OnTheFirstStageTheNoviceMakesThePodiumAndAllFinishBehindTheExpert) {
+// A newcomer who only steers wins the first race, in company and with every rival in. The expert wins it by far more,
+// so that a fast ride of his may leave the slowest rival to retire.
+TEST_F(Balance, OnTheFirstStageTheNoviceWinsInCompanyAndTheExpertWinsBySeconds) {
   for (std::uint64_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(seed);
     const Heat novice = RideEvent(Event::Stage(1), {.bot = "novice", .startingGear = true, .seed = seed});
-    EXPECT_LE(novice.rank, 3);
+    EXPECT_EQ(novice.rank, 1);
+    EXPECT_TRUE(novice.rivalTimes.back()) << "the last rival retired";
     EXPECT_GT(novice.company, 0.9f);
     EXPECT_GE(novice.passes, 3);
 
     const Heat expert = RideEvent(Event::Stage(1), {.startingGear = true, .seed = seed});
     EXPECT_EQ(expert.rank, 1);
-    EXPECT_TRUE(expert.rivalTimes.back()) << "the last rival retired";
+    EXPECT_LT(expert.Margin().value_or(INFINITY), 10) << "every rival retired";
   }
+}
+
+TEST_F(Balance, TheNoviceMakesThePodiumOnMostStagesOfTheFirstChapter) {
+  int podiums = 0;
+  for (int stage = 1; stage <= game::kStagesPerChapter; ++stage) {
+    podiums += RideEvent(Event::Stage(stage), {.bot = "novice"}).rank <= 3;
+  }
+  EXPECT_GT(podiums, game::kStagesPerChapter / 2);
 }
 
 TEST_F(Balance, TheUsualGearWinsBySecondsWhereTheStartingGearLoses) {

@@ -3,6 +3,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "game/inventory/equipment_grid.h"
 #include "game/race/bike/rider_controll.h"
 #include "support/home_fixture.h"
 
@@ -10,6 +11,8 @@ namespace playtest {
 namespace {
 
 constexpr int kMostBoxes = 40;
+// Enough to cross the widest category of the inventory.
+constexpr int kMostDrags = 10;
 
 class GrowingStronger : public HomeTest {
  protected:
@@ -77,11 +80,11 @@ class GrowingStronger : public HomeTest {
     return 0;
   }
 
+  // Its category brings the first of its kind into view, and a drag to the left the others.
   void TapInCell(int item, const char* control) {
     const std::string name = fmt::format("{}/Face/{}", item, control);
-    for (int category = 0; category < 6 && !ReachableSpot(name); ++category) {
-      Do(fmt::format("tap Categories/{}\nwait 1.5", category));
-    }
+    Do(fmt::format("tap Categories/{}\nwait 1.5", Get_TypeIndex(*Rider().wearEquipmentDic.Find(item)->front())));
+    for (int drag = 0; drag < kMostDrags && !ReachableSpot(name); ++drag) Do("drag List -400 0\nwait 0.5");
     Do("tap " + name);
   }
 };

@@ -1,5 +1,6 @@
 // The hub itself: turning the house, its clocks, its popups and the ways out.
 #include "engine/ui/inspect.h"
+#include "game/home/popups/level_up_popup.h"
 #include "game/home/portrait.h"
 #include "game/player/global_data_manager.h"
 #include "game/services/ads_helper.h"
@@ -69,6 +70,16 @@ TEST_F(HomeHub, ANewLevelIsCelebratedAndFillsTheSlotKeptForItsTask) {
   EXPECT_NEAR(Home().portrait->expSlider->Value(), 20.0f / Tables().Get_LevelUpInfoData(4)->iLevelUpExp, 1e-4f);
 }
 
+TEST_F(HomeHub, ALeapOverSeveralLevelsIsCelebratedWithAllThatItPaid) {
+  Enter();
+  const int points = Rider().iSkillPoint;
+  ItemDB::Progress_ObtainMoneyType(TYPE_KEY::RESOURCE_EXP, Tables().Get_LevelUpInfoData(7)->iTotalExp, false);
+  Do("wait 0.5\nexpect visible LevelWindow\ntap next_step");
+  EXPECT_EQ(Home().levelUpPopup->levelLabel2->Text(), "7");
+  EXPECT_EQ(Home().levelUpPopup->skillPoint->Text(), FormatText("+ {0}", Rider().iSkillPoint - points));
+  EXPECT_EQ(Rider().iSkillPoint - points, Tables().Get_LevelUpInfoData(7)->iTotalTrickPoint);
+}
+
 TEST_F(HomeHub, EveryFifthWorkoutShowsItsStatPoint) {
   Enter();
   ReachLevel(kAllTasksLevel);
@@ -82,6 +93,37 @@ TEST_F(HomeHub, EveryFifthWorkoutShowsItsStatPoint) {
     EXPECT_EQ(std::ranges::count_if(workout->myBt->gymCounts, isLit), done % 5);
     Do("clock +1d\nwait 3");
   }
+}
+
+TEST_F(HomeHub, TheDailyBonusShowsAsTakenOnlyBesideItsThreeMetQuests) {
+  Enter(1);
+  Do("go home 0");
+  for (const auto& goal : Rider().Get_DailyQuestGoals()) {
+    Rider().Add_StatisticsValue(goal->questData.id, goal->Get_QuestGoal());
+  }
+  const int gems = Rider().Get_FinalCash();
+  // Taken before the three quests' own rewards, it stays taken and pays once.
+  Do("tap Quests/3/Button_ObtainReward\nwait 0.5\nexpect visible Quests/3/Clear\nexpect hidden "
+     "Quests/3/Button_ObtainReward");
+  EXPECT_EQ(Rider().Get_FinalCash(), gems + 20);
+  Do("go home 1\nexpect text \"Complete all daily quests\"\nexpect hidden Quests/3/Clear");
+}
+
+TEST_F(HomeHub, ATasksRunsComeBackOnItsButtonAtMidnightWithTheHomeOpen) {
+  Enter();
+  TurnTo(HOME_ROOM::OFFICE_ROOM);
+  const HomeTaskInfo* task = TasksOf(HOME_ROOM::OFFICE_ROOM)[0];
+  const auto runsShown = [task] {
+    return std::ranges::count_if(task->myBt->countsSprite,
+                                 [](const auto& bar) { return bar->SpriteName() == "Icon_Bar_Fill"; });
+  };
+  Tap(task);
+  AwaitIdle();
+  // Past the cool-down, which redraws the bars by itself.
+  Do("clock +1h\nwait 1");
+  EXPECT_EQ(runsShown(), 2);
+  Do("clock +13h\nwait 1");
+  EXPECT_EQ(runsShown(), 3);
 }
 
 TEST_F(HomeHub, HelpStopsAtItsEndsHoldsOffSwipesAndYieldsToTheBackKey) {

@@ -1,7 +1,9 @@
 // Every task of every rider, by tapping its button.
 #include <set>
 
+#include "engine/scene/scenes.h"
 #include "game/home/home_define.h"
+#include "game/home/riders/characters.h"
 #include "game/tables/extension_method.h"
 #include "support/home_fixture.h"
 
@@ -98,6 +100,28 @@ TEST_P(RoomTasks, EachCanFollowEveryOther) {
     Do("clock +1d\nwait 1.1");
   }
   EXPECT_EQ(pairs.size(), 36u);
+}
+
+using Furniture = HomeTest;
+
+// The prop that stood in for it goes with the room's costume, so the house's own piece has to come back.
+TEST_F(Furniture, WhatATaskPutAwayStandsInItsPlaceAfterTheRiderLeavesTheRoom) {
+  Enter(2);
+  ReachLevel(kAllTasksLevel);
+  for (const auto& [room, task, piece] :
+       {std::tuple{HOME_ROOM::GYM_ROOM, KEY_ANIM_LIST::KEY_GYM_CYCLE, "st_gym_cycle"},
+        {HOME_ROOM::OFFICE_ROOM, KEY_ANIM_LIST::KEY_DE_OFFICE_SOUP, DevitoCharacter::kSoupPot}}) {
+    SCOPED_TRACE(piece);
+    TurnTo(room);
+    const std::vector<HomeTaskInfo*> tasks = TasksOf(room);
+    Tap(*std::ranges::find(tasks, task, &HomeTaskInfo::ePlayAnim));
+    AwaitIdle();
+    EXPECT_EQ(FindNode(piece), nullptr) << "it is in the rider's hands until the next task";
+    Do("go home");
+    Swipe("left");
+    TurnTo(room);
+    EXPECT_NE(FindNode(piece), nullptr);
+  }
 }
 
 std::string NameOf(const testing::TestParamInfo<RoomTasks::ParamType>& test) {

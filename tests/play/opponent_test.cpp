@@ -96,6 +96,41 @@ TEST_F(Opponents, TheOuterRaysSeeARacerCloseAheadBesideTheMiddleOneWithoutStarti
   }
 }
 
+// A trail wall stops its rays like any other collider, so a racer on the far side is not there for it.
+TEST_F(Opponents, DoesNotSeeARacerBeyondAWall) {
+  Start();
+  Wait(8);
+  OpponentControl& rival = Opponent();
+  const OpponentNavigation& navigation = *rival.GetNode().Get<OpponentNavigation>();
+  const auto passing = [&] { return navigation.Get_AiState() == OpponentNavigation::AiState::Overtaking; };
+  struct Case {
+    const char* wall;
+    int layer;
+    bool seen;
+  };
+  for (const Case& c : {Case{"trail wall", race_layer::kIgnoreCollision, false}, Case{"plain wall", 0, false},
+                        Case{"no wall", -1, true}}) {
+    SCOPED_TRACE(c.wall);
+    ASSERT_FALSE(passing());
+    const Node& node = rival.GetNode();
+    Node* wall = nullptr;
+    if (c.layer >= 0) {
+      wall = &AddBox("", node.Position() + node.Forward() * 10.0f, {12, 4, 0.5f}).GetNode();
+      wall->SetRotation(node.Rotation());
+      wall->layer = c.layer;
+    }
+    Rider().bike.Set_Place(node.Position() + node.Forward() * 15.0f, node.Rotation());
+    Rider().bike.body.SetVelocity(rival.bike.body.Velocity());
+    Wait(0.11f);
+    EXPECT_EQ(passing(), c.seen);
+    EXPECT_EQ(navigation.Check_RacerCloseAhead(), false);
+    if (wall) wall->Destroy();
+    // Far off to the side, where it is neither seen nor passed.
+    Rider().bike.Set_Place(node.Position() + node.Right() * 40.0f, node.Rotation());
+    Wait(0.2f);
+  }
+}
+
 TEST_F(Opponents, OneOfTheKitsKindRidesThroughAJumpMarkerWithoutATrick) {
   Start();
   Wait(8);

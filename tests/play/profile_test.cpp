@@ -1,9 +1,14 @@
 // The profile's five tabs and the cloud backup, by taps.
+#include <gmock/gmock.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/audio/audio_source.h"
 #include "engine/platform/local_game_service.h"
+#include "engine/platform/system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
@@ -117,7 +122,6 @@ TEST_F(Profile, ThePiesAddUpTheirShares) {
 TEST_F(Profile, OptionsTakeEffectAtOnceAndAreKept) {
   Enter();
   Open("Button_Option");
-  Do("expect hidden Button_WEBSite\nexpect hidden Button_PrivacyPolicy");
   Do("tap Button_NextQuility\ntap Button_NextQuility\nexpect text \"High\"");
   EXPECT_EQ(RunWide<Renderer>().quality, 2);
   Do("tap Button_PrevQuilty\ntap Button_PrevQuilty\ntap Button_PrevQuilty\nexpect text \"Low\"\ntap Button_SoundOff");
@@ -128,10 +132,26 @@ TEST_F(Profile, OptionsTakeEffectAtOnceAndAreKept) {
     EXPECT_EQ(RunWide<Renderer>().quality, 0);
     EXPECT_EQ(ListenerVolume(), 0);
   }
+}
 
-  EnterOnDevice("phone", "web.privacy_policy https://example.org/privacy");
+TEST_F(Profile, TheOptionsShowTheGamesOwnPagesOrThoseTheSettingsName) {
+  Enter();
+  Open("Button_Option");
+  Do("tap Button_WEBSite\ntap Button_PrivacyPolicy");
+  const Json opened = Do("stats").at("stats").at("web_pages");
+  ASSERT_EQ(opened.size(), 2u);
+  for (const auto& [address, title] : {std::pair{opened[0], "<title>About Cragfall</title>"},
+                                       {opened[1], "<title>Cragfall: privacy policy</title>"}}) {
+    const std::string path = address.get<std::string>().substr(std::strlen("file://"));
+    std::ostringstream page;
+    page << std::ifstream(path).rdbuf();
+    EXPECT_THAT(page.str(), testing::HasSubstr(title)) << path;
+  }
+
+  EnterOnDevice("phone", "web.social_page \"\"\nweb.privacy_policy https://example.org/privacy");
   Open("Button_Option");
   Do("expect hidden Button_WEBSite\ntap Button_PrivacyPolicy");
+  EXPECT_THAT(OpenedWebPages(), testing::ElementsAre("https://example.org/privacy"));
 }
 
 TEST_F(Profile, EveryTextOfTheMenusFitsInEveryLanguage) {

@@ -101,6 +101,22 @@ TEST_F(RaceSetup, TheFreeRaceNeedsLevelTwentyAndThenATicketOrAVideo) {
         until stat race.course == World_10)");
 }
 
+TEST_F(RaceSetup, TheSeenHintsAndASpentTicketOutlastAQuit) {
+  Do("enrich 20");
+  for (const char* mode : {"Button_WorldGrand", "Button_JustRace"}) {
+    Reopen(mode);
+    Do("expect visible FirstHint\nrelaunch");
+    Reopen(mode);
+    Do("expect hidden FirstHint");
+  }
+  Do(R"(expect text "Start 5/5"
+        tap startButton
+        until stat race.riding == true within 60
+        relaunch)");
+  Reopen("Button_JustRace");
+  Do("expect text \"Start 4/5\"");
+}
+
 TEST_F(RaceSetup, GaugesStackTheLayersAndShowWhatAPreviewChanges) {
   Do("tap Button_Race");
   GageStatInfo& speed = *HomeScene::Instance()->raceReadyPopup->infos[0];

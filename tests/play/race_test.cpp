@@ -117,6 +117,20 @@ TEST_F(Racing, APauseFreezesTheClockAndTheField) {
   EXPECT_NEAR(Stats()["race"]["clock_ms"].get<int>() - before["clock_ms"].get<int>(), 1000, 200);
 }
 
+TEST_F(Racing, ThePauseMenuRidesAgainOnlyARaceThatIsNotPaidForAtHome) {
+  // A boss race costs gold and a free race a ticket, and another go is paid where the first was.
+  const std::pair<std::string, bool> cases[] = {{"map 0 0", true}, {"boss 29000028", false}, {"free", false}};
+  for (const auto& [race, restarts] : cases) {
+    SCOPED_TRACE(race);
+    session.reset();
+    Launch({.returning = true});
+    Do("until reachable Button_LoadNextScene\nrace " + race +
+       "\nuntil stat race.riding == true within 60\nwait 2\nback");
+    Do(restarts ? "tap RestartTouchBtn\nuntil stat race.clock_ms == 0\nuntil stat race.riding == true within 60"
+                : "expect hidden RestartTouchBtn\ntap GoHomeTouchBtn\nuntil scene HomeScene within 60");
+  }
+}
+
 TEST_F(Racing, ARaceAskedForAtLaunchWaitsForTheSavedRider) {
   Launch({.returning = true});
   Do("go home\nrelaunch\nrace map 0 0\nexpect stat race.mode == PVE_4PLAYER\nexpect stat rider.mails == 1");

@@ -1,6 +1,8 @@
-// A tour of every screen and popup. At each stop the texts must fit in all languages, and the controls must take a
-// finger and stay in reach on the narrowest and the widest screen. TOUR_PICTURES=FOLDER also writes a picture of each
-// stop, and TOUR_LANGUAGE=1..17 and TOUR_WIDTH=720..1260 (at a height of 540) change what the menus' pictures show.
+// A tour of every screen and popup. At each stop the texts must fit in all languages, the controls must take a finger
+// and stay in reach on the narrowest and the widest screen, and no arrow may cover a word in any language at any width.
+// TOUR_PICTURES=FOLDER also writes a picture of each stop, and TOUR_LANGUAGE=1..17 and TOUR_WIDTH=720..1260 (at a
+// height of 540) change what the pictures show.
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -9,6 +11,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widget_tween.h"
 #include "game/home/ladder/boss_manager.h"
 #include "game/home/popups/race_ready_popup.h"
 #include "game/services/delegate_event.h"
@@ -22,6 +25,8 @@ namespace {
 constexpr float kHeight = 540, kUsualWidth = 960, kNarrowest = kHeight * 4 / 3, kWidest = kHeight * 21 / 9;
 // The least that a control must measure each way on the canvas.
 constexpr float kFingerSize = 96;
+// The tutor's bobbing arrow.
+constexpr std::string_view kArrowSprite = "Pointer";
 constexpr int kHelmet = 42020403, kSpareHelmet = 42020301, kLockedHelmet = 42020601, kFrame = 41020403;
 
 int Asked(const char* variable, int usual) {
@@ -70,23 +75,74 @@ class Tour : public HomeTest {
 
   void CheckLanguages() {
     const ELANGUAGE spoken = ItemDB::userData().language;
-    std::map<Label*, std::string> labels;
+    // The arrows' check runs frames, in which a label may go.
+    std::vector<std::pair<Handle<Label>, std::string>> labels;
+    bool pointsAtSomething = false;
     for (const VisibleItem& item : VisibleItems()) {
-      if (!item.text.empty()) labels.emplace(item.node->Get<Label>(), item.node->Get<Label>()->Text());
+      if (!item.text.empty()) labels.emplace_back(*item.node->Get<Label>(), item.node->Get<Label>()->Text());
+      pointsAtSomething |= item.sprite == kArrowSprite;
     }
     for (int index = 1; index <= kLanguageCount; ++index) {
       const auto language = static_cast<ELANGUAGE>(index);
       Speak(language);
-      for (const auto& [label, before] : labels) {
+      std::vector<std::pair<Handle<Label>, std::string>> translated;
+      for (const auto& [handle, before] : labels) {
+        Label* label = handle.Get();
+        if (!label) continue;
         // What is written once as its screen opens does not follow the language, so it is translated here.
         const int id = label->Text() == before ? IdOf(before, spoken) : 0;
-        if (id != 0) label->SetText(Tables().Get_LocalizationText(id, language));
+        if (id != 0) {
+          label->SetText(Tables().Get_LocalizationText(id, language));
+          translated.emplace_back(handle, before);
+        }
         if (label->Text().empty()) Complain(label->GetNode(), fmt::format("is empty in language {}", index));
         if (label->IsClipped()) Complain(label->GetNode(), "clips " + label->Text());
-        if (id != 0) label->SetText(before);
+      }
+      if (pointsAtSomething) CheckArrows(index);
+      for (const auto& [handle, before] : translated) {
+        if (handle) handle->SetText(before);
       }
     }
     Speak(spoken);
+  }
+
+  // Where an arrow may be as it bobs, in screen pixels.
+  static Rect SweptRect(const VisibleItem& arrow) {
+    const Node& node = *arrow.node;
+    const auto* bob = node.Get<PositionTween>();
+    if (!bob) return arrow.rect;
+    const Rect own = node.Get<Sprite>()->LocalRect();
+    const Vec2 now(node.LocalPosition());
+    Rect swept = arrow.rect;
+    for (const Vec3& end : {bob->from, bob->to}) {
+      const Vec2 shift = Vec2(end) - now;
+      const Rect box = ToCanvasRect(node, {own.min + shift, own.max + shift});
+      const Rect screen{CanvasToScreen({box.min.x, box.max.y}), CanvasToScreen({box.max.x, box.min.y})};
+      swept = {glm::min(swept.min, screen.min), glm::max(swept.max, screen.max)};
+    }
+    return swept;
+  }
+
+  void CheckArrows(int language) {
+    const float usual = ScreenSize().x;
+    for (const float width : {kNarrowest, usual, kWidest}) {
+      Run::Current().screenSize.x = width;
+      session->Step();
+      const std::vector<VisibleItem> items = VisibleItems();
+      for (const VisibleItem& arrow : items) {
+        if (arrow.sprite != kArrowSprite) continue;
+        const Rect swept = SweptRect(arrow);
+        for (const VisibleItem& label : items) {
+          if (label.text.empty() || label.hidden || swept.Intersection(label.rect).IsEmpty()) continue;
+          if (told.insert(arrow.node->Path() + " covers " + label.node->Path()).second) {
+            ADD_FAILURE() << arrow.node->Path() << " covers \"" << label.text << "\" in language " << language
+                          << " at a width of " << width;
+          }
+        }
+      }
+    }
+    Run::Current().screenSize.x = usual;
+    session->Step();
   }
 
   int IdOf(const std::string& text, ELANGUAGE language) {
@@ -204,6 +260,11 @@ TEST_F(Tour, Menus) {
   Stop("restore", "tap ClosePopup\ntap OpenCloudRestorePopup");
   Stop("no_backup", "tap CloudRestore");
   Stop("backed_up", "until hidden CloudNotice\ntap OpenCloudBKPopup\ntap CloudSaveN");
+  // A folder in the way of what a restore writes first.
+  const std::string inTheWay = session->DataFolder() + "/files/Player.json.new";
+  std::filesystem::create_directory(inTheWay);
+  Stop("restore_unwritten", "until hidden CloudNotice\ntap OpenCloudRestorePopup\ntap CloudRestore");
+  std::filesystem::remove(inTheWay);
   Stop("restarting", "tap OpenCloudRestorePopup\ntap CloudRestore\nuntil visible RestartCover", 0.5f);
   Do("until scene TitleScene within 10\ngo home");
   SocialReportInfo::Progress_WorldClearReport(83'450, kFirstRungBossId);
@@ -242,17 +303,30 @@ TEST_F(Tour, Inventory) {
 }
 
 TEST_F(Tour, Tutorials) {
-  Launch({});
+  Launch({.run = {.screenSize = {Asked("TOUR_WIDTH", kUsualWidth), kHeight}}});
   Do("until reachable Button_NextTutorial within 60");
-  std::set<std::string> seen;
-  const auto stopAtNewWords = [&] {
+  std::set<std::string> seen, pointedFrom;
+  const auto asked = static_cast<ELANGUAGE>(Asked("TOUR_LANGUAGE", static_cast<int>(ELANGUAGE::ENText)));
+  // Each new sentence of the tutor, and each new place an arrow points from.
+  const auto stopAtNews = [&] {
+    if (ItemDB::userData().language != asked) Speak(asked);
     for (const VisibleItem& item : VisibleItems()) {
       const bool isSentence = item.text.size() > 20;
       if (isSentence && seen.insert(item.text).second) return Stop("step", "wait 0", 0);
+      // The arrow's image sits on its pointer, which sits on what it belongs to.
+      if (item.sprite == kArrowSprite && pointedFrom.insert(item.node->Path()).second) {
+        const Node& owner = *item.node->Parent()->Parent();
+        return Stop(fmt::format("arrow_{}_{}", owner.Parent() ? owner.Parent()->name : "", owner.name), "wait 0", 0);
+      }
     }
   };
-  FollowTutorialsUntil(
-      *session, [] { return ItemDB::Get_TutorialVersionKey() == kTutorialFinishedKey; }, 0, stopAtNewWords);
+  const auto followUntil = [&](const std::function<bool()>& holds) {
+    FollowTutorialsUntil(*session, holds, 0, stopAtNews);
+  };
+  // A newcomer taps the start button as soon as a rider is picked, so the tour stops at the picked rider.
+  followUntil([] { return ReachableSpot("Tiles/0").has_value(); });
+  Stop("picked", "tap Tiles/0", 1);
+  followUntil([] { return ItemDB::Get_TutorialVersionKey() == kTutorialFinishedKey; });
   EXPECT_GT(seen.size(), 20u);
 }
 
@@ -282,8 +356,9 @@ TEST_F(Tour, Results) {
   StartAtHome();
   const std::string race = "tap startButton\nuntil stat race.riding == true within 60\n";
   const std::string result = "\nuntil reachable Button_GoHome within 200";
-  Stop("campaign_second", "tap Button_Race\n" + race + "ride novice" + result, 1.5f);
-  Do("expect stat race.rank == 2");
+  // A newcomer who only steers wins the first stage.
+  Stop("campaign_won", "tap Button_Race\n" + race + "ride novice" + result, 1.5f);
+  Do("expect stat race.rank == 1");
   // Who stops riding is out of the race once the others are home.
   Stop("campaign_lost",
        "tap Button_ReStart\nuntil stat race.riding == true within 60\nride novice until stat race.clock_ms > 20000" +
@@ -309,9 +384,24 @@ TEST_F(Tour, DamagedSave) {
   RelaunchUntilNotice();
   Stop("save_repaired", "wait 0", 1);
   Do("until hidden SaveNotice within 10\ngo home\nuntil stat saves >= 1");
-  for (const char* name : {"Player.json", "Player.json.bak"}) std::ofstream(files + name) << "damaged";
+  // A file and its spare, each time another: the banner says what starts anew.
+  for (const auto& [name, stop] : {std::pair{"Player.json", "save_lost"},
+                                   {"str_openCharacter.json", "save_lost_rider_list"},
+                                   {"str_allCharacter.json", "save_lost_riders"}}) {
+    for (const std::string& path : {files + name, files + name + ".bak"}) std::ofstream(path) << "damaged";
+    RelaunchUntilNotice();
+    Stop(stop, "wait 0", 1);
+    Do("until hidden SaveNotice within 10");
+  }
+  // Folders where the files should be: nothing can be read, and the banner says where.
+  for (const char* name : {"Player.json", "str_openCharacter.json", "str_allCharacter.json"}) {
+    for (const std::string& path : {files + name, files + name + ".bak"}) {
+      std::filesystem::remove(path);
+      std::filesystem::create_directory(path);
+    }
+  }
   RelaunchUntilNotice();
-  Stop("save_lost", "wait 0", 1);
+  Stop("save_unreadable", "wait 0", 1);
 }
 
 }  // namespace

@@ -125,6 +125,27 @@ TEST_F(Newcomer, ATouchDuringTheIntroductionSkipsTheRest) {
         expect reachable Button_Race)");
 }
 
+TEST_F(Newcomer, TheTapThatEndsTheRaceTutorialSkipsNothingInTheSelectScene) {
+  FollowUntil([] { return IsVisible("PlaySceneTuto26TutoEnd/Speech"); });
+  // A double tap: the scene changes under its second half.
+  Do(R"(until reachable Button_NextTutorial
+        tap Button_NextTutorial
+        tap 640 600
+        until visible TutoCharacterSelect00 within 15)");
+  EXPECT_EQ(ProgressKey(), 1);
+}
+
+TEST_F(Newcomer, ATouchSoonAfterTheIntroductionBeginsAlreadySkipsIt) {
+  StartAfterTheRace();
+  Do(R"(until scene SelectScene
+        wait 0.6
+        tap 640 600
+        wait 0.1
+        expect hidden SelectSceneMrLee
+        expect reachable Button_ExitPopup)");
+  EXPECT_EQ(ProgressKey(), kFinishedKey);
+}
+
 TEST_F(Newcomer, TheSwipePracticeTurnsTheHouseOnceHoweverLateTheTouch) {
   StartAfterTheRace();
   FollowUntil([] { return IsVisible("SwipeSpeech"); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/file_system.h"
@@ -15,8 +16,10 @@ enum class Fault {
 
 class FaultyFiles : public MemoryFileSystem {
  public:
-  // Counts from 0. A write that fails leaves half its bytes.
-  void FailOperation(int number, Fault kind) { untilFault = number, fault = kind, struck = false; }
+  // Counts from 0, among the operations on paths that begin with `under`. A write that fails leaves half its bytes.
+  void FailOperation(int number, Fault kind, std::string under = "") {
+    untilFault = number, fault = kind, struck = false, faultyPaths = std::move(under);
+  }
   bool HasStruck() const { return struck; }
   void Heal() { untilFault = -1, struck = false; }
 
@@ -30,31 +33,34 @@ class FaultyFiles : public MemoryFileSystem {
   }
   int UnsyncedCount() const { return static_cast<int>(unsynced.size()); }
 
-  bool Exists(const std::string& path) override { return Count(), MemoryFileSystem::Exists(path); }
-  std::optional<std::string> Read(const std::string& path) override { return Count(), MemoryFileSystem::Read(path); }
-  void CreateFolders(const std::string&) override { Count(); }
-  void SyncFolder(const std::string&) override { Count(), unsynced.clear(); }
+  bool Exists(const std::string& path) override { return Count(path), MemoryFileSystem::Exists(path); }
+  std::optional<std::string> Read(const std::string& path) override {
+    return Count(path), MemoryFileSystem::Read(path);
+  }
+  void CreateFolders(const std::string& folder) override { Count(folder); }
+  void SyncFolder(const std::string& folder) override { Count(folder), unsynced.clear(); }
   void Write(const std::string& path, std::string_view bytes) override {
-    if (IsDead()) Count();
+    if (IsDead()) Count(path);
     if (!contents.contains(path)) Remember(path, path);
     contents[path] = bytes.substr(0, bytes.size() / 2);
-    Count();
+    Count(path);
     contents[path] = bytes;
   }
   void Rename(const std::string& from, const std::string& to) override {
-    Count();
+    Count(from);
     Remember(from, to);
     MemoryFileSystem::Rename(from, to);
   }
   void Remove(const std::string& path) override {
-    Count();
+    Count(path);
     if (contents.contains(path)) Remember(path, path);
     contents.erase(path);
   }
 
  private:
   bool IsDead() const { return struck && fault == Fault::Crash; }
-  void Count() {
+  void Count(const std::string& path) {
+    if (!path.starts_with(faultyPaths)) return;
     if (!IsDead() && (untilFault < 0 || untilFault-- > 0)) return;
     struck = true;
     throw FileError("injected fault");
@@ -70,6 +76,7 @@ class FaultyFiles : public MemoryFileSystem {
   int untilFault = -1;
   Fault fault = Fault::OneError;
   bool struck = false;
+  std::string faultyPaths;
 };
 
 }  // namespace engine

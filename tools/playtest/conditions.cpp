@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/text.h"
+#include "engine/platform/system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "playtest/screen.h"
@@ -28,7 +29,8 @@ Json Collect(bool withCostlyFigures) {
   const DrawStats& picture = RunWide<Renderer>().stats;
   Json stats = {{"frame", Run::Current().Frame()}, {"scenes", RunWide<Scenes>().LoadedNames()},
                 {"errors", LoggedErrorCount()},    {"triangles", picture.triangles},
-                {"draws", picture.draws},          {"now", Now().ToIso()}};
+                {"draws", picture.draws},          {"now", Now().ToIso()},
+                {"web_pages", OpenedWebPages()}};
   if (withCostlyFigures) {
     stats["nodes"] = CountNodes();
     stats["rss_mb"] = ResidentMegabytes();

@@ -1,5 +1,7 @@
 #include "content/courses/course.h"
 
+#include <memory>
+
 #include "content/courses/course_pictures.h"
 #include "content/courses/crowds.h"
 #include "content/courses/ground_meshes.h"
@@ -36,7 +38,9 @@ Node& BuildCourse(Node& parent, const CoursePlan& plan) {
 
 void RegisterCourses() {
   for (const std::string& name : CourseNames()) {
-    RegisterScene(name, [name](Node& root) { BuildCourse(root, ReadCoursePlan(name)); });
+    // Read now, so that a damaged course stops the start as a damaged table does, not a race half built.
+    auto plan = std::make_shared<const CoursePlan>(ReadCoursePlan(name));
+    RegisterScene(name, [plan](Node& root) { BuildCourse(root, *plan); });
     RegisterCourseSprites(name);
   }
 }

@@ -22,10 +22,15 @@ struct NoticeLook {
   const char* path;
   int textId;
   Color color;
+  bool namesFolder = false;
 };
 constexpr NoticeLook kNotices[] = {{SaveNotice::SaveFailed, "Services/SaveFailed", 60001057, theme::kRed},
                                    {SaveNotice::Repaired, "Services/SaveRepaired", 60001058, theme::kAmber},
-                                   {SaveNotice::Lost, "Services/SaveLost", 60001059, theme::kRed}};
+                                   {SaveNotice::Lost, "Services/SaveLost", 60001059, theme::kRed},
+                                   {SaveNotice::LostAccount, "Services/SaveLostAccount", 60001086, theme::kRed},
+                                   {SaveNotice::LostRiderList, "Services/SaveLostRiderList", 60001087, theme::kRed},
+                                   {SaveNotice::LostRiders, "Services/SaveLostRiders", 60001088, theme::kRed},
+                                   {SaveNotice::Unreadable, "Services/SaveUnreadable", 60001089, theme::kRed, true}};
 
 void BringUp(const char* path) { Instantiate(path)->KeepAcrossScenes(); }
 
@@ -51,7 +56,10 @@ void RegisterServiceScreens() {
   RunWide<LocalGameService>().onShowLeaderboard.Connect(run, [](auto&&...) { BringUp(kLeaderboard); });
 
   for (const NoticeLook& look : kNotices) {
-    RegisterTemplate(look.path, [&look](Node& node) { BuildSaveNotice(node, look.textId, look.color); });
+    RegisterTemplate(look.path, [&look](Node& node) {
+      BuildSaveNotice(node, look.namesFolder ? theme::Words(look.textId, SaveStore::Get().Folder()) : look.textId,
+                      look.color);
+    });
     SaveStore::Get().onNotice.Connect(run, [&look](SaveNotice notice) {
       if (notice == look.notice) BringUp(look.path);
     });

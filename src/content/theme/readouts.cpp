@@ -104,12 +104,4 @@ Node& AddBadge(NodeRef parent, Spot spot, const Words& words) {
   return rim.GetNode();
 }
 
-Node& AddPointer(NodeRef parent, Spot spot, float degrees) {
-  Node& pointer = parent->AddChild("Pointer", spot.Position());
-  pointer.SetLocalEuler({0, 0, degrees});
-  Node& arrow = AddImage(pointer, {}, "Pointer").GetNode();
-  arrow.Add<PositionTween>(kUp * 64.0f, kUp * 96.0f, 0.4f).Easing(Ease::InOutSine).Loop(Looping::PingPong);
-  return pointer;
-}
-
 }  // namespace content::theme

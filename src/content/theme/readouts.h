@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/theme/basics.h"
+#include "content/theme/pointer.h"
 #include "engine/ui/bar.h"
 
 namespace content::theme {
@@ -34,7 +35,5 @@ std::vector<Handle<Node>> AddStars(NodeRef parent, Spot spot, int count, int lit
 Sprite& AddTag(NodeRef parent, Spot spot, const Words& words, Color color = kAmber);
 // The red dot that asks for attention.
 Node& AddBadge(NodeRef parent, Spot spot, const Words& words = "!");
-// A bobbing arrow whose tip points at the spot. With 0 degrees it points down; with 90, right.
-Node& AddPointer(NodeRef parent, Spot spot, float degrees = 0);
 
 }  // namespace content::theme

@@ -1,5 +1,8 @@
 #include "engine/platform/settings.h"
 
+#include <algorithm>
+
+#include "engine/core/assets.h"
 #include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -11,16 +14,19 @@ namespace {
 constexpr char kSettingsFile[] = "settings.txt";
 constexpr char kStoredFile[] = "stored_settings.txt";
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool HasControlCharacter(std::string_view text) {
+  return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7F; });
+}
+
 struct BuildSettings {
   BuildSettings() {
     for (DataLine& line : ReadDataLines(kSettingsFile)) Take(line);
     const AppStorage& storage = RunWide<AppStorage>();
     const std::string path = storage.PathOf(kSettingsFile);
     try {
-      for (DataLine& line : ParseDataLines(path, storage.Files().Read(path).value_or(""))) {
-        if (!values.contains(line.Peek())) line.Fail("there is no such setting");
-        Take(line);
-      }
+      TakeOverrides(path, storage.Files().Read(path).value_or(""));
     } catch (const FileError& error) {
       LogWarning("{}", error.what());
     }
@@ -30,6 +36,33 @@ struct BuildSettings {
     const std::string name = line.Word();
     values[name] = line.AtEnd() ? "" : line.Word();
     line.ExpectEnd();
+  }
+
+  // A person edits this one, maybe in an editor that marks its encoding or on a machine that has no such setting yet,
+  // so only a value that the game cannot use stops the start.
+  void TakeOverrides(const std::string& path, std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    int number = 0;
+    for (const std::string_view row : Split(text, '\n')) {
+      ++number;
+      const std::string_view rest = Trim(row);
+      const std::string name(rest.substr(0, rest.find_first_of(" \t")));
+      if (name.empty() || name.starts_with('#')) continue;
+      if (!values.contains(name)) {
+        LogWarning("{}:{}: there is no setting \"{}\", so the line is left out", path, number, name);
+        continue;
+      }
+      bool isUsable = false;
+      try {
+        DataLine line(path, number, row);
+        Take(line);
+        isUsable = !HasControlCharacter(values[name]);
+      } catch (const DataError&) {
+      }
+      if (!isUsable) {
+        throw StartupError(fmt::format("{}:{}: {} takes one value, a word or \"words in quotes\"", path, number, name));
+      }
+    }
   }
 
   KeyValues values;
@@ -43,6 +76,16 @@ const std::string& Setting(std::string_view name) {
   if (const auto found = values.find(name); found != values.end()) return found->second;
   LogError("missing setting \"{}\"", name);
   return none;
+}
+
+const std::string& RequiredSetting(std::string_view name) {
+  const KeyValues& values = RunWide<BuildSettings>().values;
+  const auto found = values.find(name);
+  if (found == values.end()) {
+    throw StartupError(
+        fmt::format("{} has no line {}: build or install the game again", AssetPath(kSettingsFile), name));
+  }
+  return found->second;
 }
 
 StoredSettings::StoredSettings() : storage(RunWide<AppStorage>()) {

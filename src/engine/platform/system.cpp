@@ -3,12 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/scene/run.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kPagesFolder = "pages/", kPageEnding = ".html";
 
 bool IsWebAddress(std::string_view address) {
   const auto isPlain = [](char c) { return c > ' ' && c < 0x7F; };
@@ -18,13 +25,34 @@ bool IsWebAddress(std::string_view address) {
   return false;
 }
 
+// A plain name in the one folder of pages, so that a setting cannot point the browser at any other file.
+std::optional<std::string> ShippedPageAddress(std::string_view page) {
+  if (!page.starts_with(kPagesFolder) || !page.ends_with(kPageEnding)) return std::nullopt;
+  const std::string_view name = page.substr(kPagesFolder.size());
+  const auto isPlain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
+  if (!std::ranges::all_of(name.substr(0, name.size() - kPageEnding.size()), isPlain)) return std::nullopt;
+  const std::string path = AssetPath(page);
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
+  std::string address = "file://";
+  for (const char c : path) {
+    const bool isKept = isPlain(c) || c == '/' || c == '.' || c == '~';
+    address += isKept ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return address;
+}
+
+struct OpenedPages {
+  std::vector<std::string> addresses;
+};
+
+}  // namespace
+
 bool HasVisibleWindow() {
   const char* name = SDL_GetCurrentVideoDriver();
   const std::string_view driver = name ? name : "dummy";
   return driver != "dummy" && driver != "offscreen";
 }
-
-}  // namespace
 
 std::string SystemLanguage() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -47,15 +75,20 @@ std::string LanguageOfLocale(std::string_view locale) {
   return has("_cn") || has("_sg") ? "zh-Hans" : "zh";
 }
 
-bool OpenWebPage(std::string_view address) {
-  if (!IsWebAddress(address)) {
-    LogError("\"{}\" is not a web address", address);
+bool OpenWebPage(std::string_view page) {
+  const std::optional<std::string> address = IsWebAddress(page) ? std::string(page) : ShippedPageAddress(page);
+  if (!address) {
+    LogError("\"{}\" is neither a web address nor a page of the game", page);
     return false;
   }
-  LogInfo("opening {}", address);
-  if (!HasVisibleWindow() || SDL_OpenURL(std::string(address).c_str()) == 0) return true;
+  LogInfo("opening {}", *address);
+  RunWide<OpenedPages>().addresses.push_back(*address);
+  // The library starts the desktop's opener with the address as its one argument, without a shell.
+  if (!HasVisibleWindow() || SDL_OpenURL(address->c_str()) == 0) return true;
   LogWarning("no browser could be started: {}", SDL_GetError());
   return false;
 }
+
+const std::vector<std::string>& OpenedWebPages() { return RunWide<OpenedPages>().addresses; }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/namespaces.h"
 
@@ -14,8 +15,13 @@ std::string SystemLanguage();
 // The same for one locale name, such as "pt_BR.UTF-8".
 std::string LanguageOfLocale(std::string_view locale);
 
-// Shows an http or https address in the system's browser; anything else is logged and refused. A run without a
-// visible window only logs the address.
-bool OpenWebPage(std::string_view address);
+// Whether the window that is open, if any, is seen by someone: false without one, or offscreen.
+bool HasVisibleWindow();
+
+// Shows an http or https address, or a page that ships with the game ("pages/about.html"), in the system's browser;
+// anything else is logged and refused. A run without a visible window only logs the address.
+bool OpenWebPage(std::string_view page);
+// The addresses shown in this run, the last one last, so that a test can see what a player would have.
+const std::vector<std::string>& OpenedWebPages();
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/system.h"
 #include "engine/scene/input.h"
 
 namespace engine {
@@ -161,5 +162,16 @@ Vec2 Window::Size() const { return native->PixelSize(); }
 bool Window::IsMinimized() const { return SDL_GetWindowFlags(native->window) & SDL_WINDOW_MINIMIZED; }
 
 void Window::Present() { native->offscreen ? glFinish() : SDL_GL_SwapWindow(native->window); }
+
+void Window::ShowError(const std::string& message) const {
+  if (native->offscreen || !HasVisibleWindow()) return;
+  // The one line that a terminal gets reads better in a box as a few short ones.
+  std::string lines = message;
+  for (std::size_t at = 0; (at = lines.find(": ", at)) != std::string::npos;) lines.replace(at, 2, ":\n");
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(native->window), lines.c_str(),
+                               native->window) != 0) {
+    LogWarning("the message cannot be shown: {}", SDL_GetError());
+  }
+}
 
 }  // namespace engine

@@ -33,6 +33,9 @@ class Window {
   bool IsMinimized() const;
   // Shows the picture just drawn. Offscreen, waits until it is complete.
   void Present();
+  // Tells the player why the game cannot go on, in a box over the window, and returns once they close it. Does nothing
+  // where nobody would see it.
+  void ShowError(const std::string& message) const;
 
  private:
   struct Native;

@@ -26,6 +26,15 @@ const Bounds& MeshRenderer::WorldBounds() const {
   return worldBounds;
 }
 
+namespace {
+
+// The root itself when it bears the name, else the first of that name below it.
+Node* Get_ChildByName(std::string_view name, Node& root) {
+  return root.name == name ? &root : root.FindDescendant(name);
+}
+
+}  // namespace
+
 SkinnedMeshRenderer::SkinnedMeshRenderer(Mesh mesh, Material material)
     : mesh(std::move(mesh)), material(std::move(material)) {}
 
@@ -33,7 +42,7 @@ void SkinnedMeshRenderer::BindTo(Node& root) {
   bones.clear();
   if (!mesh) return;
   for (const MeshBone& bone : mesh->bones) {
-    Node* found = root.name == bone.name ? &root : root.FindDescendant(bone.name);
+    Node* found = Get_ChildByName(bone.name, root);
     if (!found) LogError("missing bone \"{}\" under \"{}\" for \"{}\"", bone.name, root.name, GetNode().name);
     bones.emplace_back(found);
   }

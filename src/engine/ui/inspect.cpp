@@ -1,5 +1,8 @@
 #include "engine/ui/inspect.h"
 
+#include <algorithm>
+
+#include "engine/ui/internal/painter.h"
 #include "engine/ui/internal/placement.h"
 #include "engine/ui/internal/ui_system.h"
 #include "engine/ui/label.h"
@@ -62,6 +65,31 @@ Rect ScreenRectOf(const Pickable& pickable) {
   return {};
 }
 
+// The opaque parts of widgets on the canvas, each after the number of its placement.
+class SolidParts {
+ public:
+  explicit SolidParts(const std::vector<Placement>& placements) {
+    for (std::size_t index = 0; index < placements.size(); ++index) {
+      const Placement& placed = placements[index];
+      const Rect solid = placed.widget ? SolidPart(*placed.widget) : Rect{};
+      if (solid.IsEmpty()) continue;
+      const Rect box = ToCanvasRect(*placed.node, solid).Intersection(placed.inherited.clip);
+      if (!box.IsEmpty()) parts.emplace_back(index, box);
+    }
+  }
+
+  // Whether a later placement covers the box in canvas units.
+  bool Cover(std::size_t placement, const Rect& box) const {
+    return std::ranges::any_of(parts, [&](const auto& part) {
+      const Rect& solid = part.second;
+      return part.first > placement && solid.Contains(box.min) && solid.Contains(box.max);
+    });
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, Rect>> parts;
+};
+
 // Fills in what the placement adds to its node's item, and returns its box in the node's space.
 Rect Describe(const Placement& placed, VisibleItem& item) {
   if (placed.area) {
@@ -91,7 +119,9 @@ std::vector<VisibleItem> VisibleItems() {
     items.push_back({.node = &pickable->GetNode(), .rect = ScreenRectOf(*pickable), .area = pickable});
   }
   const std::vector<Placement> placements = CollectPlacements();
-  for (const Placement& placed : placements) {
+  const SolidParts solids(placements);
+  for (std::size_t index = 0; index < placements.size(); ++index) {
+    const Placement& placed = placements[index];
     if (items.empty() || items.back().node != placed.node) items.push_back({placed.node});
     VisibleItem& item = items.back();
     const Rect local = Describe(placed, item);
@@ -99,6 +129,7 @@ std::vector<VisibleItem> VisibleItems() {
     if (local.IsEmpty() || (item.area && !placed.area)) continue;
     const Rect box = ToCanvasRect(*placed.node, local).Intersection(placed.inherited.clip);
     item.rect = {CanvasToScreen({box.min.x, box.max.y}), CanvasToScreen({box.max.x, box.min.y})};
+    item.hidden = solids.Cover(index, box);
   }
   std::erase_if(items, [](const VisibleItem& item) { return item.rect.IsEmpty(); });
 
@@ -109,6 +140,20 @@ std::vector<VisibleItem> VisibleItems() {
     item.tappable = button->IsInteractable() && TargetAmong(placements, item.rect.Center()) == button;
   }
   return items;
+}
+
+std::vector<Rect> VisibleTextBoxes() {
+  std::vector<Rect> boxes;
+  const std::vector<Placement> placements = CollectPlacements();
+  const SolidParts solids(placements);
+  for (std::size_t index = 0; index < placements.size(); ++index) {
+    VisibleItem item;
+    const Rect local = Describe(placements[index], item);
+    if (item.text.empty()) continue;
+    const Rect box = ToCanvasRect(*placements[index].node, local).Intersection(placements[index].inherited.clip);
+    if (!box.IsEmpty() && !solids.Cover(index, box)) boxes.push_back(box);
+  }
+  return boxes;
 }
 
 }  // namespace engine

@@ -26,10 +26,15 @@ struct VisibleItem {
   bool tappable = false;
   // Its text does not fit even at the smallest size allowed.
   bool clipped = false;
+  // It lies wholly under an opaque widget that is drawn after it.
+  bool hidden = false;
 };
 
 // Pickables first, then the interface from the bottom to the top. Left out is whatever is inactive, faded out, off the
 // screen or scrolled out of view; what is merely covered is listed.
 std::vector<VisibleItem> VisibleItems();
+
+// The boxes around the texts that VisibleItems would list and not call hidden, in canvas units.
+std::vector<Rect> VisibleTextBoxes();
 
 }  // namespace engine

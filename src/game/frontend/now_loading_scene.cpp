@@ -15,7 +15,7 @@ void NowLoadingScene::OnStart() {
 
   const NextSceneInfo* next = NextSceneInfo::Find();
   if (!next) {
-    StartRoutine(Progress_Load(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_HOME_SCENE), ""));
+    StartRoutine(Progress_LoadHome());
     return;
   }
   if (next->Check_NextScene(NextSceneInfo::NextScene_PVE4Play)) race.mode = RIDING_GAME_MODE::PVE_4PLAYER;
@@ -29,6 +29,10 @@ void NowLoadingScene::Init_Picture() {
   const int pictures = static_cast<int>(loadingTextuers.size()), drawn = GameRandom().Range(0, pictures);
   tipObject->SetActive(drawn == pictures - 1);
   Instantiate(loadingTextuers[drawn], "Picture" + std::to_string(drawn), loadingTextrue.Get());
+}
+
+Routine NowLoadingScene::Progress_LoadHome() {
+  return Progress_Load(KeyEnum::GetKeyValue(KEY_SCENE_LIST::KEY_HOME_SCENE), "");
 }
 
 Routine NowLoadingScene::Progress_Load(std::string scene, std::string course) {

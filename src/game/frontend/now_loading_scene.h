@@ -24,6 +24,7 @@ class NowLoadingScene : public BaseScene {
 
  private:
   void Init_Picture();
+  Routine Progress_LoadHome();
   // Loads `scene`, with `course` on top unless that is empty.
   Routine Progress_Load(std::string scene, std::string course);
 };

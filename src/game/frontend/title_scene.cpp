@@ -1,8 +1,11 @@
 #include "game/frontend/title_scene.h"
 
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
+#include "game/player/race_setup.h"
 #include "game/race/cragfall_rider.h"
 #include "game/services/ads_helper.h"
 #include "game/services/delegate_event.h"
@@ -22,6 +25,14 @@ std::string Get_HeldSceneName(KEY_SCENE_LIST scene) {
   return scene == KEY_TUTORIAL_SCENE ? kBaseRaceScene : KeyEnum::GetKeyValue(KEY_SELECT_SCENE);
 }
 
+// A race on a course that is not there would have no trail and no way out.
+void Check_Courses() {
+  for (const std::string& course : NextSceneInfo::Get_AllCourseNames()) {
+    if (!HasScene(course))
+      throw StartupError(fmt::format("the course {} is missing: build or install the game again", course));
+  }
+}
+
 }  // namespace
 
 void TitleScene::OnStart() {
@@ -31,8 +42,9 @@ void TitleScene::OnStart() {
 }
 
 void TitleScene::Progress_LoadNextScene() {
-  // A broken table must stop the start before any save file is touched.
+  // A broken table or a lost course must stop the start before any save file is touched.
   Tables();
+  Check_Courses();
   ItemDB::InitFile();
   ItemDB::Set_Load();
   ItemDB::Init_RaceCount();

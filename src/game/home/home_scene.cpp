@@ -58,7 +58,7 @@ void HomeScene::OnCreate() {
   Progress_PendingGems();
 }
 
-void HomeScene::Init_Events() {
+void HomeScene::Progress_EventDelegate() {
   DelegateEvent::Replace_NotifyInfoHomeReward(
       *this, [this](Node* object, KEY_ANIM_LIST action) { Progress_NotifyInfoHomeReward(object, action); });
   DelegateEvent::Replace_NotifyHomeObjectAnimation(
@@ -67,6 +67,10 @@ void HomeScene::Init_Events() {
       *this, [this](Node*, KEY_ANIM_LIST action) { Progress_CharacterAnimationPlay(action); });
   DelegateEvent::Replace_NotifyHomeAnimationEnd(
       *this, [this](Node*, KEY_ANIM_LIST) { Progress_NotifyHomeCharacterAnimationEnd(); });
+}
+
+void HomeScene::Init_Events() {
+  Progress_EventDelegate();
   AdsHelper::OnRewarded().Connect(*this, &HomeScene::Progress_Rewarded);
 
   PlayerEvents& events = PlayerEvents::Get();

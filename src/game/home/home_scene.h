@@ -341,6 +341,8 @@ class HomeScene : public BaseScene {
   };
 
   void Init_Events();
+  // Points the four notices of the home's figures at this home.
+  void Progress_EventDelegate();
   void Init_House();
   void Init_Character();
   void Progress_PendingGems();

@@ -48,7 +48,7 @@ void InventoryLeftPopup::Button_RemoveItem(int place) {
 void InventoryLeftPopup::Refresh_DisassembleSetting() const {
   for (std::size_t i = 0; i < disassembleSlots.size(); ++i) {
     const ItemData* item = i < disassembleItems.size() ? disassembleItems[i]->Get_ItemData() : nullptr;
-    disassembleSlots[i].Show(item, item ? item->curEnchantVal : 0);
+    disassembleSlots[i].Init_ItemData(item, item ? item->curEnchantVal : 0);
   }
   std::map<int, int> pieces = Get_DisassembleMaterial();
   for (std::size_t i = 0; i < disassembleRewards.size(); ++i) {

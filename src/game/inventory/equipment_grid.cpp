@@ -89,7 +89,7 @@ void EquipmentGrid::OnLateUpdate() {
   if (cells.empty()) return;
   const int atEdge = std::clamp<int>(std::lround(scrollView->Offset() / grid->pitch.x), 0, std::ssize(cells) - 1);
   const ItemData* item = cells[atEdge]->Get_ItemData();
-  if (std::exchange(leadingCell, atEdge) != atEdge && item) Progress_MiddleToggleActive(Get_TypeIndex(*item));
+  if (std::exchange(leadingCell, atEdge) != atEdge && item) onCategoryReached.Emit(Get_TypeIndex(*item));
   Refresh_Faces();
 }
 

@@ -32,11 +32,14 @@ class EquipmentGrid : public Component {
   // Scrolls a category's first cell to the left edge.
   void Progress_MiddleButton(int index);
   bool Check_TapMove() const { return buttonTapMove; }
+  // Lights a category's toggle, unless a jump is under way.
+  void Progress_MiddleToggleActive(int index);
+  // The category of the cell that has come to the left edge, for its toggle to be lit.
+  Signal<int> onCategoryReached;
 
   void OnLateUpdate() override;
 
  private:
-  void Progress_MiddleToggleActive(int index);
   void Refresh_Faces() const;
 
   std::vector<Handle<ItemInfoUI>> cells;

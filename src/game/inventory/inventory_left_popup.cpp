@@ -26,11 +26,11 @@ void InventoryLeftPopup::To_Open(bool dismantling) {
   slotFullObj->SetActive(false);
   panelLabel->Set_TextKey(dismantling ? kTextDismantle : kTextUpgrade);
   mainbuttonLabel->Set_TextKey(panelLabel->Get_TextKey());
-  Progress_DropCells();
+  Set_InventoryTap();
   GetNode().SetActive(true);
 }
 
-void InventoryLeftPopup::Progress_DropCells() {
+void InventoryLeftPopup::Set_InventoryTap() {
   if (upgradeItemData) upgradeItemData->Refresh_InitUI();
   for (const Handle<ItemInfoUI>& cell : disassembleItems) cell->Refresh_InitUI();
   upgradeItemData = nullptr;
@@ -45,7 +45,7 @@ void InventoryLeftPopup::Progress_ItemHandler(ItemInfoUI& cell) {
 }
 
 void InventoryLeftPopup::Button_Close() {
-  Progress_DropCells();
+  Set_InventoryTap();
   SoundMgr::Play(SoundMgr::clickSound);
   inventoryUI->Progress_DisableObjFalse();
   GetNode().SetActive(false);

@@ -47,8 +47,8 @@ class InventoryLeftPopup : public Component {
 
   void Init_UpgradePanel(ItemInfoUI* selected);
   void Init_DisassemblePanel();
-  // Lets go of every cell, as when their grid is rebuilt.
-  void Progress_DropCells();
+  // Starts afresh on the open tab: lets go of every cell, as when their grid is rebuilt, and shows the tab's materials.
+  void Set_InventoryTap();
   void Progress_ItemHandler(ItemInfoUI& cell);
   void Refresh_Page();
   bool Check_IsDismantling() const { return isDismantling; }

@@ -37,6 +37,8 @@ void InventoryUIManager::OnCreate() {
 
 void InventoryUIManager::OnStart() {
   Vorlane::InputManager::Instance().Init_ESCAction(*this, &InventoryUIManager::Progress_EscEvent);
+  wearGrid->onCategoryReached.Connect(*this, &InventoryUIManager::Progress_WearMiddleToggleActive);
+  bikeGrid->onCategoryReached.Connect(*this, &InventoryUIManager::Progress_BikeMiddleToggleActive);
   Refresh_MoneyType();
   const std::string model = Defines::ShopInvenCharPath::Get_CharacterPath(characterDB->bodyID);
   characterObj = Instantiate(model, modelPosition.Get())->Get<ShopInvenChar>();
@@ -74,6 +76,10 @@ void InventoryUIManager::Progress_DeSelectActive() { ConsumableView::Refresh_Kin
 
 void InventoryUIManager::Progress_DeSelectPassive() { ConsumableView::Refresh_Kind(ConsumableItem::Passive); }
 
+void InventoryUIManager::Init_WearItem() { wearGrid->Init_Items(*this, characterDB->Get_WearItemData()); }
+
+void InventoryUIManager::Init_BikeItem() { bikeGrid->Init_Items(*this, characterDB->Get_BikeItemData()); }
+
 void InventoryUIManager::To_OpenTab(InventoryTap tab) {
   if (tab != InventoryTap::WEAR && IsInTutorial()) return;
   SoundMgr::Play(SoundMgr::clickSound);
@@ -92,13 +98,12 @@ void InventoryUIManager::To_OpenTab(InventoryTap tab) {
 void InventoryUIManager::Refresh_InventoryUI() {
   selectUI = nullptr;
   selectPlate->SetActive(false);
-  inventoryLeftPopup->Progress_DropCells();
+  inventoryLeftPopup->Set_InventoryTap();
   characterObj->Progress_CharacterEquip();
   Refresh_StatGage();
   if (inventoryTap == InventoryTap::ITEM) return;
 
-  const bool isWear = inventoryTap == InventoryTap::WEAR;
-  Get_OpenGrid().Init_Items(*this, isWear ? characterDB->Get_WearItemData() : characterDB->Get_BikeItemData());
+  inventoryTap == InventoryTap::WEAR ? Init_WearItem() : Init_BikeItem();
   Refresh_Material();
   for (const Handle<ItemInfoUI>& cell : Get_OpenGrid().Get_Cells()) cell->Progress_TutorialSetting(false);
   Progress_TutoArrowDisactive();
@@ -112,10 +117,10 @@ void InventoryUIManager::Refresh_Material() const {
   for (std::size_t i = 0; i < enchantMaterials.size(); ++i) enchantMaterials[i]->Set_MaterialItem(Get_Materials()[i]);
 }
 
-void InventoryUIManager::To_Jump(EquipmentGrid& grid, int category) {
-  if (IsInTutorial()) return;
+bool InventoryUIManager::To_TapCategory() const {
+  if (IsInTutorial()) return false;
   SoundMgr::Play(SoundMgr::clickSound);
-  grid.Progress_MiddleButton(category);
+  return true;
 }
 
 void InventoryUIManager::Init_SelectFalse() const {

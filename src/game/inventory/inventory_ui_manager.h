@@ -70,8 +70,18 @@ class InventoryUIManager : public BaseScene {
   // The chosen marks of a kind give way once the rider's choice of it has been cleared.
   void Progress_DeSelectActive();
   void Progress_DeSelectPassive();
-  void Button_WearMiddle(int category) { To_Jump(*wearGrid, category); }
-  void Button_BikeMiddle(int category) { To_Jump(*bikeGrid, category); }
+  void Button_WearMiddle(int category) {
+    if (To_TapCategory()) Progress_WearMiddleButton(category);
+  }
+  void Button_BikeMiddle(int category) {
+    if (To_TapCategory()) Progress_BikeMiddleButton(category);
+  }
+  // Scrolls a category's first item to the left edge.
+  void Progress_WearMiddleButton(int index) { wearGrid->Progress_MiddleButton(index); }
+  void Progress_BikeMiddleButton(int index) { bikeGrid->Progress_MiddleButton(index); }
+  // Lights a category's toggle, as the cells come by.
+  void Progress_WearMiddleToggleActive(int index) { wearGrid->Progress_MiddleToggleActive(index); }
+  void Progress_BikeMiddleToggleActive(int index) { bikeGrid->Progress_MiddleToggleActive(index); }
   static int Get_WearMiddleType(int category) { return Get_CategoryType(category, false); }
   static int Get_BikeMiddleType(int category) { return Get_CategoryType(category, true); }
   void Button_Upgrade();
@@ -110,7 +120,11 @@ class InventoryUIManager : public BaseScene {
  private:
   EquipmentGrid& Get_OpenGrid() const { return inventoryTap == InventoryTap::WEAR ? *wearGrid : *bikeGrid; }
   void To_OpenTab(InventoryTap tab);
-  void To_Jump(EquipmentGrid& grid, int category);
+  // False while the tutorial runs; otherwise clicks.
+  bool To_TapCategory() const;
+  // Fills the tab's grid with what the rider owns.
+  void Init_WearItem();
+  void Init_BikeItem();
   void To_CoverButtons(bool upgrade, bool disassemble) const;
   void To_OpenShop(int tab);
   void Init_SelectFalse() const;

@@ -28,7 +28,7 @@ constexpr MaterialUse kMaterialUses[] = {
 
 }  // namespace
 
-void ItemPicture::Show(const ItemData* item, int litStars) const {
+void ItemPicture::Init_ItemData(const ItemData* item, int litStars) const {
   gradeFrame->SetSprite(fmt::format("GradeFrame_{}", item ? std::clamp(item->itemGrade, 0, ITEM_GRADE::SS) : 0));
   gradeBadge->SetSprite(item ? TableManager::Get_GradeSpriteName(item->itemGrade) : "");
   itemSprite->SetSprite(item ? Tables().Get_ItemIcon(item->itemID, ItemDB::Get_CharacterDB()->bodyID) : "");
@@ -65,7 +65,7 @@ void ItemInfoUI::Set_InView(bool inView, const Template& look) {
 void ItemInfoUI::Refresh_ItemInfo() {
   if (!face) return;
   const ItemData* item = myItemData.get();
-  face->picture.Show(item, item ? item->curEnchantVal : 0);
+  face->picture.Init_ItemData(item, item ? item->curEnchantVal : 0);
   face->itemInfos->SetActive(item);
   if (!item) return;
 

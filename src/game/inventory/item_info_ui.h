@@ -18,7 +18,7 @@ struct ItemPicture {
   std::vector<Handle<Sprite>> stars;
 
   // Null leaves the bare frame.
-  void Show(const ItemData* item, int litStars) const;
+  void Init_ItemData(const ItemData* item, int litStars) const;
 };
 
 // The stat that an item raises; for a set, or null, the name of all stats together.

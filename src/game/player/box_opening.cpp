@@ -21,25 +21,44 @@ const RandomboxContentPercentage* RollBand(const TableRandomBoxInfo& row) {
   return nullptr;
 }
 
-// `drawn` holds what each earlier row gave; none of it comes again. 0 when nothing is left to draw.
-int DrawItem(int kind, const RandomboxContentPercentage& band, const std::vector<int>& drawn) {
-  if (kind == TYPE_KEY::RANDOMBOX_ENCHANTITEM) return TableManager::Get_RandomEnchantItem(drawn);
-  if (kind == TYPE_KEY::RANDOMBOX_CONSUMABLEITEM) return TableManager::Get_RandomConsumItem(drawn);
-  if (kind != TYPE_KEY::RANDOMBOX_EQUIPMENT) return 0;
-  if (drawn.empty() && !ItemDB::Check_TutorialFinished_All()) return kTutorialItemID;
-  const ItemData* item = Tables().Get_RandomGradeItemDats(drawn, band.equipItemClass);
-  return item ? item->itemID : 0;
+// Tells whoever shows the box what came out of it, unless nothing did; gives back the item id.
+int Announce(int kind, int itemID, int count) {
+  if (itemID != 0) PlayerEvents::Get().boxItemDrawn.Emit(kind, itemID, count);
+  return itemID;
 }
 
-void Grant(int kind, int itemID, int count) {
-  if (kind == TYPE_KEY::RANDOMBOX_EQUIPMENT) {
-    ItemDB::Set_ObtainItem(itemID, true);
-  } else if (kind == TYPE_KEY::RANDOMBOX_ENCHANTITEM) {
-    ItemDB::Set_ObtainItem(itemID, count);
-  } else {
-    ItemDB::Progress_ObtainConsumableItem(itemID, count);
+// Each draw gives the item of one row of the box, and returns its id, or 0 when nothing is left to draw. `drawn`
+// holds what each earlier row gave; none of it comes again.
+int Progress_ObtainRandomEquipItem(const RandomboxContentPercentage& band, const std::vector<int>& drawn) {
+  int itemID = kTutorialItemID;
+  if (!drawn.empty() || ItemDB::Check_TutorialFinished_All()) {
+    const ItemData* item = Tables().Get_RandomGradeItemDats(drawn, band.equipItemClass);
+    itemID = item ? item->itemID : 0;
   }
-  PlayerEvents::Get().boxItemDrawn.Emit(kind, itemID, count);
+  if (itemID != 0) ItemDB::Set_ObtainItem(itemID, true);
+  return Announce(TYPE_KEY::RANDOMBOX_EQUIPMENT, itemID, band.count);
+}
+
+int Progress_ObtainRandomEnchantItems(const RandomboxContentPercentage& band, const std::vector<int>& drawn) {
+  const int itemID = TableManager::Get_RandomEnchantItem(drawn);
+  if (itemID != 0) ItemDB::Set_ObtainItem(itemID, band.count);
+  return Announce(TYPE_KEY::RANDOMBOX_ENCHANTITEM, itemID, band.count);
+}
+
+int Progress_ObtainRandomConsumItem(const RandomboxContentPercentage& band, const std::vector<int>& drawn) {
+  const int itemID = TableManager::Get_RandomConsumItem(drawn);
+  if (itemID != 0) ItemDB::Progress_ObtainConsumableItem(itemID, band.count);
+  return Announce(TYPE_KEY::RANDOMBOX_CONSUMABLEITEM, itemID, band.count);
+}
+
+// A row's item id says what kind of thing it draws.
+int Progress_ObtainRandomItem(int kind, const RandomboxContentPercentage& band, const std::vector<int>& drawn) {
+  switch (kind) {
+    case TYPE_KEY::RANDOMBOX_EQUIPMENT: return Progress_ObtainRandomEquipItem(band, drawn);
+    case TYPE_KEY::RANDOMBOX_ENCHANTITEM: return Progress_ObtainRandomEnchantItems(band, drawn);
+    case TYPE_KEY::RANDOMBOX_CONSUMABLEITEM: return Progress_ObtainRandomConsumItem(band, drawn);
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -53,9 +72,7 @@ void CharacterDB::Progress_ObtainItemFromRandomBox(const RandomBox* box) {
   std::vector<int> drawn;
   for (const TableRandomBoxInfo& row : Tables().tableRandomBoxData.Get_RandomBoxItems(box->boxID)) {
     const RandomboxContentPercentage* band = RollBand(row);
-    const int itemID = band ? DrawItem(row.itemID, *band, drawn) : 0;
-    if (itemID != 0) Grant(row.itemID, itemID, band->count);
-    drawn.push_back(itemID);
+    drawn.push_back(band ? Progress_ObtainRandomItem(row.itemID, *band, drawn) : 0);
   }
   randomBoxContainer.Progress_RemoveBox(box);
   PlayerEvents::Get().boxesChanged.Emit();

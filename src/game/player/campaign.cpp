@@ -46,7 +46,7 @@ void ChapterInfoContainer::Set_StageClear(int chapterIndex, int stageIndex, int 
 }
 
 void ChapterInfoContainer::Set_ChapterPlayable(int chapterIndex) {
-  if (ChapterData* chapter = chapters.Find(chapterIndex)) chapter->Set_ChapterUnlock();
+  if (ChapterData* chapter = chapters.Find(chapterIndex)) chapter->Progress_ChapterStart();
 }
 
 void ChapterInfoContainer::Set_ChapterBestTime(int chapterIndex, std::int64_t time) {

@@ -35,6 +35,8 @@ struct ChapterData {
   bool Check_ChapterUnlock() const { return unlockData.unlock; }
   // Opens the chapter and its first stage.
   void Set_ChapterUnlock();
+  // Opens the chapter once the one before it is cleared.
+  void Progress_ChapterStart() { Set_ChapterUnlock(); }
   bool Check_IsChapterClear() const;
   // The first open stage without a star, else the last stage.
   int Get_NotClearMapIndex() const;

@@ -16,7 +16,12 @@ struct Slot {
   Field uid;
 };
 
-// Clothes and bike follow the same rules.
+// Clothes and bike follow the same rules; each names its own steps of putting an item on.
+void Progress_Costum(CharacterDB& rider);
+void Progress_Bike(CharacterDB& rider);
+void Progress_WearEquipDIc(CharacterDB& rider, int itemUID, int type);
+void Progress_BikeEquipDic(CharacterDB& rider, int itemUID, int type);
+
 struct Outfit {
   // In the inventory's order, which ends with the set.
   std::array<Slot, 7> slots;
@@ -24,6 +29,10 @@ struct Outfit {
   // The keys of the blank items that stand for each stat once a set has been taken off.
   std::array<int, CHAR_STAT::kAll.size()> blankKeys;
   int (*basicItemID)(int type);
+  // Takes the set off with every part, leaving blank items for the stats.
+  void (*takeOffSet)(CharacterDB& rider);
+  // Files the item, owned or basic, under each stat that it gives.
+  void (*fileByStat)(CharacterDB& rider, int itemUID, int type);
 
   const Slot& Set() const { return slots.back(); }
 };
@@ -37,7 +46,9 @@ constexpr Outfit kWear{{{{ITEM_TYPE::EQUIP_WEAR_HELMET, &CharacterDB::equipedHel
                          {ITEM_TYPE::EQUIP_WEAR_SET, &CharacterDB::equipedCostumUID}}},
                        &CharacterDB::wearEquipItems,
                        {42020101, 42030101, 42040101, 42050101, 42060101, 42070101},
-                       ExtensionMethod::Get_BasicWearUID};
+                       ExtensionMethod::Get_BasicWearUID,
+                       Progress_Costum,
+                       Progress_WearEquipDIc};
 constexpr Outfit kBike{{{{ITEM_TYPE::EQUIP_BIKE_FRAME, &CharacterDB::equipedBikeFrameUID},
                          {ITEM_TYPE::EQUIP_BIKE_SUSPENSION, &CharacterDB::equipedBikeSusUID},
                          {ITEM_TYPE::EQUIP_BIKE_GEAR, &CharacterDB::equipedBikeGearUID},
@@ -48,7 +59,9 @@ constexpr Outfit kBike{{{{ITEM_TYPE::EQUIP_BIKE_FRAME, &CharacterDB::equipedBike
                          {ITEM_TYPE::EQUIP_BIKE_SET, &CharacterDB::equipedBikeSetItemUID}}},
                        &CharacterDB::bikeEquipItems,
                        {41020103, 41030103, 41040103, 41050103, 41060103, 41070103},
-                       ExtensionMethod::Get_BasicBikeUID};
+                       ExtensionMethod::Get_BasicBikeUID,
+                       Progress_Bike,
+                       Progress_BikeEquipDic};
 constexpr const Outfit* kOutfits[] = {&kWear, &kBike};
 
 struct StatFields {
@@ -122,6 +135,19 @@ void FileByStat(StatItemTable& statItems, const OwnedItem& item) {
     suppliers[item->uID] = item;
   }
 }
+
+void FileByStat(CharacterDB& rider, const Outfit& outfit, int itemUID, int type) {
+  if (const OwnedItem item = rider.Get_OwnedItem(itemUID)) {
+    FileByStat(rider.*outfit.statItems, item);
+  } else if (const ItemData* basic = OwnedOrBasic(rider, outfit, itemUID, type)) {
+    FileByStat(rider.*outfit.statItems, std::make_shared<ItemData>(*basic));
+  }
+}
+
+void Progress_Costum(CharacterDB& rider) { TakeOffSet(rider, kWear); }
+void Progress_Bike(CharacterDB& rider) { TakeOffSet(rider, kBike); }
+void Progress_WearEquipDIc(CharacterDB& rider, int itemUID, int type) { FileByStat(rider, kWear, itemUID, type); }
+void Progress_BikeEquipDic(CharacterDB& rider, int itemUID, int type) { FileByStat(rider, kBike, itemUID, type); }
 
 int SumOfStat(const StatItemTable& statItems, int stat) {
   int sum = 0;
@@ -225,15 +251,10 @@ void CharacterDB::Set_EquipedItemUID(int type, int itemUID) {
   const Field slot = FindSlot(type);
   if (!slot) return;
   const Outfit& outfit = ExtensionMethod::Check_TypeIsWear(type) ? kWear : kBike;
-  if (this->*outfit.Set().uid != 0) TakeOffSet(*this, outfit);
+  if (this->*outfit.Set().uid != 0) outfit.takeOffSet(*this);
   if (type == outfit.Set().type) EmptySlots(*this, outfit);
   this->*slot = itemUID;
-
-  if (const OwnedItem item = Get_OwnedItem(itemUID)) {
-    FileByStat(this->*outfit.statItems, item);
-  } else if (const ItemData* basic = OwnedOrBasic(*this, outfit, itemUID, type)) {
-    FileByStat(this->*outfit.statItems, std::make_shared<ItemData>(*basic));
-  }
+  outfit.fileByStat(*this, itemUID, type);
 }
 
 void CharacterDB::Progress_EquipState() {

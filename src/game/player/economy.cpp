@@ -12,23 +12,34 @@ namespace {
 // As much of a gain as a balance can still hold.
 int Fit(int value, int balance) { return std::min(value, kMaxCount - std::max(balance, 0)); }
 
+// The home lays its buttons out again for a rider who has reached a new level.
+void Set_CalculateLevel(const CharacterDB& rider, int levelBefore) {
+  if (rider.Get_Level() != levelBefore) PlayerEvents::Get().levelChanged.Emit();
+}
+
+// Booked before the notice, so that whoever hears of the new level finds the rider at it.
 void ObtainExperience(CharacterDB& rider, int value) {
   const int before = rider.Get_Level();
-  if (rider.Check_LevelUp(value)) {
-    PlayerEvents::Get().levelUp.Emit(before + 1);
-    // The top level brings no trick points, however it is reached.
-    const int last = std::min(Tables().Get_LevelFromExp(rider.Get_TotalExp() + value), kMaxRiderLevel - 1);
-    for (int level = before + 1; level <= last; ++level) {
-      if (const LevelUpInfoData* row = Tables().Get_LevelUpInfoData(level))
-        AddTo(rider.iSkillPoint, row->iGetTrickPoint);
-    }
-  }
+  const bool levelUp = rider.Check_LevelUp(value);
   rider.Set_InsertExpLog(value);
   rider.Update_Exp();
-  if (rider.Get_Level() != before) PlayerEvents::Get().levelChanged.Emit();
+  if (levelUp) {
+    AddTo(rider.iSkillPoint, ItemDB::Get_LevelUpTrickPoints(before + 1, rider.Get_Level()));
+    PlayerEvents::Get().levelUp.Emit(before + 1);
+  }
+  Set_CalculateLevel(rider, before);
 }
 
 }  // namespace
+
+int ItemDB::Get_LevelUpTrickPoints(int firstLevel, int lastLevel) {
+  int points = 0;
+  // The top level brings no trick points, however it is reached.
+  for (int level = firstLevel; level <= std::min(lastLevel, kMaxRiderLevel - 1); ++level) {
+    if (const LevelUpInfoData* row = Tables().Get_LevelUpInfoData(level)) AddTo(points, row->iGetTrickPoint);
+  }
+  return points;
+}
 
 bool ItemDB::Check_EnoughMoneyType(int currency, int amount) {
   const CharacterDB* rider = Get_CharacterDB();

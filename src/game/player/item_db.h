@@ -66,6 +66,8 @@ class ItemDB {
   static bool Process_SpendMoneyType(int currency, int value);
   // One reward row of a home task: gold, experience or a workout of a stat.
   static void Set_ObtainTaskReward(int itemID, int count);
+  // The trick points that a gain from just below `firstLevel` up to `lastLevel` pays.
+  static int Get_LevelUpTrickPoints(int firstLevel, int lastLevel);
 
   // Items.
   static bool Check_ItemInDB(int itemID);

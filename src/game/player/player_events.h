@@ -16,9 +16,9 @@ struct PlayerEvents {
   Signal<> goldChanged;
   Signal<> gemsChanged;
   Signal<> actionPointsChanged;
-  // Once for a gain of experience that brings a level, with the old level + 1, before the gain is booked.
+  // Once for a gain of experience that brings one level or more, with the old level + 1, after the gain is booked.
   Signal<int> levelUp;
-  // After that gain is booked.
+  // Whenever a booked gain has changed the level, after its `levelUp`.
   Signal<> levelChanged;
   Signal<> newItemObtained;
   Signal<> boxesChanged;

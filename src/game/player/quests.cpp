@@ -53,9 +53,11 @@ bool Check_AnyRiderDrewToday() {
 
 }  // namespace
 
+void DailyQuestGoal::Refresh_HomeSceneQuest() { PlayerEvents::Get().dailyQuestsChanged.Emit(); }
+
 void DailyQuestGoal::Set_ValueChange(float value) {
   currentAmount += value;
-  PlayerEvents::Get().dailyQuestsChanged.Emit();
+  Refresh_HomeSceneQuest();
 }
 
 int DailyQuestGoal::Get_CurrentAmount() const { return ClampToInt(currentAmount); }
@@ -72,7 +74,7 @@ void DailyQuestGoal::Progress_ObtainReward() {
   obtainReward = true;
   ItemDB::Progress_ObtainMoneyType(questData.rewardType, questData.rewardAmount, true);
   rider->Add_StatisticsValue(KEY_DAYIL_QUEST_COMPLETE, 1);
-  PlayerEvents::Get().dailyQuestsChanged.Emit();
+  Refresh_HomeSceneQuest();
   ItemDB::Progress_Save();
 }
 

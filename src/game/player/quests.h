@@ -28,6 +28,8 @@ struct DailyQuestGoal : IReciver {
   int Get_QuestKey() const;
   // Pays a cleared quest once, and saves.
   void Progress_ObtainReward();
+  // Tells the home's quest panel, when a home is there to hear it.
+  static void Refresh_HomeSceneQuest();
 
   DailyQuestData questData;
   float currentAmount;

@@ -1,13 +1,17 @@
 #include "game/player/race_setup.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/scene/run.h"
 #include "game/player/campaign.h"
 #include "game/player/global_data_manager.h"
+#include "game/tables/table_manager.h"
 
 namespace game {
 namespace {
+
+constexpr char kFreeRaceCourse[] = "World_10", kTutorialCourse[] = "Tutorial";
 
 std::optional<NextSceneInfo>& HandOver() { return RunWide<std::optional<NextSceneInfo>>(); }
 
@@ -28,8 +32,8 @@ void NextSceneInfo::Destroy() { HandOver().reset(); }
 void NextSceneInfo::SetNextScene(NextScene scene) {
   nextSceneType = scene;
   if (scene == NextScene_WorldGrandPrix) nextSceneName = Get_WorldMapName();
-  if (scene == NextScene_FreeMode) nextSceneName = "World_10";
-  if (scene == NextScene_Tutorial) nextSceneName = "Tutorial";
+  if (scene == NextScene_FreeMode) nextSceneName = kFreeRaceCourse;
+  if (scene == NextScene_Tutorial) nextSceneName = kTutorialCourse;
 }
 
 void NextSceneInfo::SetNextScene(NextScene scene, std::string mapKey) {
@@ -38,5 +42,14 @@ void NextSceneInfo::SetNextScene(NextScene scene, std::string mapKey) {
 }
 
 std::string NextSceneInfo::Get_WorldMapName() const { return GlobalDataManager::Get_WorldMap(); }
+
+std::vector<std::string> NextSceneInfo::Get_AllCourseNames() {
+  std::vector<std::string> names = {kFreeRaceCourse, kTutorialCourse};
+  for (int chapter = 0; chapter < kChapterCount; ++chapter) names.push_back("Course_" + std::to_string(chapter));
+  for (const WorldGrandPrixBossData& boss : Tables().dicWorldGrandPrixBossData) names.push_back(boss.Get_MapName());
+  std::ranges::sort(names);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/ordered_map.h"
 #include "game/tables/enums.h"
@@ -47,6 +48,8 @@ struct NextSceneInfo {
   void SetNextScene(NextScene scene, std::string mapKey);
   bool Check_NextScene(NextScene type) const { return nextSceneType == type; }
   std::string Get_WorldMapName() const;
+  // Every course that a race can be sent to: each chapter's, each boss's, the free race's and the tutorial's.
+  static std::vector<std::string> Get_AllCourseNames();
 
   NextScene nextSceneType = NextScene_PVE4Play;
   // The course to load on top of the base race scene.

@@ -62,8 +62,9 @@ void Progress_BasicProperty(CharacterDB& rider) {
   ItemDB::Progress_ObtainMoneyType(TYPE_KEY::RESOURCE_EXP, 0, false);
 }
 
-// A basic part's uid is minus its item id, which no other item can get.
-void Progress_BasicParts(CharacterDB& rider, const RiderStart& start) {
+// A basic part's uid is minus its item id, which no other item can get. One step serves all three riders, each from
+// its own row.
+void Progress_ObtainBasicRudozEquipmentItems(CharacterDB& rider, const RiderStart& start) {
   for (int part : start.parts) rider.Progress_EquipItem(ItemDB::Progress_ObtainBasicItem(part, -part));
   rider.Add_StatisticsValue(E_STATISTICS_KEY::KEY_ITEM_D_WEAR_OBTAIN, -kUnearnedParts);
   rider.Add_StatisticsValue(E_STATISTICS_KEY::KEY_ITEM_D_BIKE_OBTAIN, -kUnearnedParts);
@@ -88,7 +89,7 @@ void Init_Rider(const RiderStart& start) {
   for (int itemID : kStartingItems) ItemDB::Set_ObtainItem(itemID);
   Progress_BasicProperty(rider);
   for (int material : ENCHANT_KEY::kAll) ItemDB::Set_ObtainItem(material, 0);
-  Progress_BasicParts(rider, start);
+  Progress_ObtainBasicRudozEquipmentItems(rider, start);
   Init_HomeSceneTaskInfo(rider);
 }
 

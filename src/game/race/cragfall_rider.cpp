@@ -74,8 +74,7 @@ void CragfallRider::PlayerGoalIn(PlayerNum num) {
 void CragfallRider::AIGoalIn(PlayerNum num) {
   const auto found = dicOpponetControl.find(num);
   if (found == dicOpponetControl.end() || Get_ArrivalTime(num)) return;
-  Rival& rival = *found->second;
-  Set_AddRank(num) == ResultRank::Rank_1ST ? rival.Progress_Win() : rival.Progress_Defeat();
+  found->second->Set_Winnder(Set_AddRank(num) == ResultRank::Rank_1ST);
 }
 
 bool CragfallRider::IsRetirePlayer(PlayerNum num) const {

@@ -26,7 +26,6 @@ class Racer : public Component, public IRespawn {
   // The racer arrives, once however often it is told to.
   virtual void Progress_GoalIn() = 0;
   virtual void Progress_Win() = 0;
-  virtual void Progress_Defeat() = 0;
 
   // A rank marker was passed. Its number goes to the screen manager at once.
   void Set_RankWeight(int number, Node& marker);
@@ -48,6 +47,7 @@ class Racer : public Component, public IRespawn {
 
 class PlayerBike : public Racer {
  public:
+  virtual void Progress_Defeat() = 0;
   virtual void Init_PlayerParts(const Node& start, PlayerNum num, int stanbyAniIdx, int multyModeClothIdx) = 0;
   virtual void Init_LvPerInGameStat(const InGameStatData& stat) = 0;
 
@@ -84,6 +84,9 @@ class PlayerBike : public Racer {
 class Rival : public Racer {
  public:
   virtual void Init_AiData(const AIData& row, Node& start) = 0;
+  virtual void Progress_Lose() = 0;
+  // Plays the win for the first to arrive, and the defeat for the others.
+  void Set_Winnder(bool won) { won ? Progress_Win() : Progress_Lose(); }
 };
 
 }  // namespace game

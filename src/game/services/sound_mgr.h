@@ -15,17 +15,22 @@ class SoundMgr : public Component {
   static void Play(std::string_view clip, float volume = 1);
 
   void OnCreate() override;
+  void OnUpdate() override;
 
   // Overlaps whatever is playing. The volume is the source's, so it also applies to that.
   void PlayOneShot(std::string_view clip, float volume = 1);
   void PlayClickSound() { PlayOneShot(clickSound); }
   void PlayBusSound() { PlayOneShot(racingStartbus); }
-  void PlayStaminaSound() { PlayOneShot(steminaSound); }
-  void PlayCycleSound() { PlayOneShot(cyclesSound); }
+  // Repeats until StopSound, or until `owner` is gone, so that a task's sound cannot outlive the task.
+  void PlayLoop(std::string_view clip, const Node& owner);
+  void PlayStaminaSound(const Node& owner) { PlayLoop(steminaSound, owner); }
+  void PlayCycleSound(const Node& owner) { PlayLoop(cyclesSound, owner); }
   void PlayCompleteExcerciseSound() { PlayOneShot(completeExcercise); }
-  void StopSound() { myAudio->Stop(); }
+  void StopSound();
 
   Handle<AudioSource> myAudio;
+  // A source of its own, so that starting or ending the loop cuts no other sound short.
+  Handle<AudioSource> loopAudio;
 
   // The clips, each the name of a sound in assets/sounds. ST, DE and MA mark the tasks of Rudoz, Devito and Marie.
   static constexpr char charSelectSound[] = "charSelectSound";
@@ -93,6 +98,9 @@ class SoundMgr : public Component {
   static constexpr char popupSound[] = "popupSound";
   static constexpr char clickSound[] = "clickSound";
   static constexpr char rewardPopupSound[] = "rewardPopupSound";
+
+ private:
+  Handle<const Node> loopOwner;
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ std::string TableManager::Get_LocalizationText(int textId, ELANGUAGE language) c
 
 std::string TableManager::Get_LocalizationGemPrice(int shopSlot) const {
   const auto* row = dicGemPrice.Find(shopSlot);
-  return row ? row->Get_LocalizationText(currentLanguage()) : std::string();
+  return row ? row->Get_LocalizationGetPrice(currentLanguage()) : std::string();
 }
 
 const TaskSlots& TableManager::Get_TaskSlots(int bodyId, HOME_ROOM room) const {

@@ -13,7 +13,7 @@ inline constexpr std::array<const char*, kLanguageCount> kLanguageColumns{
     "ENText",  "KRText",  "CHSText", "CHTText", "JPNText", "DANText", "ITAText",    "NLDText", "NORText",
     "PTRText", "RUSText", "SVText",  "VIEText", "DEText",  "ESText",  "FrenchText", "THText"};
 
-// One text, or one shop slot's price, in every language.
+// One text in every language.
 struct LocalizationData {
   std::string Get_LocalizationText(ELANGUAGE language) const {
     const int column = static_cast<int>(language) - 1;
@@ -23,7 +23,10 @@ struct LocalizationData {
   int id = 0;
   std::array<std::string, kLanguageCount> dicText;
 };
-using GemPriceData = LocalizationData;
+// A shop slot's price, written out for each language.
+struct GemPriceData : LocalizationData {
+  std::string Get_LocalizationGetPrice(ELANGUAGE language) const { return Get_LocalizationText(language); }
+};
 
 // A row of the older table, which has four languages.
 struct TextData {

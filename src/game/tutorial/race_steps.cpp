@@ -175,7 +175,7 @@ void PlaySceneTuto20::OnStart() {
   Progress_Hide();
 }
 
-void PlaySceneTuto21Booster::OnStart() { Set_ButtonsAble(true, true); }
+void PlaySceneTuto21Booster::Init_Input() { Set_ButtonsAble(true, true); }
 
 void PlaySceneTuto21Booster::Refresh_Rider() {
   constexpr Vec3 kRigPosition{-265.5785f, 435.7f, 177.4361f}, kRigEuler{7.253135f, 0.246211f, 0};

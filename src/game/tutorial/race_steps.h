@@ -97,7 +97,9 @@ class PlaySceneTuto20 : public TutorialStep {
 // The player's own go at a jump. PlaySceneTutoTriggerSkill ends it.
 class PlaySceneTuto21Booster : public TutorialStep {
  public:
-  void OnStart() override;
+  void OnStart() override { Init_Input(); }
+  // Everything but the booster, which the player is to find for himself.
+  void Init_Input();
   // Back to before the first ramp.
   void Refresh_Rider();
   // Puts the bike behind the landing and boosts. Nothing calls it.

@@ -11,10 +11,14 @@ namespace {
 
 constexpr int kTextPickRider = 60002374;
 constexpr float kWhiteSeconds = 2, kFadeSeconds = 0.5f;
+// A touch that begins sooner is the tail of the tap that ended the race tutorial, which a phone's scene load would have
+// absorbed.
+constexpr float kTapTailSeconds = 0.5f;
 
 }  // namespace
 
 void SelectSceneMrLee::OnStart() {
+  startedAt = RealTime();
   Set_Speaking(false);
   Progress_PopupSound();
   StartRoutine(Progress_Speech());
@@ -39,7 +43,8 @@ Routine SelectSceneMrLee::Progress_Speech() {
 
 void SelectSceneMrLee::OnUpdate() {
   const Input& input = RunWide<Input>();
-  if (input.AnyTouchBegan() || std::ranges::any_of(input.Keys(), &KeyEvent::down)) SkipTutorial();
+  const bool touched = input.AnyTouchBegan() && RealTime() - startedAt >= kTapTailSeconds;
+  if (touched || std::ranges::any_of(input.Keys(), &KeyEvent::down)) SkipTutorial();
 }
 
 void SelectSceneMrLee::SkipTutorial() {

@@ -9,7 +9,8 @@
 
 namespace game {
 
-// The tutor introduces himself. Any touch or key meanwhile skips all that is left of the tutorials.
+// The tutor introduces himself. Any touch or key meanwhile skips all that is left of the tutorials, but for a touch in
+// the first half second.
 class SelectSceneMrLee : public TutorialStep {
  public:
   void OnStart() override;
@@ -27,6 +28,9 @@ class SelectSceneMrLee : public TutorialStep {
  private:
   void Set_Speaking(bool speaking);
   Routine Progress_Speech();
+
+  // On the run's clock, which counts frames.
+  float startedAt = 0;
 };
 
 // Asks for a pick, then points at the riders.

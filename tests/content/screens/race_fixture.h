@@ -66,7 +66,7 @@ class PuppetRival : public Rival {
   }
   void Progress_StartRacing() override {}
   void Progress_Win() override {}
-  void Progress_Defeat() override {}
+  void Progress_Lose() override {}
   void Progress_Respawn() override {}
 
   int aiID = 0;

@@ -183,6 +183,20 @@ TEST_F(RaceFlow, RestartKeepsTheStageAndNextStageLeavesForTheFollowingOne) {
   EXPECT_EQ(GlobalDataManager::GetInstance().nextStage, 4);
 }
 
+TEST_F(RaceFlow, ARaceThatIsPaidForAtHomeIsNotRiddenAgainFromThePauseMenu) {
+  GlobalDataManager::GetInstance().iEnemyCharIdx = 29000028;
+  for (RIDING_GAME_MODE mode : {WORLD_GRAND_PRIX, FREE_MODE}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Start(mode);
+    Screen().Button_PopupPauseMenu();
+    EXPECT_FALSE(Shows("RestartTouchBtn"));
+    Screen().Button_ReStart();
+    Wait(1);
+    EXPECT_TRUE(Race().Check_RacingState(RacingState::Raicng_Riding));
+    EXPECT_TRUE(Shows("PauseMenu"));
+  }
+}
+
 TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsewhere) {
   Start(FREE_MODE);
   Node& bike = Bike().GetNode();
@@ -360,7 +374,7 @@ TEST_F(RaceFlow, TheSimpleChaseCameraPicksItsCeremonyByTheNumberOfRacers) {
 }
 
 TEST_F(RaceFlow, GhostMarkersOutliveARestart) {
-  Start(FREE_MODE);
+  Start(PVE_4PLAYER);
   const Handle<Node> marker = CreateNode("Marker").Add<GhostGizmoObject>().GetNode();
   marker->KeepAcrossScenes();
   Race().GetNode().Get<GhostSaveObjMgr>()->SaveGhostColliderData(*marker);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/platform/local_game_service.h"
 #include "engine/platform/settings.h"
@@ -43,10 +46,45 @@ TEST_F(Platform, StoredSettingsLastOnceFlushed) {
   EXPECT_EQ(RunWide<StoredSettings>().GetInt("dropped", -1), -1);
 }
 
-TEST_F(Platform, AMisspeltOverrideIsRefused) {
-  files->contents["device/settings.txt"] = "save.keytext abc\n";
+// The overrides are written by hand, in whatever editor was at hand, maybe for a later version of the game.
+TEST_F(Platform, AnOverrideFileTakesWhatItCanUse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\xEF\xBB\xBFgame_service.folder /synced\r\n", ""},
+      {"# mine\nsave.keytext abc\ngame_service.folder /synced",
+       "device/settings.txt:2: there is no setting \"save.keytext\""},
+      {"\x01\ngame_service.folder \"/synced\"", "device/settings.txt:1: there is no setting \"\x01\""},
+  };
+  for (const auto& [text, warning] : cases) {
+    files->contents["device/settings.txt"] = text;
+    Launch();
+    const LogCapture log;
+    EXPECT_EQ(Setting("game_service.folder"), "/synced") << text;
+    EXPECT_TRUE(log.errors.empty()) << text;
+    if (*warning) {
+      EXPECT_THAT(log.others, testing::ElementsAre(testing::HasSubstr(warning)));
+    } else {
+      EXPECT_THAT(log.others, testing::IsEmpty());
+    }
+  }
+}
+
+TEST_F(Platform, AnOverrideThatCannotBeUsedStopsTheStartByItsLine) {
+  for (const char* value : {"a b", "\"a b", "a\x01b"}) {
+    files->contents["device/settings.txt"] = fmt::format("ads.key k\ngame_service.folder {}\n", value);
+    Launch();
+    try {
+      Setting("game_service.folder");
+      ADD_FAILURE() << value;
+    } catch (const StartupError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith("device/settings.txt:2: game_service.folder ")) << value;
+    }
+  }
+}
+
+TEST_F(Platform, ASettingThatStoredDataNeedsIsPartOfTheInstall) {
   Launch();
-  EXPECT_THROW(Setting("save.key_text"), StartupError);
+  EXPECT_EQ(RequiredSetting("save.key_text"), Setting("save.key_text"));
+  EXPECT_THROW(RequiredSetting("save.keytext"), StartupError);
 }
 
 TEST_F(Platform, TwoDevicesShareASyncedFolder) {
@@ -87,12 +125,21 @@ TEST(System, NamesTheLanguageOfALocale) {
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 
-TEST(System, OpensOnlyWebAddresses) {
+TEST_F(Platform, OpensOnlyWebAddressesAndTheGamesOwnPages) {
+  Launch();
   const LogCapture log;
   EXPECT_TRUE(OpenWebPage("https://cragfall.example/a?b=c"));
-  for (const char* address : {"", "https://", "file:///etc/passwd", "--help", "http://a b", "http://a\nb"}) {
+  EXPECT_TRUE(OpenWebPage("pages/privacy_policy.html"));
+  for (const char* address :
+       {"", "https://", "file:///etc/passwd", "--help", "http://a b", "http://a\nb", "pages/missing.html",
+        "pages/../settings.txt", "pages/style.css", "/etc/passwd", "pages/.html", "settings.txt"}) {
     EXPECT_FALSE(OpenWebPage(address)) << address;
   }
+  ASSERT_THAT(OpenedWebPages(), testing::ElementsAre("https://cragfall.example/a?b=c",
+                                                     testing::EndsWith("/assets/pages/privacy_policy.html")));
+  const std::string shipped = OpenedWebPages().back();
+  ASSERT_TRUE(shipped.starts_with("file:///"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(shipped.substr(std::strlen("file://"))));
 }
 
 }  // namespace

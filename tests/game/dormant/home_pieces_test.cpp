@@ -114,6 +114,36 @@ TEST_F(HomePieces, RudozsTelevisionGlowsOnlyOnceHeIsKnownAndGoesWithTheState) {
   EXPECT_FALSE(rider.FindChild("Glow"));
 }
 
+TEST_F(HomePieces, EnteringATaskStateClearsTheFirstTwoEffectSlotsAndLeavesTheThirdUntilItIsLeft) {
+  using enum EffectMgr::EFFECT_TYPE;
+  for (const auto& [type, name] : {std::pair{HOME_SCENE_MA_TRAMPOLINE, "Bounce"},
+                                   {HOME_SCENE_MA_TRAMPOLINE_L, "LeftSpark"},
+                                   {HOME_SCENE_MA_TRAMPOLINE_R, "RightSpark"},
+                                   {HOME_SCENE_MA_GYM_RUNNING_01, "Sweat"},
+                                   {HOME_SCENE_MA_GYM_RUNNING_02, "Dust"}}) {
+    RegisterTemplate(EffectMgr::GetEffectPath(type), [name](Node& effect) { effect.name = name; });
+  }
+  Node& rider = CreateNode("Rider");
+  MarieCharacter& marie = rider.Add<MarieCharacter>();
+  marie.effBipHead = marie.effBipHandL = marie.effBipHandR = rider;
+  Animator& body = rider.Add<Animator>();
+  AnimationStateManager tasks;
+  const auto effectsOn = [&] {
+    run.Step();
+    std::vector<std::string> names;
+    for (const Node* child : rider.Children()) names.push_back(child->name);
+    return names;
+  };
+
+  const StateInfo trampoline{.name = "ma_gym_trampolin_001", .tag = "Gym"};
+  tasks.OnEnter(body, trampoline);
+  EXPECT_THAT(effectsOn(), testing::UnorderedElementsAre("Bounce", "LeftSpark", "RightSpark"));
+  tasks.OnEnter(body, {.name = "ma_gym_running_001", .tag = "Gym"});
+  EXPECT_THAT(effectsOn(), testing::UnorderedElementsAre("RightSpark", "Sweat", "Dust"));
+  tasks.OnExit(body, trampoline);
+  EXPECT_THAT(effectsOn(), testing::IsEmpty());
+}
+
 TEST_F(HomePieces, FurnitureHiddenForATaskIsBackWhenItEnds) {
   RudozCharacter& rudoz = CreateNode("Rider").Add<RudozCharacter>();
   Node& lamp = CreateNode("Lamp");

@@ -99,9 +99,10 @@ TEST_F(Economy, ActionPointsAreCappedByTheGainAndStartTheirClockFromAFullStock) 
   EXPECT_EQ(Rider().Get_FinalAP(), 2 * full - 2);
 }
 
-TEST_F(Economy, AGainOverSeveralLevelsPaysEachWithOneNotice) {
-  std::vector<int> levelsLaidOut;
+TEST_F(Economy, AGainOverSeveralLevelsPaysEachWithOneNoticeOnceItIsBooked) {
+  std::vector<int> levelsLaidOut, levelsCelebrated;
   PlayerEvents::Get().levelChanged.Connect(listener, [&] { levelsLaidOut.push_back(Rider().Get_Level()); });
+  ItemDB::levelUpDelegate().Connect(listener, [&](int) { levelsCelebrated.push_back(Rider().Get_Level()); });
   GainExpUpTo(Level(2).iTotalExp - 1);
   EXPECT_EQ(Rider().Get_LevelString(), "01");
   EXPECT_FALSE(Rider().isNewSkill);
@@ -111,6 +112,7 @@ TEST_F(Economy, AGainOverSeveralLevelsPaysEachWithOneNotice) {
 
   EXPECT_THAT(notices, ElementsAre(2, 3));
   EXPECT_THAT(levelsLaidOut, ElementsAre(2, 6));
+  EXPECT_THAT(levelsCelebrated, ElementsAre(2, 6));
   EXPECT_EQ(Rider().iSkillPoint, Level(6).iTotalTrickPoint);
   EXPECT_TRUE(Rider().isNewSkill);
 }

@@ -51,27 +51,28 @@ void AddTile(Node& tiles, CharacterSelect& select, int index) {
 
 Node& AddDetails(Node& panel, int index) {
   Node& details = Hidden(AddGroup(panel, "Details"));
-  AddText(details, {-212, 150, 424, 150}, kTextFirstStory + index, kBody.Scaled(0.86f).Left().Top());
-  float y = -50;
+  AddText(details, {-212, 124, 424, 124}, kTextFirstStory + index, kBody.Scaled(0.86f).Left().Top());
+  float y = -46;
   for (const int stat : CHAR_STAT::kAll) {
     AddText(details, {-212, y, 190}, stat, kCaption.Left());
     for (int pip = 0; pip < kBestStartingStat; ++pip) {
       const bool lit = pip < Get_StartingStat(kSelectOrder[index], stat);
       AddSlantedBox(details, {12 + pip * 45.0f, y, 39, 24}, lit ? kRiderColors[index] : kInk, 4);
     }
-    y -= 48;
+    y -= 42;
   }
   return details;
 }
 
 void AddDescription(Node& screen, CharacterSelect& select) {
-  Node& panel = Hidden(Named("Description", AddPanel(screen, {670, 50, 500, 680})));
+  // It ends high enough above the start button for the tutor's arrow to fit between them.
+  Node& panel = Hidden(Named("Description", AddPanel(screen, {670, 90, 500, 600})));
   CharacterDescription& description = panel.Add<CharacterDescription>();
   const Vec3 rest = panel.LocalPosition();
   description.tweenPosition = panel.Add<PositionTween>(rest + kRight * 160.0f, rest, 0.3f).Easing(Ease::OutBack);
-  description.nameLabel = AddText(panel, {-212, 272, 424}, "", kTitle.Scaled(1.3f).Left());
-  description.jobLabel = AddHeading(panel, {-212, 200, 424}, "", kHeading.Scaled(0.9f).In(kMuted));
-  AddDivider(panel, {0, -8, 424});
+  description.nameLabel = AddText(panel, {-212, 232, 424}, "", kTitle.Scaled(1.3f).Left());
+  description.jobLabel = AddHeading(panel, {-212, 160, 424}, "", kHeading.Scaled(0.9f).In(kMuted));
+  AddDivider(panel, {0, -10, 424});
   select.characterInfo = description;
   for (int index = 0; index < std::ssize(kSelectOrder); ++index) {
     select.chracterDescriptionString[index] = {kTextFirstJob + index, AddDetails(panel, index)};
@@ -96,8 +97,8 @@ void BuildSelectScene(Node& root) {
   Node& tiles = screen.AddChild("Tiles");
   for (int index = 0; index < std::ssize(kSelectOrder); ++index) AddTile(tiles, select, index);
   AddDescription(screen, select);
-  select.gameStart = AddButton(screen, {670, -410, 500, 140}, kTextStart, HANDLER(select, Button_GameStart));
-  select.tutorialGameStartArrow = Hidden(AddPointer(screen, {670, -340}));
+  select.gameStart = AddButton(screen, {670, -440, 500, 112}, kTextStart, HANDLER(select, Button_GameStart));
+  select.tutorialGameStartArrow = Hidden(AddPointerAt(screen, select.gameStart->GetNode()));
 
   AddSelectTutorial(root, screen, select);
   select.exitPopup =

@@ -199,7 +199,7 @@ void AddBoxOpening(Node& sceneRoot, Node& screen, HomeScene& home) {
   popup.collectButton = AddGroup(*popup.rewardPopup, "Collect", {600, -380});
   AddButton(*popup.collectButton, {0, 0, 420, 120}, kTextCollect, HANDLER(popup, Button_ClosePopup));
   PopIn(*popup.collectButton);
-  popup.tutorialOKArrow = AddPointer(*popup.collectButton, {0, 66});
+  popup.tutorialOKArrow = AddPointerAt(*popup.collectButton, *popup.collectButton);
 
   Node& front = AddGroup(root, "Front");
   front.Add<Panel>().order = kPopupOrder + 3;

@@ -113,7 +113,7 @@ void AddBoxHud(Node& screen, HomeScene& home) {
   hud.openboxButton = AddButton(window, kButton, kTextOpen, HANDLER(hud, OpenBox)).GetNode();
   AddSkipButtons(window, hud, kButton.y);
   hud.tapGuard = AddTapGuard(window, kButton);
-  hud.tutoUnlockArrow = AddPointer(window, {-158, kButton.y - 56}, 180);
+  hud.tutoUnlockArrow = AddPointerAt(window, *hud.unlockButton);
 
   home.randomBoxHUDPopup = hud;
   home.Set_Popup(HomePopup::BoxHUD, root, HANDLER(hud, Button_Close));

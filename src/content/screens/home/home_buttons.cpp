@@ -36,7 +36,7 @@ HomeMenuBT& MakeMenuButton(Node& node, Vec2 size) {
 
 void AddAttention(Node& face, HomeMenuBT& button, Vec2 size) {
   button.newSprite = Hidden(AddTag(face, {size.x / 2 - 46, size.y / 2, 88, 32}, kTextNew, kRed)).GetNode();
-  button.tutorialArrow = Hidden(AddPointer(face, {0, size.y / 2}));
+  button.tutorialArrow = Hidden(AddPointerAt(face, button.GetNode()));
 }
 
 int CaptionOf(int streetButton) {

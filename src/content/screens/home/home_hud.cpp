@@ -52,13 +52,14 @@ void AddSmallButtons(Node& topRight, HomeScene& home) {
                              add("icon:crown", HANDLER(home, Button_MonthEvent), kPass).GetNode()};
 }
 
-// Names the room that lies on its side. Low enough to leave the daily quests room to drop.
+// Names the room that lies on its side. The left one is low enough to leave the daily quests room to drop; the right
+// one, above the last card, high enough for the tutor's arrow to fit over that card.
 void AddRoomArrow(HomeScene& home, PSKEY_LIST turn, Handler onClick) {
-  constexpr float kHeight = 104;
+  constexpr float kHeight = 104, kLeftY = -186, kRightY = -30;
   const bool isLeft = turn == PSKEY_LIST::PSKEY_L1;
   const float side = isLeft ? -1 : 1;
   Node& place = AddEdge(*home.swipeArrow, isLeft ? edge::kLeft : edge::kRight);
-  Button& button = AddTapArea(place, {-side * 88, -186, 176, kHeight}, std::move(onClick));
+  Button& button = AddTapArea(place, {-side * 88, isLeft ? kLeftY : kRightY, 176, kHeight}, std::move(onClick));
   button.key = isLeft ? Key::Left : Key::Right;
   // A tab that reaches past the screen's edge.
   AddBox(button, {side * 30, 0, 220, kHeight}, kPlate, 28);
@@ -85,9 +86,9 @@ void AddRoomArrows(Node& screen, HomeScene& home) {
   AddRoomArrow(home, PSKEY_LIST::PSKEY_R1, HANDLER(home, Button_RoomRight));
 }
 
-// Above the training cards, and left of the room arrow.
+// Above the training cards, with room between for the tutor's arrows, and left of the room arrow.
 void AddGymLabel(Node& bottomRight, HomeScene& home) {
-  Sprite& label = Hidden(Named("GymLabel", AddSlantedBox(bottomRight, {-kMargin - 440, 312, 530, 48}, kPlate, 10)));
+  Sprite& label = Hidden(Named("GymLabel", AddSlantedBox(bottomRight, {-kMargin - 440, 476, 530, 48}, kPlate, 10)));
   AddImage(label, {-232, 0, 24}, "Icon_Gym_Fill");
   AddText(label, {16, 0, 460}, kTextGymRule, kCaption.In(kWhite).Scaled(0.9f));
   PopIn(label);

@@ -120,12 +120,12 @@ void AddTree(Node& body, SkillPopup& popup) {
 }
 
 void AddPreview(Node& detail, Node& sceneRoot, SkillPopup& popup) {
-  popup.previewColor = AddBox(detail, {0, 208, kDetailWidth, 448}, kWhite, 10);
-  Picture& picture = AddTrickPreview(*popup.previewColor, {0, 0, kDetailWidth - 12, 436}, sceneRoot, popup);
+  popup.previewColor = AddBox(detail, {0, 270, kDetailWidth, 324}, kWhite, 10);
+  Picture& picture = AddTrickPreview(*popup.previewColor, {0, 0, kDetailWidth - 12, 312}, sceneRoot, popup);
   popup.skillNameLabel =
-      AddText(picture, {22 - picture.size.x / 2, 176, 600}, "", kTitle.Scaled(0.85f).Outlined().Left());
+      AddText(picture, {22 - picture.size.x / 2, 114, 600}, "", kTitle.Scaled(0.85f).Outlined().Left());
 
-  Sprite& combination = AddWell(detail, {0, -74, kDetailWidth, 96});
+  Sprite& combination = AddWell(detail, {0, 50, kDetailWidth, 96});
   AddText(combination, {26 - kDetailWidth / 2, 0, 340, 84}, kTextInTheAir, kStrong.Scaled(0.86f).Left());
   popup.previewCommands = {AddArrows(combination, {186, 0, 76}, 2), AddArrows(combination, {186, 0, 76}, 3)};
 }
@@ -137,7 +137,8 @@ TextLabel& AddFigure(Node& parent, float y, std::string_view icon, int name) {
 }
 
 void AddTiers(Node& detail, SkillPopup& popup) {
-  Node& well = AddWell(detail, {0, -200, kDetailWidth, 136}).GetNode();
+  // Room is left between it and the main button for the tutor's arrow.
+  Node& well = AddWell(detail, {0, -76, kDetailWidth, 136}).GetNode();
   popup.previewPower = Named("Power", AddFigure(well, 30, "icon:fire", kTextBoost));
   popup.previewTime = Named("PlayTime", AddFigure(well, -30, "icon:timer", kTextTime));
   AddDivider(well, {-32, 0, 3, 104});
@@ -159,13 +160,14 @@ void AddMainButton(Node& detail, SkillPopup& popup) {
   const PriceTag price = AddPriceTag(detail, {-240, kButton.y, 180, 76}, "TrickPoint", "", kTitle);
   popup.priceObj = price.node;
   popup.costLabel = price.amount;
-  popup.infoLabel = LabelOf(AddButton(detail, kButton, kTextLearn, HANDLER(popup, BuySkillBtn)));
+  Button& learn = AddButton(detail, kButton, kTextLearn, HANDLER(popup, BuySkillBtn));
+  popup.infoLabel = LabelOf(learn);
   popup.tapGuard = AddTapGuard(detail, kButton);
   popup.disableButton = Named("BuyBlock", AddBlock(detail, kButton));
-  constexpr Spot kNote{0, -294, kDetailWidth};
+  constexpr Spot kNote{0, -232, kDetailWidth};
   popup.lacksPoints = AddText(detail, kNote, kTextLacksPoints, kCaption.In(kRed)).GetNode();
   popup.lacksPreceding = AddText(detail, kNote, kTextLacksPreceding, kCaption.In(kAmber)).GetNode();
-  popup.tutoLearnButtonArrow = Hidden(AddPointer(detail, {kButton.x, kButton.y + 58}));
+  popup.tutoLearnButtonArrow = Hidden(AddPointerAt(detail, learn.GetNode()));
 }
 
 void BuildFloatingPrice(Node& node) {
@@ -191,7 +193,7 @@ void AddSkillTree(Node& sceneRoot, Node& screen, HomeScene& home) {
   AddPreview(detail, sceneRoot, popup);
   AddTiers(detail, popup);
   AddMainButton(detail, popup);
-  popup.tutoPopupCloseArrow = Hidden(AddPointer(detail, {300, 452}, 180));
+  popup.tutoPopupCloseArrow = Hidden(AddPointerAt(detail, frame.close.GetNode()));
   popup.onBought.Connect(popup, [](SkillBtn& button) {
     Node& tile = button.GetNode();
     tile.SetLocalScale(Vec3(1.25f));

@@ -11,6 +11,8 @@ inline constexpr int kTextEquip = 60001029, kTextUpgrade = 60002303, kTextDisman
 inline constexpr int kTextHowToEquip = 60016015, kTextHowToUpgrade = 60016016, kTextHowToDismantle = 60016017;
 
 inline constexpr Vec2 kCellPitch{218, 392};
+// Where an item cell's key to equip lies in the cell.
+inline constexpr theme::Spot kEquipKey{0, -148, 186, 62};
 
 // item_cells.cpp. A picture is square, with the grade's letter at its top and five stars at its foot.
 ItemPicture AddItemPicture(theme::NodeRef parent, theme::Spot spot);

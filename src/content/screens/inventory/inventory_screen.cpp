@@ -143,9 +143,10 @@ void AddHelp(Node& screen, InventoryUIManager& inventory) {
 void AddTutorialPieces(Node& screen, InventoryUIManager& inventory) {
   Node& layer = Hidden(AddGroup(screen, "InventoryTutorial"));
   inventory.inventoryTutorial = layer;
-  // At the first cell's equip key.
-  inventory.tutoItemArrowObj =
-      Hidden(AddPointer(layer, {kGearColumn - 2 * kCellPitch.x, kGearPanel.y + kCellsY - 124}));
+  // The tutorial holds the grid still with the item to wear in the first place.
+  const Spot firstKey{kGearColumn - 2 * kCellPitch.x, kGearPanel.y + kCellsY + kEquipKey.y, kEquipKey.width,
+                      kEquipKey.height};
+  inventory.tutoItemArrowObj = Hidden(AddPointerAt(layer, AddGroup(layer, "FirstEquipKey", firstKey)));
   Node& corner = AddEdge(layer, edge::kTopLeft);
   inventory.toturialMainDisable = Named("WayOutCover", AddImage(corner, {88, -64, 108}, "Disc", kGlass)).GetNode();
   inventory.toturialMainDisable->Add<TouchArea>();

@@ -9,12 +9,11 @@ using namespace theme;
 constexpr int kTextNew = 60001030, kTextEquipped = 60001072;
 constexpr Vec2 kCellSize{206, 376};
 constexpr float kPictureY = 85, kPictureSize = 194;
-constexpr Spot kKey{0, -148, 186, 62};
 
 // The key at a cell's foot, and the two things that lie on it instead: the equipped mark and the level lock.
 void AddEquipKey(Node& infos, ItemInfoUI& cell, ItemCellFace& face) {
-  Button& key = AddTapArea(infos, kKey, HANDLER(cell, Button_Click));
-  const Spot whole{0, 0, kKey.width, kKey.height}, text{0, 0, kKey.width - 20};
+  Button& key = AddTapArea(infos, kEquipKey, HANDLER(cell, Button_Click));
+  const Spot whole{0, 0, kEquipKey.width, kEquipKey.height}, text{0, 0, kEquipKey.width - 20};
   const TextStyle style = kNumber.Scaled(0.76f);
   AddBox(key, whole, kSteel.Shaded(1.15f), 14).bottomShade = kWhite.Shaded(0.75f);
   AddText(key, text, kTextEquip, style);
@@ -22,7 +21,7 @@ void AddEquipKey(Node& infos, ItemInfoUI& cell, ItemCellFace& face) {
   face.equipButton = Named("Equipped", AddBox(key, whole, kWell, 14)).GetNode();
   AddPriceTag(*face.equipButton, text, "Check", kTextEquipped, style.Scaled(0.88f).In(kLime)).icon.color = kLime;
 
-  face.lvCapBlock = Named("LevelLock", AddBox(infos, kKey, kWell, 14)).GetNode();
+  face.lvCapBlock = Named("LevelLock", AddBox(infos, kEquipKey, kWell, 14)).GetNode();
   face.lvCapBlock->Add<TouchArea>(key.size);
   face.lvCapLabel = AddPriceTag(*face.lvCapBlock, text, "Lock", "", style.In(kRed)).amount;
 }

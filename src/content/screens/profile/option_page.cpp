@@ -13,8 +13,7 @@ using namespace theme;
 constexpr int kTextCancel = 60001001, kTextSound = 60001066, kTextGraphics = 60001067, kTextLanguage = 60001068;
 constexpr int kTextOn = 60001069, kTextOff = 60001070;
 constexpr int kTextCloud = 60019001, kTextBackUp = 60019002, kTextRestore = 60019003, kTextAskBackUp = 60019004;
-constexpr int kTextAskRestore = 60019005, kTextRestarting = 60019009, kTextCommunity = 60019010,
-              kTextPrivacy = 60019011;
+constexpr int kTextAskRestore = 60019005, kTextRestarting = 60019009, kTextAbout = 60019010, kTextPrivacy = 60019011;
 constexpr float kRowPitch = 150, kRowGap = 16, kControlWidth = 700;
 // The cloud's card also holds its two buttons, at full size in every language, on a line of their own.
 constexpr float kCloudHeight = 236, kCloudButtonWidth = 620;
@@ -94,7 +93,7 @@ ProfileTab& BuildOptionPage(Node& page, HomeScene* home) {
   const auto addLink = [&links](int text, Handler onClick, const char* icon) -> Node& {
     return AddButton(links, {0, 0, 540, 96}, text, std::move(onClick), kSecondary, icon).GetNode();
   };
-  option.webSiteButton = addLink(kTextCommunity, HANDLER(option, Button_WEBSite), "icon:forum");
+  option.webSiteButton = addLink(kTextAbout, HANDLER(option, Button_WEBSite), "icon:information");
   option.privacyPolicyButton = addLink(kTextPrivacy, HANDLER(option, Button_PrivacyPolicy), "icon:shield");
   return option;
 }

@@ -68,8 +68,8 @@ Sprite& AddThumbIcon(Button& button, float size, std::string_view icon, int capt
   return AddImage(button, {0, caption ? size * 0.1f : 0, size * (caption ? 0.46f : 0.52f)}, icon);
 }
 
-void AddTutorialArrow(Button& button, float size) {
-  Hidden(Named("Sprite_Arrow", AddPointer(button, {0, size / 2}))).SetLocalScale(Vec3(0.6f));
+void AddTutorialArrow(Button& button) {
+  Hidden(Named("Sprite_Arrow", AddPointerAt(button, button.GetNode()))).SetLocalScale(Vec3(0.6f));
 }
 
 void AddSteering(Node& corner, PlayerUI& hud) {
@@ -77,13 +77,13 @@ void AddSteering(Node& corner, PlayerUI& hud) {
   Button& left = AddThumbButton(corner, "leftTouchBtn", {170, 170, kSize}, kWhite);
   AddThumbIcon(left, kSize, "Race_Steer");
   AddKeyCap(left, -kSize / 2, Key::Left, "ArrowLeft");
-  AddTutorialArrow(left, kSize);
+  AddTutorialArrow(left);
   hud.leftTouchBtn = left.OnPress(HANDLER(hud, LeftBtnPress)).OnRelease(HANDLER(hud, LeftBtnRelease)).GetNode();
 
   Button& right = AddThumbButton(corner, "rightTouchBtn", {430, 170, kSize}, kWhite);
   AddThumbIcon(right, kSize, "Race_Steer").mirrorX = true;
   AddKeyCap(right, -kSize / 2, Key::Right, "ArrowRight");
-  AddTutorialArrow(right, kSize);
+  AddTutorialArrow(right);
   hud.rightTouchBtn = right.OnPress(HANDLER(hud, RightBtnPress)).OnRelease(HANDLER(hud, RightBtnRelease)).GetNode();
 }
 
@@ -92,7 +92,7 @@ void AddActions(Node& corner, PlayerUI& hud) {
   Button& brake = AddThumbButton(corner, "brakeTouchBtn", {-420, 155, kSmall}, kWhite);
   AddThumbIcon(brake, kSmall, "Race_Brake", kTextBrake);
   AddKeyCap(brake, -kSmall / 2, Key::Down, "ArrowDown");
-  AddTutorialArrow(brake, kSmall);
+  AddTutorialArrow(brake);
   hud.brakeTouchBtn = brake.OnPress(HANDLER(hud, BrakeBtnPress)).OnRelease(HANDLER(hud, BrakeBtnRelease)).GetNode();
 
   Button& jump = AddThumbButton(corner, "jumpTouchBtn", {-170, 170, kLarge}, kWhite);

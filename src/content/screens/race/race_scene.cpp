@@ -47,12 +47,16 @@ TraffocCountMgr& AddCountdown(Node& screen) {
 
 Node& AddPauseMenu(Node& screen, PlayUIManager& manager) {
   const Popup popup = AddPopup(screen, "PauseMenu", {720, 640}, kTextPause);
-  AddButton(popup.body, {0, 150, 560, 124}, kTextResume, HANDLER(manager, Button_Return), kPrimary, "icon:play").key =
+  // Closes up when the race may not be ridden again from here.
+  Grid& buttons = AddGrid(popup.body, {0, 4, 560, 146}, 1);
+  AddButton(buttons, {0, 0, 560, 124}, kTextResume, HANDLER(manager, Button_Return), kPrimary, "icon:play").key =
       Key::Enter;
-  Named("RestartTouchBtn", AddButton(popup.body, {0, 0, 560, 112}, kTextRestart, HANDLER(manager, Button_ReStart),
-                                     kSecondary, "icon:replay"));
-  Named("GoHomeTouchBtn", AddButton(popup.body, {0, -142, 560, 112}, kTextHome, HANDLER(manager, Button_GoHome),
-                                    kSecondary, "icon:home"));
+  manager.restartButton =
+      Named("RestartTouchBtn", AddButton(buttons, {0, 0, 560, 112}, kTextRestart, HANDLER(manager, Button_ReStart),
+                                         kSecondary, "icon:replay"))
+          .GetNode();
+  Named("GoHomeTouchBtn",
+        AddButton(buttons, {0, 0, 560, 112}, kTextHome, HANDLER(manager, Button_GoHome), kSecondary, "icon:home"));
   return popup.root;
 }
 

@@ -45,6 +45,10 @@ class RowView : public LayoutRule {
   }
   void OnShow() override {
     LayoutRule::OnShow();
+    Progress_StartBossManager();
+  }
+  // The view opens with the popup: the row is lit for the camera only while it is seen.
+  void Progress_StartBossManager() {
     Arrange();
     camera->subject->SetActive(true);
   }

@@ -108,7 +108,7 @@ void AddRaceSetup(Node& screen, HomeScene& home) {
   AddCampaignMode(frame, setUp);
   AddLadderMode(frame, setUp);
   AddFreeMode(frame, setUp);
-  setUp.raceStartArrow = AddPointer(frame, {kStartSpot.x, kStartSpot.y + kStartSpot.height / 2});
+  setUp.raceStartArrow = AddPointerAt(frame, setUp.startButton->GetNode());
   AddConsumableSlots(header.right, {-500, 0}, HANDLER(setUp, Button_ConsumablePopup));
   setUp.consumablePopup = AddConsumableChooser(frame, HANDLER(setUp, Button_CounsumableClose));
 }

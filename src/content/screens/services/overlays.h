@@ -12,6 +12,6 @@ inline constexpr int kServiceOrder = theme::kFadeOrder + 100;
 void BuildHouseAd(Node& node, AdKind kind);
 void BuildAchievementsView(Node& node);
 void BuildLeaderboardView(Node& node);
-void BuildSaveNotice(Node& node, int textId, Color color);
+void BuildSaveNotice(Node& node, const theme::Words& words, Color color);
 
 }  // namespace content

@@ -1,4 +1,4 @@
-// The banner that tells that a save failed, was repaired or was lost; it fades by itself.
+// The banner that tells that a save failed, was repaired, was lost or could not be read; it fades by itself.
 #include "content/screens/services/overlays.h"
 #include "engine/scene/scenes.h"
 
@@ -27,7 +27,7 @@ struct SaveNoticeBanner : Component {
 
 }  // namespace
 
-void BuildSaveNotice(Node& node, int textId, Color color) {
+void BuildSaveNotice(Node& node, const Words& words, Color color) {
   const float row = static_cast<float>(FindComponents<SaveNoticeBanner>().size());
   Node& screen = AddScreen(node, "Screen", kServiceOrder + 2);
   node.Add<SaveNoticeBanner>().screen = screen.Get<Widget>();
@@ -37,7 +37,7 @@ void BuildSaveNotice(Node& node, int textId, Color color) {
   AddBox(banner, {0, 0, 1300, 132}, color, 26);
   AddBox(banner, {62, 0, 1164, 120}, kWell);
   AddImage(banner, {-586, 0, 84}, "icon:alert", kInk);
-  AddText(banner, {-486, 0, 1100, 108}, textId, kStrong.Left());
+  AddText(banner, {-486, 0, 1100, 108}, words, kStrong.Left());
   SlideIn(banner, {0, 120});
 }
 

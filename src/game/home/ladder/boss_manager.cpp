@@ -60,14 +60,20 @@ bool WorldGrandPrixBossManager::To_CreateNextRung() {
 void WorldGrandPrixBossManager::Refresh_Start() {
   // The row may be partly built by the builder that goes a figure a frame.
   Init_BossCreate();
+  for (const Handle<BossCharacterAssembly>& character : characters) {
+    character->Refresh_Info();
+    character->Refresh_Active();
+  }
+  Set_TargetBoss(Get_ClearBossData());
+  Refresh_BossCameraPosition(0);
+}
+
+int WorldGrandPrixBossManager::Get_ClearBossData() const {
   int highestCleared = 0;
   for (int rung = 0; rung < std::ssize(characters); ++rung) {
-    characters[rung]->Refresh_Info();
-    characters[rung]->Refresh_Active();
     if (characters[rung]->Check_BossIsCleared()) highestCleared = rung;
   }
-  Set_TargetBoss(highestCleared);
-  Refresh_BossCameraPosition(0);
+  return highestCleared;
 }
 
 void WorldGrandPrixBossManager::Button_BossFocus(int rung) {

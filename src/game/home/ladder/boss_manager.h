@@ -63,6 +63,8 @@ class WorldGrandPrixBossManager : public Component {
   void Refresh_ButtonInfo();
   void Refresh_BossInfo();
 
+  // The highest rung whose boss the rider has beaten, else the first.
+  int Get_ClearBossData() const;
   BossCharacterAssembly& Get_Target() const;
   int Get_Cost() const;
   bool Check_CanChallenge() const;

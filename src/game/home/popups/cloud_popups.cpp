@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-constexpr int kTextBackedUp = 60019006, kTextUnreachable = 60019007, kTextNoBackup = 60019008;
+constexpr int kTextBackedUp = 60019006, kTextUnreachable = 60019007, kTextNoBackup = 60019008,
+              kTextNotWritten = 60019016;
 constexpr int kBackupGems = 20;
 constexpr float kNoticeSeconds = 4, kRestartSeconds = 1.5f;
 
@@ -18,8 +19,10 @@ void CloudNotice::OnCreate() {
   GameService::Current().onSignInChanged.Connect(*this, [this](const SignInStatus& status) {
     if (!status.signedIn) Show(kTextUnreachable);
   });
-  SaveStore::Get().onRestoreFailed.Connect(
-      *this, [this](bool cloudAnswered) { Show(cloudAnswered ? kTextNoBackup : kTextUnreachable); });
+  SaveStore::Get().onRestoreFailed.Connect(*this, [this](RestoreFailure failure) {
+    constexpr int kTexts[] = {kTextUnreachable, kTextNoBackup, kTextNotWritten};
+    Show(kTexts[static_cast<int>(failure)]);
+  });
 }
 
 void CloudNotice::Show(int textID) {

@@ -1,10 +1,11 @@
 #include "game/home/popups/level_up_popup.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "game/home/home_scene.h"
 #include "game/player/item_db.h"
 #include "game/services/sound_mgr.h"
-#include "game/tables/table_manager.h"
 
 namespace game {
 namespace {
@@ -15,13 +16,15 @@ constexpr float kBlinkSeconds = 1;
 
 }  // namespace
 
+// A gain may bring several levels at once: the popup shows the level reached and all the trick points paid.
 void LevelUpPopup::Init_LevelUpInfo(int level) {
   SoundMgr::Play(SoundMgr::popup_LevelUp);
   GetNode().SetActive(true);
-  levelLabel->SetText(std::to_string(level));
-  levelLabel2->SetText(std::to_string(level));
-  const LevelUpInfoData* row = Tables().Get_LevelUpInfoData(level);
-  skillPoint->SetText(FormatText("+ {0}", row ? row->iGetTrickPoint : 0));
+  const CharacterDB* rider = ItemDB::Get_CharacterDB();
+  const int reached = rider ? std::max(rider->Get_Level(), level) : level;
+  levelLabel->SetText(std::to_string(reached));
+  levelLabel2->SetText(std::to_string(reached));
+  skillPoint->SetText(FormatText("+ {0}", ItemDB::Get_LevelUpTrickPoints(level, reached)));
   const bool isTuto = !ItemDB::Check_TutorialFinished_All();
   if (isTuto) ItemDB::Set_TutorialVersion(kTutorialLevelUpKey);
   times_ = 0;

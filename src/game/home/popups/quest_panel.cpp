@@ -91,8 +91,9 @@ void QuestPanel::Progress_SyncDailyQuest() {
                                                      : std::ranges::count_if(goals, &DailyQuestGoal::Check_IsClear);
   // A save file may hold any number of them.
   goals.resize(kDailyQuestCount);
-  goals.push_back(
-      std::make_shared<DailyQuestGoal>(kAllClearQuest, static_cast<float>(met), ItemDB::userData().is4StQuestObtain));
+  // The bonus is paid once a day for the whole account, but shows as taken only to a rider who has met all three.
+  const bool bonusTaken = ItemDB::userData().is4StQuestObtain && met == kDailyQuestCount;
+  goals.push_back(std::make_shared<DailyQuestGoal>(kAllClearQuest, static_cast<float>(met), bonusTaken));
   for (std::size_t row = 0; row < dailyCells.size(); ++row) dailyCells[row]->Refresh_DailyQuest(goals[row]);
   rewardMarker->SetActive(
       std::ranges::any_of(dailyCells, [](const auto& cell) { return cell->Check_RewardPanelActive(); }));

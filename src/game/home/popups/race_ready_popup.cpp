@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kTextCampaign = 60002325, kTextGrandPrix = 60002217, kTextFreeRace = 60002365, kTextStart = 60002327;
 
+// Shows a first-visit hint once per account; the cleared flag is saved at once, or a relaunch would bring it back.
+void ShowFirstVisitHint(Node& hint, bool& firstVisit) {
+  hint.SetActive(firstVisit);
+  if (!std::exchange(firstVisit, false)) return;
+  ItemDB::Progress_Save();
+}
+
 }  // namespace
 
 void FreeModePopup::Init_JusrRacePopup() {
@@ -21,7 +28,7 @@ void FreeModePopup::Init_JusrRacePopup() {
   GetNode().SetActive(true);
   bestRecord->SetText(FormatText("[{0}]", rider.Get_FreeModeRecord()));
   for (const auto& lock : {freeModeLock, freeMode20Lock}) lock->SetActive(rider.Get_Level() < kFirstLevel);
-  fistTuto->SetActive(std::exchange(ItemDB::userData().firstFreeMode, false));
+  ShowFirstVisitHint(*fistTuto, ItemDB::userData().firstFreeMode);
   const int left = rider.Get_LeftFreeModeCount();
   adStart->SetActive(left <= 0);
   noneAdStartLabel->GetNode().SetActive(left > 0);
@@ -34,6 +41,8 @@ void FreeModePopup::Button_Start() {
   if (rider.Get_Level() < kFirstLevel || home.Check_IsLeaving()) return;
   if (!rider.Check_LeftFreeModeCount()) return AdsHelper::Instance()->ShowRewardADFreeRace();
   rider.Progress_FreeModeCountReduce();
+  // Saved before the race, so that quitting it does not give the ticket back.
+  ItemDB::Progress_Save();
   SoundMgr::Play(SoundMgr::clickSound);
   home.Progress_StartJustRace();
   home.SetNexRaceMap(kCourse);
@@ -43,7 +52,7 @@ void PopupWorldGrandPrix::Refresh_ShowWorldGrandPrixPopup() {
   HomeScene::Instance()->bScreenLock = true;
   GetNode().SetActive(true);
   bossManager->Refresh_Start();
-  fistTuto->SetActive(std::exchange(ItemDB::userData().firstWorldGrandPrix, false));
+  ShowFirstVisitHint(*fistTuto, ItemDB::userData().firstWorldGrandPrix);
 }
 
 void PopupWorldGrandPrix::Progress_Start() {

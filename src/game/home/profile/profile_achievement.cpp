@@ -50,7 +50,7 @@ void AchievementCell::Button_GetReward() {
   Refresh_CellInfo();
 }
 
-void ProfileAchievement::Refresh_Contents() {
+void ProfileAchievement::Refresh_AchievementCells() {
   ItemDB::Get_CharacterDB()->Set_AchievementDirty(false);
   for (const auto& cell : achievementCells) cell->Refresh_CellInfo();
   // The list is long, so it opens where a reward waits.

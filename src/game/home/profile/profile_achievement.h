@@ -40,8 +40,11 @@ class ProfileAchievement : public ProfileTab {
   Handle<Grid> grid;
   Handle<ScrollView> scrollView;
 
+  // Marks the achievements as seen and redraws every cell.
+  void Refresh_AchievementCells();
+
  private:
-  void Refresh_Contents() override;
+  void Refresh_Contents() override { Refresh_AchievementCells(); }
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/home/riders/task_states.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
@@ -35,6 +37,15 @@ void Progress_AnimFinishSound(const StateInfo& state) {
   }
 }
 
+// A run or a ride goes on for the whole task, and so does its sound.
+void Progress_TaskSound(std::string_view clip, const Node& rider) {
+  SoundMgr* sounds = SoundMgr::Instance();
+  if (!sounds || clip.empty()) return;
+  if (clip == SoundMgr::steminaSound) return sounds->PlayStaminaSound(rider);
+  if (clip == SoundMgr::cyclesSound) return sounds->PlayCycleSound(rider);
+  sounds->PlayOneShot(clip);
+}
+
 AudioSource* Get_WalkingAudio(const Animator& animator) {
   const CharacterBase* rider = animator.GetNode().Get<CharacterBase>();
   return rider ? rider->walkingAudio.Get() : nullptr;
@@ -50,14 +61,16 @@ void AnimationStateManager::OnEnter(Animator& animator, const StateInfo& state) 
   const CharacterBase* rider = animator.GetNode().Get<CharacterBase>();
   if (!rider) return;
   if (auto* rudoz = animator.GetNode().Get<RudozCharacter>()) rudozCharacter = *rudoz;
+  To_ClearSlots(2);
   for (const TaskStaging& task : rider->choreography.tasks) {
     if (rider->choreography.Get_StateName(task) != state.name) continue;
     auto* marie = animator.GetNode().Get<MarieCharacter>();
     if (marie && task.anim == KEY_ANIM_LIST::KEY_MA_HOME_PEDICURE) marie->TakeOffShose();
-    for (const TaskEffect& effect : task.effects) {
-      effects.push_back(EffectMgr::GetInstance().FireEffect(effect.type, Get_EffectParent(*rider, effect.anchor)));
+    for (std::size_t slot = 0; slot < std::min(task.effects.size(), kSlots); ++slot) {
+      const TaskEffect& effect = task.effects[slot];
+      To_FillSlot(slot, EffectMgr::GetInstance().FireEffect(effect.type, Get_EffectParent(*rider, effect.anchor)));
     }
-    if (!task.sound.empty()) SoundMgr::Play(task.sound);
+    Progress_TaskSound(task.sound, animator.GetNode());
   }
 }
 
@@ -65,15 +78,20 @@ void AnimationStateManager::OnExit(Animator& animator, const StateInfo& state) {
   if (!animator.GetNode().Get<CharacterBase>()) return;
   Progress_AnimFinishSound(state);
   DelegateEvent::NotifyPlayCharacterAnimationEnd(nullptr, KEY_ANIM_LIST::NONE);
-  for (const Handle<EffectObj>& effect : std::exchange(effects, {})) {
-    if (effect) effect->DeadSelf();
-  }
+  To_ClearSlots(kSlots);
+}
+
+void AnimationStateManager::To_FillSlot(std::size_t slot, EffectObj* effect) {
+  if (const Handle<EffectObj> held = std::exchange(effectSlots[slot], effect)) held->DeadSelf();
+}
+
+void AnimationStateManager::To_ClearSlots(std::size_t count) {
+  for (std::size_t slot = 0; slot < count; ++slot) To_FillSlot(slot, nullptr);
 }
 
 void AnimationStateManager::RudozOnTv() {
   if (!rudozCharacter) return;
-  effects.push_back(
-      EffectMgr::GetInstance().FireEffect(EffectMgr::HOME_SCENE_ST_HOME_TV_01, &rudozCharacter->GetNode()));
+  To_FillSlot(1, EffectMgr::GetInstance().FireEffect(EffectMgr::HOME_SCENE_ST_HOME_TV_01, &rudozCharacter->GetNode()));
 }
 
 void AnimationStateManager::Progress_RudozAnimFinish(const StateInfo& state) {

@@ -1,7 +1,7 @@
 // What happens when the states of a rider at home are entered and left: effects, sounds and the end of a task.
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/animation/state_machine.h"
 #include "game/common/effect_mgr.h"
@@ -20,13 +20,21 @@ class AnimationStateManager : public StateBehaviour {
   void OnEnter(Animator& animator, const StateInfo& state) override;
   void OnExit(Animator& animator, const StateInfo& state) override;
 
-  // The first glow of Rudoz's television, which no task stages. It goes with the state's own effects.
+  // The first glow of Rudoz's television, which no task stages. It takes the second slot.
   void RudozOnTv();
   // The clip of a finished exercise, for the states of Rudoz's gym.
   static void Progress_RudozAnimFinish(const StateInfo& state);
 
  private:
-  std::vector<Handle<EffectObj>> effects;
+  static constexpr std::size_t kSlots = 3;
+
+  // Puts out what the slot held.
+  void To_FillSlot(std::size_t slot, EffectObj* effect);
+  void To_ClearSlots(std::size_t count);
+
+  // A task's effects fill them in order. Entering a state clears the first two; the third lasts until a state is
+  // left.
+  std::array<Handle<EffectObj>, kSlots> effectSlots;
   // Once a state of Rudoz's has been entered.
   Handle<RudozCharacter> rudozCharacter;
 };

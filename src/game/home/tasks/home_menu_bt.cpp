@@ -60,6 +60,7 @@ void HomeMenuBT::Set_HomeTaskUpgrage(int taskID) {
 }
 
 void HomeMenuBT::Progress_ShowTaskCounts(int runsLeft) {
+  shownRuns = runsLeft;
   LightFirst(countsSprite, runsLeft, "Icon_Bar_Fill", "Icon_Bar_Empty");
 }
 
@@ -113,19 +114,25 @@ void HomeMenuBT::Progress_ClockAlarm(bool on) {
 void HomeMenuBT::OnUpdate() {
   if (alarmTime > 0) Progress_Clock();
   if (circleStart && character) Progress_Circle();
+  Progress_WatchRuns();
 }
 
 // The stored cool-down goes by the calendar, which also runs while a phone sleeps with the home open.
 void HomeMenuBT::Progress_Clock() {
   alarmTime = std::min(alarmTime - DeltaTime(), ItemDB::Get_CharacterDB()->Get_CoolTime(buttonTaskInfo->Get_TaskUID()));
   Progress_ClockAlarm(alarmTime > 0);
-  if (alarmTime <= 0) Progress_RefreshTaskCounts();
 }
 
 // For a moment the rider may still be in the looping state before the task, whose time says nothing about it.
 void HomeMenuBT::Progress_Circle() {
   const float played = character->Get_CurrentAnimatorPlayTime();
   if (played <= 1) frontCircle->fillAmount = 1 - played;
+}
+
+// The runs come back at midnight, also while the home stays open; reading the count is what renews it.
+void HomeMenuBT::Progress_WatchRuns() {
+  if (!buttonTaskInfo || !buttonTaskInfo->taskInfo || buttonTaskInfo->myBt.Get() != this) return;
+  if (buttonTaskInfo->Get_Count() != shownRuns) Progress_RefreshTaskCounts();
 }
 
 void HomeMenuBT::To_Available(bool available) {

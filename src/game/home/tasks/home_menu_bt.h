@@ -105,9 +105,12 @@ class HomeMenuBT : public Component {
   void Progress_ClockAlarm(bool on);
   void Progress_Clock();
   void Progress_Circle();
+  void Progress_WatchRuns();
   void Progress_StreetDoor();
 
   bool circleStart = false;
+  // What the runs-left bars show.
+  int shownRuns = -1;
 };
 
 }  // namespace game

@@ -52,9 +52,15 @@ std::string Transform(const BlockCipher& cipher, std::string_view input, bool en
 }  // namespace
 
 std::string ToBase64(std::string_view bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Space(text), Bytes(bytes), SizeOf(bytes)));
+  std::string text;
+  AppendBase64(bytes, text);
   return text;
+}
+
+void AppendBase64(std::string_view bytes, std::string& text) {
+  const std::size_t start = text.size();
+  text.resize(start + (bytes.size() + 2) / 3 * 4 + 1);
+  text.resize(start + EVP_EncodeBlock(Space(text) + start, Bytes(bytes), SizeOf(bytes)));
 }
 
 std::string FromBase64(std::string_view text) {

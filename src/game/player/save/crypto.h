@@ -16,6 +16,8 @@ class CipherError : public std::runtime_error {
 };
 
 std::string ToBase64(std::string_view bytes);
+// Onto the end of `text`, which saves a copy of a long one.
+void AppendBase64(std::string_view bytes, std::string& text);
 // White space is skipped.
 std::string FromBase64(std::string_view text);
 

@@ -24,6 +24,8 @@ class JsonPrinter {
   void Text(std::string_view value);
   // true, false, null
   void Word(std::string_view word);
+  // A value that another printer made.
+  void Printed(std::string_view json) { Word(json); }
 
   std::string Take();
 

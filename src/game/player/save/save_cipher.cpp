@@ -14,6 +14,9 @@ constexpr int kBaseHashCount = 99;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A whole number of cipher blocks and of Base64 groups.
 constexpr std::size_t kUnitsPerPiece = 24 * 512;
+constexpr std::size_t kTextPerPiece = kUnitsPerPiece * 2 / 3 * 4;
+// The last Base64 group that holds all of a piece's last cipher block, and the bytes before that block within it.
+constexpr std::size_t kLastBlockText = 24, kBeforeLastBlock = 2;
 
 using Utf16Codec = std::codecvt<char16_t, char8_t, std::mbstate_t>;
 
@@ -63,25 +66,48 @@ BlockCipher Derive(std::string_view keyText) {
 
 SaveCipher::SaveCipher(std::string_view keyText) : cipher(Derive(keyText)) {}
 
-// A long save goes through all three steps a piece at a time, which keeps them within the processor's cache.
-std::string SaveCipher::Encrypt(std::string_view plain) const {
+std::string SaveCipher::Encrypt(std::string_view plain) const { return Encrypt(plain, {}); }
+
+// A long save goes through all three steps a piece at a time, which keeps them within the processor's cache. Each
+// piece is chained to the one before, so the whole pieces of a beginning that another text shares come out as they
+// did there.
+std::string SaveCipher::Encrypt(std::string_view plain, std::initializer_list<Encrypted> earlier) const {
   // Nearly every save is all ASCII, which needs no codec.
   const bool isAscii = IsAscii(plain);
   const std::u16string converted = isAscii ? std::u16string() : ToUtf16(plain);
   const std::size_t unitCount = isAscii ? plain.size() : converted.size();
 
+  // In ASCII, a character is a unit, and so is each of another text's that begins alike.
+  std::size_t piecesAlike = 0;
+  std::string_view alikeText;
+  for (const Encrypted& other : earlier) {
+    const std::size_t most =
+        std::min(std::min(plain.size(), other.plain.size()) / kUnitsPerPiece, other.text.size() / kTextPerPiece);
+    std::size_t pieces = 0;
+    const auto pieceOf = [&pieces](std::string_view text) {
+      return text.substr(pieces * kUnitsPerPiece, kUnitsPerPiece);
+    };
+    while (isAscii && pieces < most && pieceOf(plain) == pieceOf(other.plain)) ++pieces;
+    if (pieces > piecesAlike) piecesAlike = pieces, alikeText = other.text;
+  }
+
   std::string text;
   text.reserve(unitCount * 8 / 3 + 32);
   BlockCipher chained = cipher;
+  if (piecesAlike > 0) {
+    const std::size_t end = piecesAlike * kTextPerPiece;
+    text.assign(alikeText.substr(0, end));
+    chained.iv = FromBase64(alikeText.substr(end - kLastBlockText, kLastBlockText)).substr(kBeforeLastBlock);
+  }
   std::u16string piece;
-  for (std::size_t at = 0; at <= unitCount; at += kUnitsPerPiece) {
+  for (std::size_t at = piecesAlike * kUnitsPerPiece; at <= unitCount; at += kUnitsPerPiece) {
     const std::size_t count = std::min(kUnitsPerPiece, unitCount - at);
     piece.resize(count);
     isAscii ? std::copy_n(&plain.data()[at], count, piece.data()) : std::copy_n(&converted[at], count, piece.data());
     chained.padding = count < kUnitsPerPiece ? BlockCipher::kPkcs7 : BlockCipher::kNoPadding;
     const std::string secret = chained.Encrypt({reinterpret_cast<const char*>(piece.data()), count * 2});
     chained.iv = secret.substr(secret.size() - chained.iv.size());
-    text += ToBase64(secret);
+    AppendBase64(secret, text);
   }
   return text;
 }

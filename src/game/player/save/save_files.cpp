@@ -61,19 +61,19 @@ SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fres
   const Group files = ReadGroup("", isReadable, nullptr);
   const Group spares = ReadGroup(kSpare, isReadable, &files);
   folderOutOfReach = std::ranges::all_of(files, &Found::outOfReach) && std::ranges::all_of(spares, &Found::outOfReach);
-  if (folderOutOfReach) return {fresh, Damage::None};
+  if (folderOutOfReach) return {.texts = fresh, .outOfReach = true};
 
   const bool filesWhole = std::ranges::all_of(files, &Found::readable);
   const bool preferSpares = !filesWhole && std::ranges::all_of(spares, &Found::readable);
   const bool everSaved = std::ranges::any_of(spares, &Found::exists);
 
-  Loaded loaded{fresh, Damage::None};
+  Loaded loaded{fresh};
   for (const SaveFile file : kSaveFiles) {
     const Found &own = files[file], &spare = spares[file];
     const Found& best = preferSpares || !own.readable ? spare : own;
     if (best.readable) loaded.texts[file] = best.text;
     if (!own.readable && (own.exists || everSaved)) {
-      loaded.damage = std::max(loaded.damage, best.readable ? Damage::Repaired : Damage::Lost);
+      loaded.damage[file] = best.readable ? Damage::Repaired : Damage::Lost;
     }
     if (own.text == loaded.texts[file]) onDisk[file] = own.text;
     spareIsSame[file] = spare.text == own.text;

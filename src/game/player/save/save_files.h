@@ -24,7 +24,10 @@ class SaveFiles {
   };
   struct Loaded {
     SaveTexts texts;
-    Damage damage;
+    // By SaveFile.
+    std::array<Damage, kSaveFileCount> damage{};
+    // Not one of the files could be read, so the folder is left alone: they may be whole, only out of reach.
+    bool outOfReach = false;
   };
   using Check = std::function<bool(SaveFile, const std::string& text)>;
 

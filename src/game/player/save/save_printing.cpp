@@ -94,13 +94,26 @@ class RecordPrinter {
 
 }  // namespace
 
-std::string PrintSaveJson(SaveFile file, const UserData& account) {
+std::string PrintSaveJson(SaveFile file, const UserData& account) { return SavePrinter(account).Print(file); }
+
+std::string SavePrinter::Print(SaveFile file) {
   RecordPrinter printer;
   if (file == kAccountFile) {
     printer.Print(account);
-  } else {
-    printer.Print(file == kOpenRidersFile ? account.openCharacter : account.allCharacter);
+    return printer.json.Take();
   }
+  printer.json.Open('{');
+  for (const auto& [id, rider] : file == kOpenRidersFile ? account.openCharacter : account.allCharacter) {
+    printer.json.Name(id);
+    auto [printed, isNew] = riders.try_emplace(rider.get());
+    if (isNew) {
+      RecordPrinter record;
+      record.Print(rider);
+      printed->second = record.json.Take();
+    }
+    printer.json.Printed(printed->second);
+  }
+  printer.json.Close('}');
   return printer.json.Take();
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -158,6 +160,7 @@ RiderTable ReadRiders(const SavedValue& json) {
   for (const SavedValue& entry : json.Members()) {
     std::shared_ptr<CharacterDB> rider;
     RecordReader::Read(entry, rider);
+    if (std::ranges::count(kRiderIds, rider->bodyID) == 0) entry.Fail("a record of one of the riders");
     if (riders.contains(rider->bodyID)) entry.Fail("the only record of its rider");
     ShareOwnedItems(*rider);
     for (auto& [key, tracker] : rider->achievementManager.achievements) tracker->key = key;
@@ -182,9 +185,9 @@ void ReadSaveJson(SaveFile file, std::string_view text, UserData& account) {
     account.openCharacter = ReadRiders(json);
   } else {
     RiderTable riders = ReadRiders(json);
-    // A rider that the file does not know keeps its record.
-    for (const auto& [id, rider] : account.allCharacter) {
-      if (!riders.contains(id)) riders[id] = rider;
+    // Every save holds all of them: a file without one is not the whole account, whatever else it holds.
+    for (const int id : kRiderIds) {
+      if (!riders.contains(id)) throw SaveFormatError(fmt::format("the record of rider {} is missing", id));
     }
     account.allCharacter = std::move(riders);
   }

@@ -1,5 +1,6 @@
 #include "game/player/save/save_store.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr const char* kCloudKeys[kSaveFileCount] = {"VorlaneSaveData_1", "VorlaneSaveData_2", "VorlaneSaveData_3"};
 constexpr float kLatestRelaunchSeconds = 2;
+// A disk that was full may have room again soon, and a kill must not take all that was played since.
+constexpr float kRetrySeconds = 5;
+constexpr SaveNotice kLostNotices[kSaveFileCount] = {SaveNotice::LostAccount, SaveNotice::LostRiderList,
+                                                     SaveNotice::LostRiders};
 
 // Whoever asked for the restore relaunches sooner, unless it is closed meanwhile. Nobody may play on without saves.
 Routine Progress_RelaunchAtLast() {
@@ -33,7 +38,9 @@ void ItemDB::Progress_CloudLoad(const Tracked& owner, std::function<void()> rest
 SaveStore& SaveStore::Get() { return RunWide<SaveStore>(); }
 
 SaveStore::SaveStore()
-    : cipher(Setting("save.key_text")), files(RunWide<AppStorage>().Files(), RunWide<AppStorage>().PathOf("files")) {
+    : cipher(RequiredSetting("save.key_text")),
+      folder(RunWide<AppStorage>().PathOf("files")),
+      files(RunWide<AppStorage>().Files(), folder) {
   PlayerEvents::Get().saveRequested.Connect(*this, [this] { saveWanted = true; });
   Run::Current().On(Phase::End).Connect(*this, &SaveStore::Flush);
   Run::Current().onEnding.Connect(*this, [this] {
@@ -43,10 +50,13 @@ SaveStore::SaveStore()
 }
 
 const SaveTexts& SaveStore::Get_Texts() {
-  for (const SaveFile file : kSaveFiles) {
-    std::string plain = PrintSaveJson(file, ItemDB::userData());
+  SavePrinter printer(ItemDB::userData());
+  // The rider file first, so that the list of open riders may begin like it.
+  for (const SaveFile file : {kAllRidersFile, kOpenRidersFile, kAccountFile}) {
+    std::string plain = printer.Print(file);
     if (plain == plainTexts[file]) continue;
-    texts[file] = cipher.Encrypt(plain);
+    texts[file] =
+        cipher.Encrypt(plain, {{plainTexts[file], texts[file]}, {plainTexts[kAllRidersFile], texts[kAllRidersFile]}});
     plainTexts[file] = std::move(plain);
   }
   return texts;
@@ -70,12 +80,24 @@ bool SaveStore::Process_Writing(const std::function<void()>& step) {
   } catch (const std::runtime_error& error) {
     LogWarning("the game could not be saved: {}", error.what());
     if (!std::exchange(failing, true)) onNotice.Emit(SaveNotice::SaveFailed);
+    if (state == State::Loaded && !retry) retry = StartRoutine(*this, Progress_RetryLater());
     return false;
   }
 }
 
+Routine SaveStore::Progress_RetryLater() {
+  co_yield RealSeconds(kRetrySeconds);
+  saveWanted |= failing;
+}
+
 void SaveStore::CreateMissingFiles() {
-  if (state == State::NotLoaded) Process_Writing([this] { files.CreateMissing(Get_Texts()); });
+  if (state != State::NotLoaded) return;
+  // The load that follows finds out what went wrong, and tells the player.
+  try {
+    files.CreateMissing(Get_Texts());
+  } catch (const FileError& error) {
+    LogWarning("the missing save files could not be made: {}", error.what());
+  }
 }
 
 void SaveStore::Load() {
@@ -86,10 +108,26 @@ void SaveStore::Load() {
   for (const SaveFile file : kSaveFiles) ReadSaveJson(file, cipher.Decrypt(loaded.texts[file]), account);
   for (const int rider : kRiderIds) account.Get_CharacterDB(rider)->Progress_SyncAchievementData();
 
-  if (loaded.damage == SaveFiles::Damage::Repaired) onNotice.Emit(SaveNotice::Repaired);
-  if (loaded.damage == SaveFiles::Damage::Lost) onNotice.Emit(SaveNotice::Lost);
+  Tell(loaded);
+  if (loaded.outOfReach) {
+    // The player has been told that nothing is saved.
+    state = State::LeftAlone;
+    failing = true;
+    return;
+  }
   // What was just read is the last good set: mend the files and their spare copies with it.
   Process_Writing([&] { files.Write(loaded.texts); });
+}
+
+void SaveStore::Tell(const SaveFiles::Loaded& loaded) {
+  using enum SaveFiles::Damage;
+  if (loaded.outOfReach) return onNotice.Emit(SaveNotice::Unreadable);
+  const auto lost = std::ranges::count(loaded.damage, Lost);
+  if (lost == kSaveFileCount) return onNotice.Emit(SaveNotice::Lost);
+  for (const SaveFile file : kSaveFiles) {
+    if (loaded.damage[file] == Lost) onNotice.Emit(kLostNotices[file]);
+  }
+  if (lost == 0 && std::ranges::count(loaded.damage, Repaired) > 0) onNotice.Emit(SaveNotice::Repaired);
 }
 
 void SaveStore::Flush() {
@@ -112,25 +150,26 @@ void SaveStore::BackUp() {
 void SaveStore::Restore(Handle<const Tracked> owner, std::function<void()> restored) {
   GameService::Current().Synchronize([this, owner, restored = std::move(restored)](bool success) {
     if (!owner || state == State::Restored) return;
-    if (!success || !Process_CloudTexts()) return onRestoreFailed.Emit(success);
+    const std::optional<RestoreFailure> failure = success ? Process_CloudTexts() : RestoreFailure::Unreachable;
+    if (failure) return onRestoreFailed.Emit(*failure);
     StartRoutine(*this, Progress_RelaunchAtLast());
     restored();
   });
 }
 
-bool SaveStore::Process_CloudTexts() {
+std::optional<RestoreFailure> SaveStore::Process_CloudTexts() {
   SaveTexts cloud;
   for (const SaveFile file : kSaveFiles) {
     cloud[file] = GameService::Current().GetCloudText(kCloudKeys[file]);
-    if (!Check_Readable(file, cloud[file])) return false;
+    if (!Check_Readable(file, cloud[file])) return RestoreFailure::NoBackup;
   }
   if (!Process_Writing([&] { files.Write(cloud); })) {
     // The failure may have come after the commit. The game goes on with its own data, so the files must hold that.
     saveWanted = true;
-    return false;
+    return RestoreFailure::NotWritten;
   }
   state = State::Restored;
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace game

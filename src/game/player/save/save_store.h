@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/signal.h"
+#include "engine/scene/routine.h"
 #include "game/player/save/save_cipher.h"
 #include "game/player/save/save_files.h"
 
@@ -13,7 +15,18 @@ namespace game {
 enum class SaveNotice {
   SaveFailed,  // told once, until a save succeeds again
   Repaired,    // the files were damaged, and the last good set was loaded
-  Lost,        // the files were damaged, and some or all of the account starts anew
+  // The files were damaged, and for some there was no good copy: what starts anew.
+  Lost,           // all of it
+  LostAccount,    // the account, while the riders keep their progress
+  LostRiderList,  // which riders are open, while their records are kept
+  LostRiders,     // the riders' records
+  Unreadable,     // no save file could be read, so this run saves nothing: Folder() tells where they are
+};
+
+enum class RestoreFailure {
+  Unreachable,  // the cloud did not answer
+  NoBackup,     // it holds no whole backup
+  NotWritten,   // the backup could not be written over the files
 };
 
 class SaveStore : public Tracked {
@@ -33,24 +46,29 @@ class SaveStore : public Tracked {
 
   // Successful saves of this run.
   int SaveCount() const { return saveCount; }
+  const std::string& Folder() const { return folder; }
   Signal<SaveNotice> onNotice;
-  // A restore has changed nothing. Tells whether the cloud answered at all.
-  Signal<bool> onRestoreFailed;
+  Signal<RestoreFailure> onRestoreFailed;
 
  private:
-  enum class State { NotLoaded, Loaded, Restored };
+  // Restored and LeftAlone save no more.
+  enum class State { NotLoaded, Loaded, Restored, LeftAlone };
 
   const SaveTexts& Get_Texts();
   bool Check_Readable(SaveFile file, const std::string& text) const;
-  // Runs a step that writes; a failure is logged and told to the player.
+  void Tell(const SaveFiles::Loaded& loaded);
+  // Runs a step that writes; a failure is logged, told to the player, and the save tried again a little later.
   bool Process_Writing(const std::function<void()>& step);
-  bool Process_CloudTexts();
+  Routine Progress_RetryLater();
+  std::optional<RestoreFailure> Process_CloudTexts();
 
   SaveCipher cipher;
+  std::string folder;
   SaveFiles files;
   State state = State::NotLoaded;
   bool saveWanted = false;
   bool failing = false;
+  Handle<Task> retry;
   int saveCount = 0;
   // The last texts, plain and encrypted: most saves change only one of the three.
   SaveTexts plainTexts, texts;

@@ -226,6 +226,6 @@ void OpponentControl::Progress_GoalIn() {
 
 void OpponentControl::Progress_Win() { Set_Trigger("WinTrigger"); }
 
-void OpponentControl::Progress_Defeat() { Set_Trigger("LoseTrigger"); }
+void OpponentControl::Progress_Lose() { Set_Trigger("LoseTrigger"); }
 
 }  // namespace game

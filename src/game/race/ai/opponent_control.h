@@ -36,7 +36,7 @@ class OpponentControl : public Rival, public ContactListener {
   void Progress_Respawn() override;
   void Progress_GoalIn() override;
   void Progress_Win() override;
-  void Progress_Defeat() override;
+  void Progress_Lose() override;
 
   // Both wheels.
   bool Check_Ground() const { return bike.frontWheel.IsGrounded() && bike.rearWheel.IsGrounded(); }

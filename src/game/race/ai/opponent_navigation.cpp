@@ -139,9 +139,9 @@ OpponentNavigation::Sighting OpponentNavigation::Get_RacerSeen(float degrees, fl
   const Node& node = GetNode();
   const Vec3 from = node.Position() + kUp * sensorHeight + node.Right() * sideways;
   const Ray ray{from, node.Rotation() * AngleAxis(degrees, kUp) * kForward};
-  const LayerMask layers = kDefaultRayLayers & ~MaskOf(race_layer::kIgnoreCollision);
-  const auto hit = Raycast(ray, distance, {.layers = layers, .ignore = &node});
-  if (!hit) return {};
+  // The trail's walls are on the ignored layer: they stop the ray, and what lies beyond them is not seen.
+  const auto hit = Raycast(ray, distance, {.ignore = &node});
+  if (!hit || hit->collider->GetNode().layer == race_layer::kIgnoreCollision) return {};
   return {Get_RacerOf(*hit->collider), hit->distance};
 }
 

@@ -1,5 +1,7 @@
 #include "game/race/bike/race_effect_controller.h"
 
+#include "game/race/player_race_data.h"
+
 namespace game {
 
 void RaceEffectController::Init_Effects() {
@@ -17,6 +19,11 @@ void RaceEffectController::Set_DriftEffect(float side, bool highSpeed) {
       for (KeptEffect& effect : driftEffect[fast][right]) effect.Show(&GetNode(), on);
     }
   }
+}
+
+void RaceEffectController::Set_PlayerEffectActive(bool) {
+  if (playerData && playerData->Check_ResultRank(ResultRank::Rank_Playing)) return;
+  Set_DriftEffect(0);
 }
 
 }  // namespace game

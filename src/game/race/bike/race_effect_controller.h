@@ -5,12 +5,19 @@
 
 namespace game {
 
+class PlayerRaceData;
+
 class RaceEffectController : public Component {
  public:
   // Before the race.
   void Init_Effects();
   // `side` is negative in a drift to the left, positive in one to the right, and 0 without a drift.
   void Set_DriftEffect(float side, bool highSpeed = false);
+  // Switches the drift off once the player's racer has its result; until then it does nothing. `active` is not read.
+  void Set_PlayerEffectActive(bool active);
+
+  // The player's racer that rides this bike, if any.
+  Handle<PlayerRaceData> playerData;
 
  private:
   // By speed, then by side; each look is two effects.

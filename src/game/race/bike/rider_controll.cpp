@@ -67,6 +67,7 @@ void RiderControll::OnCreate() {
 void RiderControll::Init_PlayerParts(const Node& start, PlayerNum num, int stanbyAniIdx, int multyModeClothIdx) {
   playerNum = num;
   playerData = CragfallRider::Instance()->GetPlayerData(num);
+  if (effectController) effectController->playerData = playerData;
   iStanbyAniIdx = stanbyAniIdx;
   bike.Set_Place(start.Position(), start.Rotation());
   Progress_DressPlayer(GetNode(), multyModeClothIdx);

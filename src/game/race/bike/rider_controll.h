@@ -62,6 +62,8 @@ class RiderControll : public PlayerBike, public ContactListener {
 
   void Progress_StartBoost() override;
   void Set_AddBoosterEnergy(float points) override;
+  // A landed trick's reward.
+  void Progress_SuccessSkillGetBoostGage(float gage) { Set_AddBoosterEnergy(gage); }
   bool Check_IsBoost() const { return boostUp; }
   float Get_LeftBoosterGage() const { return boostGage; }
   float Get_BoosterPercentage() const { return boostGage * 0.01f; }
@@ -91,6 +93,8 @@ class RiderControll : public PlayerBike, public ContactListener {
   float Get_ClampHp01() const override;
 
   void Progress_Respawn() override;
+  // Puts a bike that has fallen hard back on the course.
+  void Check_CarryBike() { Progress_Respawn(); }
   // The wheel colliders hang under the frame's wheel parents or under the skeleton's, and sit square in either.
   void Progress_ResetTrasnformWheelCollider();
   void Progress_WheelColliderParentChage();

@@ -74,7 +74,7 @@ void RiderControll::Progress_StopSoundAndEffects() {
   ridingSoundFast->Stop();
   effHighSpeed.Hide();
   brakeEffect.Hide();
-  effectController->Set_DriftEffect(0);
+  effectController->Set_PlayerEffectActive(false);
   Set_BoostEffects(false);
 }
 

@@ -1,5 +1,6 @@
 // How the player's bike is put back on the course, and how its race ends.
 #include "engine/animation/animator.h"
+#include "game/race/bike/race_effect_controller.h"
 #include "game/race/bike/rider_controll.h"
 #include "game/race/camera/camera_rig.h"
 #include "game/race/camera/flexible_cam.h"
@@ -96,6 +97,8 @@ void RiderControll::Progress_GoalIn() {
   myAnimator->ResetTrigger("ResetPosTrigger");
   myAnimator->SetTrigger("GoalInTrigger");
   playerData->Progress_GoalIn();
+  // Now that the racer has its rank, the drift can go.
+  effectController->Set_PlayerEffectActive(false);
 }
 
 // A fall is left alone, or a bike that arrives in the air would hang there.
@@ -130,8 +133,8 @@ void RiderControll::Progress_ModeEnd(bool success) {
 
 Routine RiderControll::Progress_ModeEndRoutine(bool success) {
   bModeSuccess = success;
-  Progress_StopSoundAndEffects();
   playerData->Set_ResultRank(success ? ResultRank::Rank_1ST : ResultRank::Rank_Retire);
+  Progress_StopSoundAndEffects();
   CragfallRider::Instance()->Set_RacingStateChange(RacingState::Racing_Ending);
   Set_BikeCollider(false);
   if (!success) Set_DamageSensorActive(false);

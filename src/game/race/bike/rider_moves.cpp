@@ -141,7 +141,8 @@ void RiderControll::Progress_SkillReward() {
   ItemDB::Get_CharacterDB()->Add_StatisticsValue(E_STATISTICS_KEY::KEY_SKILL_SUCCES, 1);
   if (const SkillBuyPointData* row = Tables().GetSkillBuyPointData(skillID)) {
     const int tier = ItemDB::Get_CharacterDB()->skillManager.Get_SkillTier(skillID);
-    Set_AddBoosterEnergy(static_cast<float>(row->Get_SkillPower(std::clamp(tier, 1, SkillManager::kMaxTier))));
+    Progress_SuccessSkillGetBoostGage(
+        static_cast<float>(row->Get_SkillPower(std::clamp(tier, 1, SkillManager::kMaxTier))));
   }
   onTrickLanded.Emit(skillID);
 }

@@ -157,7 +157,7 @@ void BikeFallCritialState::Enter(RiderControll& rider) {
 
 void BikeFallCritialState::Update(RiderControll& rider, const StateInfo& state) {
   stateTime += DeltaTime();
-  if (stateTime > state.length - kRespawnBeforeEnd && !std::exchange(stateCrash, true)) rider.Progress_Respawn();
+  if (stateTime > state.length - kRespawnBeforeEnd && !std::exchange(stateCrash, true)) rider.Check_CarryBike();
 }
 
 }  // namespace game

@@ -63,8 +63,13 @@ void PlayUIManager::Button_NextStage() {
   Button_GoHome();
 }
 
+bool PlayUIManager::Check_CanRestart() const {
+  const CragfallRider& race = *CragfallRider::Instance();
+  return !race.Check_GameMode(RIDING_GAME_MODE::WORLD_GRAND_PRIX) && !race.Check_GameMode(RIDING_GAME_MODE::FREE_MODE);
+}
+
 void PlayUIManager::Button_ReStart() {
-  if (Progress_BeginLeaving()) CragfallRider::Instance()->PushRestartGame();
+  if (Check_CanRestart() && Progress_BeginLeaving()) CragfallRider::Instance()->PushRestartGame();
 }
 
 void PlayUIManager::Button_QuitGame() {

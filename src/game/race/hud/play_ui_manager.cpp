@@ -53,13 +53,20 @@ void PlayUIManager::Init_PlayUI() {
   playerUIList[0]->SetModeUI(mode);
   isRankGame = mode == MULTY_GAME || mode == PVE_4PLAYER || mode == WORLD_GRAND_PRIX;
   if (Node* triggers = mode == TUTORIAL ? nullptr : FindNode("TutorialTrigger")) triggers->SetActive(false);
+  restartButton->SetActive(Check_CanRestart());
 
   // The skill book outlives a race that was left in mid-air.
   ItemDB::Get_CharacterDB()->skillManager.SkillEnd();
   PlayerEvents& events = PlayerEvents::Get();
-  events.trickWindowShown.Connect(*this, [this](PlayerNum num, bool open) { Get_PlayerUI(num)->ShowSkillInput(open); });
-  events.trickKeyEntered.Connect(*this, [this](int key) { Get_PlayerUI(0)->CreatSkillInputUI(key); });
+  events.trickWindowShown.Connect(*this, &PlayUIManager::Set_SkillInputSkillScrollView);
+  events.trickKeyEntered.Connect(*this, &PlayUIManager::Set_AddInputSkillUI);
 }
+
+void PlayUIManager::Set_SkillInputSkillScrollView(PlayerNum num, bool active) {
+  Get_PlayerUI(num)->ShowSkillInput(active);
+}
+
+void PlayUIManager::Set_AddInputSkillUI(int key) { Get_PlayerUI(0)->CreatSkillInputUI(key); }
 
 void PlayUIManager::Init_GameUIBarsInfoList() {
   for (int i = 0; i < CragfallRider::GetRiderCount(); ++i) {

@@ -44,6 +44,9 @@ class PlayUIManager : public Component {
   void UpdateRaceTimer(std::int64_t milliseconds);
   void SetSpeedLabel(PlayerNum num, int speed);
   void Set_HighSpeedEffect(PlayerNum num, bool active);
+  // The trick keys: a racer's row of entered keys shown or hidden, and a key added to the player's row.
+  void Set_SkillInputSkillScrollView(PlayerNum num, bool active);
+  void Set_AddInputSkillUI(int key);
 
   // Shows the panels and the passive consumable, then counts down.
   void PlayTrafficEffect();
@@ -64,6 +67,8 @@ class PlayUIManager : public Component {
   void Button_Return();
   void Button_GoHome();
   void Button_NextStage();
+  // Only where another go costs nothing: a boss race or a free race is paid for at home.
+  bool Check_CanRestart() const;
   void Button_ReStart();
   void Button_QuitGame();
   void BackTitleScene();
@@ -73,6 +78,8 @@ class PlayUIManager : public Component {
   Handle<AlphaTween> fadeTexture;
   Handle<TraffocCountMgr> trafficLightPanel;
   Handle<Node> popupMenu;
+  // The pause menu's, shown only when the race may be ridden again from here.
+  Handle<Node> restartButton;
   bool bPause = false;
 
  private:

@@ -25,7 +25,7 @@ void LoadTextTables(TableManager& tables, const TableManager::Source& source) {
   LoadTable(source, "LocalizationText", "ItemID", tables.dicLocalizationData,
             [](const TableRow& row) { return ReadLanguages(row, "ItemID"); });
   LoadTable(source, "GetPriceByLanguage", "SLOT_ID", tables.dicGemPrice,
-            [](const TableRow& row) { return ReadLanguages(row, "SLOT_ID"); });
+            [](const TableRow& row) { return GemPriceData{ReadLanguages(row, "SLOT_ID")}; });
   LoadTable(source, "TextData", "TextID", tables.dicTextData, ReadOlderText);
 }
 

@@ -22,6 +22,25 @@ TEST_F(SaveFormat, TheCipherGivesTheKnownAnswer) {
   EXPECT_THROW(SaveCipher("another").Decrypt(cipher.Encrypt("{}")), CipherError);
 }
 
+TEST_F(SaveFormat, ATextThatBeginsLikeAnEarlierOneIsEncryptedAsIfAnew) {
+  const std::string earlier = std::string(30000, 'a') + std::string(20000, 'b');
+  const struct {
+    std::size_t keep;
+    std::string after;
+  } changes[] = {
+      {0, "x"},       {12287, "x"}, {12288, "x"},    {24576, ""}, {24577, "é"},
+      {29999, "ccc"}, {40000, ""},  {50000, "tail"}, {50000, ""}, {36864, std::string(9000, 'd')},
+  };
+  const std::string earlierText = cipher.Encrypt(earlier), unlike = "x" + earlier, unlikeText = cipher.Encrypt(unlike);
+  for (const auto& [keep, after] : changes) {
+    const std::string plain = earlier.substr(0, keep) + after;
+    EXPECT_TRUE(cipher.Encrypt(plain, {{unlike, unlikeText}, {earlier, earlierText}}) == cipher.Encrypt(plain)) << keep;
+  }
+  const std::string accented = "é" + earlier;
+  EXPECT_TRUE(cipher.Encrypt(earlier, {{accented, cipher.Encrypt(accented)}}) == earlierText);
+  EXPECT_TRUE(cipher.Encrypt(earlier, {{earlier, ""}}) == earlierText);
+}
+
 TEST(SaveDates, AreWrittenInTwoFormsAndReadInAny) {
   const DateTime date = *DateTime::From({2024, 1, 5, 7, 3, 9});
   setenv("TZ", "NST3:30", 1);
@@ -131,7 +150,8 @@ TEST_F(SaveFormat, AFileRewrittenByAnotherProgramIsAsGoodAsOurOwn) {
     rider["wearEquipItems"]["POWERCHARGE"] = "broken";
     for (const char* name : {"dicCoolTime", "gymManager", "mailBoxContainer"}) rider[name] = nullptr;
     rider.erase("statistics");
-    riders = {{"any name", rider}};
+    riders.erase(kRudoz);
+    riders["any name"] = rider;
   });
   Load();
   EXPECT_TRUE(notices.empty());

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/platform/local_game_service.h"
+#include "game/player/save/saved_value.h"
 #include "save_fixture.h"
 #include "support/mutation.h"
 
@@ -171,13 +172,33 @@ TEST_F(Saving, AFailingSaveIsToldOnceAndTriedAgainBeforeTheQuit) {
   EXPECT_EQ(Stamps(), "222");
 }
 
-TEST_F(Saving, AFolderThatWasOutOfReachAtTheLaunchIsLeftAlone) {
+TEST_F(Saving, AFailedSaveIsTriedAgainAfterAFewSecondsOfPlay) {
+  StartWithStamp(1);
+  files->FailOperation(0, Fault::Crash);
+  Stamp(2);
+  Save();
+  run->StepSeconds(30);
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::SaveFailed));
+  files->Heal();
+  run->StepSeconds(6);
+  EXPECT_EQ(SaveStore::Get().SaveCount(), 2);
+  Load();  // a kill
+  EXPECT_EQ(Stamps(), "222");
+}
+
+TEST_F(Saving, AFolderThatWasOutOfReachAtTheLaunchIsLeftAloneAndThePlayerToldWhere) {
   StartWithStamp(1);
   files->FailOperation(0, Fault::Crash);
   Load();
   files->Heal();
   Save();
-  EXPECT_THAT(notices, ElementsAre(SaveNotice::SaveFailed));
+  run->StepSeconds(10);
+  ItemDB::Progress_CloudSave();
+  run->onEnding.Emit();
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::Unreadable));
+  EXPECT_EQ(SaveStore::Get().Folder(), "app/files");
+  EXPECT_EQ(SaveStore::Get().SaveCount(), 0);
+  EXPECT_TRUE(RunWide<LocalGameService>().GetCloudText("VorlaneSaveData_1").empty());
   Load();
   EXPECT_EQ(Stamps(), "111");
 }
@@ -187,7 +208,12 @@ TEST_F(Saving, ADamagedFileIsSetAsideAndTheLastGoodSetLoaded) {
   const std::function<void()> damages[] = {
       [this] { File(kAllRidersFile) = ""; }, [this] { File(kAllRidersFile).resize(256); },
       [this] { File(kAllRidersFile) = cipher.Encrypt(std::string(100000, '[')); },
-      [this] { Rewrite(kAllRidersFile, [](Json& riders) { riders["21010002"].erase("dicHomeTaskInfo"); }); }};
+      [this] { Rewrite(kAllRidersFile, [](Json& riders) { riders["21010002"].erase("dicHomeTaskInfo"); }); },
+      // Files that decode, but are not the whole account.
+      [this] { Rewrite(kAllRidersFile, [](Json& riders) { riders.erase("21010001"); }); },
+      [this] { Rewrite(kAllRidersFile, [](Json& riders) { riders = Json::object(); }); },
+      [this] { std::swap(File(kOpenRidersFile), File(kAllRidersFile)); },
+      [this] { Rewrite(kOpenRidersFile, [](Json& riders) { riders["21010001"]["bodyID"] = 7; }); }};
   for (const auto& damage : damages) {
     Rewrite(kAccountFile, [](Json& account) { account["taskCount"] = 9; });
     damage();
@@ -210,27 +236,52 @@ TEST_F(Saving, WithoutAGoodSetWhatCanBeReadIsKept) {
   File(kAllRidersFile) = "damaged";
   Load();
   EXPECT_EQ(Stamps(), "110");
-  EXPECT_THAT(notices, ElementsAre(SaveNotice::Lost));
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::LostRiders));
   EXPECT_TRUE(IsSetAside("damaged"));
 }
 
-// Swaps one value somewhere in the tree for an awkward one, so that the text stays JSON and reaches the record reader.
+TEST_F(Saving, ThePlayerIsToldWhatWasLost) {
+  using enum SaveNotice;
+  const struct {
+    std::vector<SaveFile> damaged;
+    const char* stamps;
+    std::vector<SaveNotice> told;
+  } cases[] = {
+      {{kAccountFile}, "011", {LostAccount}},
+      {{kOpenRidersFile}, "101", {LostRiderList}},
+      {{kAllRidersFile}, "110", {LostRiders}},
+      {{kAccountFile, kAllRidersFile}, "010", {LostAccount, LostRiders}},
+      {{kAccountFile, kOpenRidersFile, kAllRidersFile}, "000", {Lost}},
+  };
+  for (const auto& [damaged, stamps, told] : cases) {
+    *files = FaultyFiles();
+    StartWithStamp(1);
+    for (const SaveFile file : damaged) File(file) = files->contents[kPaths[file] + ".bak"] = "damaged";
+    Load();
+    EXPECT_EQ(Stamps(), stamps);
+    EXPECT_EQ(notices, told) << stamps;
+  }
+}
+
+// Swaps one value somewhere in the tree for an awkward one, or drops it, so that the text stays JSON and reaches the
+// record reader.
 void MutateTree(Json& json, Random& random) {
   static const Json awkward = Json::parse(
       R"([0, -1, 7, 2147483647, -2147483648, 9223372036854775807, 3e38, -3e38, 0.5, null, "", "x", [], {}, true,
           "9999-12-31 23:59:59", "1-1-1 00:00:00"])");
-  Json* value = &json;
+  Json *parent = nullptr, *value = &json;
+  Json::iterator place;
   while (value->is_structured() && !value->empty() && (value == &json || random.Chance(0.95f))) {
-    value = &*std::next(value->begin(), random.Range(0, static_cast<int>(value->size())));
+    parent = value;
+    place = std::next(value->begin(), random.Range(0, static_cast<int>(value->size())));
+    value = &*place;
   }
-  *value = random.Pick(awkward);
+  parent&& random.Chance(0.2f) ? void(parent->erase(place)) : void(*value = random.Pick(awkward));
 }
 
 TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
   StartNewGame();
   PlayForAWhile();
-  ItemDB::userData().allCharacter.erase(TYPE_KEY::CHARACTER_DEVITO);
-  ItemDB::userData().allCharacter.erase(TYPE_KEY::CHARACTER_MARIE);
   const std::string plain[] = {Printed(kAccountFile), "{}", Printed(kAllRidersFile)};
   const SaveTexts good{cipher.Encrypt(plain[0]), cipher.Encrypt(plain[1]), cipher.Encrypt(plain[2])};
   Json trees[] = {Json::parse(plain[0]), {}, Json::parse(plain[2])};
@@ -265,6 +316,11 @@ TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
     ASSERT_TRUE(repaired ? IsSetAside(mutant) && File(file) == good[file] : File(file) == mutant) << i;
     ++(repaired ? repairs : loads);
     if (repaired) continue;
+    // Every rider in play was read from the file: none stands in for one that it lacks.
+    if (file == kAllRidersFile) {
+      ASSERT_EQ(SavedValue::Parse(cipher.Decrypt(mutant)).Members().size(), ItemDB::userData().allCharacter.size())
+          << i;
+    }
 
     // What was accepted can be played with, and saved in a form that loads again.
     ItemDB::Progress_ObtainMoneyType(kGold, 100, true);
@@ -297,13 +353,20 @@ TEST_F(Saving, ARestoreBringsTheBackupBackAndNothingSavesUntilTheRelaunch) {
 TEST_F(Saving, ARestoreThatCannotBeWholeChangesNothing) {
   BackUpStampOneAndGoOnToTwo();
   LocalGameService& service = SignIn();
+  std::vector<RestoreFailure> failures;
+  SaveStore::Get().onRestoreFailed.Connect(*run, [&failures](RestoreFailure failure) { failures.push_back(failure); });
+  files->FailOperation(0, Fault::OneError, "app/files/");
+  EXPECT_FALSE(Restore());
   service.offline = true;
   EXPECT_FALSE(Restore());
   service.offline = false;
-  for (const std::string& text : {std::string(), std::string("AAAA"), cipher.Encrypt(R"({"1":{"UIDINDEX":1}})")}) {
+  for (const std::string& text :
+       {std::string(), std::string("AAAA"), cipher.Encrypt(R"({"1":{"UIDINDEX":1}})"), cipher.Encrypt("{}")}) {
     service.SetCloudText("VorlaneSaveData_3", text);
     EXPECT_FALSE(Restore());
   }
+  using enum RestoreFailure;
+  EXPECT_THAT(failures, ElementsAre(NotWritten, Unreachable, NoBackup, NoBackup, NoBackup, NoBackup));
   Load();
   EXPECT_EQ(Stamps(), "222");
 }
