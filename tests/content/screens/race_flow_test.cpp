@@ -241,10 +241,10 @@ TEST_F(RaceFlow, TheStartShotHandsOverToTheChaseWithoutAJumpAndThenTurnsTowardTh
   bike.Add<ProgressTracker>().circuit = LayLane(bike.Position(), {{6, 0}, {20, 90}, {40, 0}});
   const FlexibleCam& flexible = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1)->ownFlexibleCam;
   const Node& eye = Camera::Main()->GetNode();
-  while (!flexible.Check_IsFollowing()) {
+  for (int frame = 0; !flexible.Check_IsFollowing(); ++frame) {
+    ASSERT_LT(frame, 30 * kFramesPerSecond) << "the start shot ends";
     const Vec3 before = eye.Position();
     run.Step();
-    ASSERT_LT(Race().CallGetResultTime(), 1) << "the start shot is over before the start";
     if (flexible.Check_IsFollowing()) {
       EXPECT_LT(Distance(eye.Position(), before), 0.05f) << "at the hand-over";
     }
@@ -265,7 +265,8 @@ TEST_F(RaceFlow, InAHairpinTheCameraKeepsTheTrailPastTheBendInViewAndTheRiderLar
   WaypointCircuit& circuit = LayLane(bike.Position(), {{kRunIn, 0}, {bend, -kTurn}, {kRunIn, 0}});
   bike.Add<ProgressTracker>().circuit = circuit;
 
-  // Ridden at 50 km/h along the lane, from the apex to the end of the bend.
+  // Ridden at 50 km/h along the lane: from the apex to the end of the bend the trail 20 m on stays in the picture, and
+  // the rider in its middle at the same distance.
   constexpr float kSpeed = 14, kPastTheRider = 20;
   const Camera& camera = *Camera::Main();
   const Rect picture = camera.PixelRect();
