@@ -1,8 +1,11 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/platform/window.h"
+#include "engine/racing/progress_tracker.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "game/dormant/race/ghost_recorder.h"
 #include "game/dormant/race/look_at_camera.h"
 #include "game/dormant/race/result_rows.h"
@@ -213,6 +216,99 @@ TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsew
   bike.SetLocalPose({0, 0, -80}, kNoRotation);
   run.Step();
   expectBehind();
+}
+
+// A racer's lane from `start`, heading along z, of straights and bends: each piece is its length and the degrees by
+// which it turns to the right.
+WaypointCircuit& LayLane(Vec3 start, std::initializer_list<std::pair<float, float>> pieces) {
+  constexpr float kStep = 2;
+  Node& lane = CreateNode("Lane");
+  Vec3 point = start;
+  float heading = 0;
+  for (const auto& [metres, turn] : pieces) {
+    for (float along = 0; along < metres; along += kStep) {
+      lane.AddChild("Waypoint", point);
+      heading += turn * kStep / metres;
+      point += FromEuler({0, heading, 0}) * kForward * kStep;
+    }
+  }
+  return lane.Add<WaypointCircuit>();
+}
+
+TEST_F(RaceFlow, TheStartShotHandsOverToTheChaseWithoutAJumpAndThenTurnsTowardTheWayOn) {
+  Load(FREE_MODE);
+  Node& bike = Bike().GetNode();
+  bike.Add<ProgressTracker>().circuit = LayLane(bike.Position(), {{6, 0}, {20, 90}, {40, 0}});
+  const FlexibleCam& flexible = *CameraMgr::Instance()->GetCamBasePos(PlayerNum::Player_Num1)->ownFlexibleCam;
+  const Node& eye = Camera::Main()->GetNode();
+  for (int frame = 0; !flexible.Check_IsFollowing(); ++frame) {
+    ASSERT_LT(frame, 30 * kFramesPerSecond) << "the start shot ends";
+    const Vec3 before = eye.Position();
+    run.Step();
+    if (flexible.Check_IsFollowing()) {
+      EXPECT_LT(Distance(eye.Position(), before), 0.05f) << "at the hand-over";
+    }
+  }
+  const float handedOver = eye.Euler().y;
+  Wait(0.05f);
+  EXPECT_LT(DeltaAngle(handedOver, eye.Euler().y), 3) << "the turn eases in";
+  Wait(2);
+  EXPECT_GT(DeltaAngle(handedOver, eye.Euler().y), 15) << "toward the bend to the right";
+}
+
+TEST_F(RaceFlow, InAHairpinTheCameraKeepsTheTrailPastTheBendInViewAndTheRiderLarge) {
+  Start(FREE_MODE);
+  Node& bike = Bike().GetNode();
+  // A run-in, a hairpin to the left of 150 degrees on a radius of 20 m, and a run-out.
+  constexpr float kRunIn = 40, kTurn = 150;
+  const float bend = 20 * Radians(kTurn);
+  WaypointCircuit& circuit = LayLane(bike.Position(), {{kRunIn, 0}, {bend, -kTurn}, {kRunIn, 0}});
+  bike.Add<ProgressTracker>().circuit = circuit;
+
+  // Ridden at 50 km/h along the lane: from the apex to the end of the bend the trail 20 m on stays in the picture, and
+  // the rider in its middle at the same distance.
+  constexpr float kSpeed = 14, kPastTheRider = 20;
+  const Camera& camera = *Camera::Main();
+  const Rect picture = camera.PixelRect();
+  for (float along = 0; along < kRunIn + bend; along += kSpeed / kFramesPerSecond) {
+    const RoutePoint at = circuit.PointAt(along);
+    bike.SetPosition(at.position);
+    bike.SetRotation(LookRotation(at.direction));
+    run.Step();
+    if (along < kRunIn + bend / 2) continue;
+    SCOPED_TRACE(along);
+    const Vec3 wayOn = camera.WorldToScreen(circuit.PointAt(along + kPastTheRider).position);
+    EXPECT_TRUE(wayOn.z > 0 && picture.Contains(Vec2(wayOn))) << wayOn.x;
+    const Vec3 rider = camera.WorldToScreen(bike.Position());
+    EXPECT_NEAR(rider.x, picture.Center().x, picture.Size().x / 8);
+    EXPECT_NEAR(Distance(camera.GetNode().Position(), bike.Position()), 11.6f, 0.5f);
+  }
+}
+
+// What the eye tells apart: 1 for the same brightness, 21 for white on black.
+float Contrast(Color a, Color b) {
+  const auto luminance = [](Color c) {
+    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(RaceFlow, TheMinimapsCourseLineReadsOverABrightSignOrSkyOrADarkForest) {
+  const Window window({.offscreen = true});
+  Start(FREE_MODE);
+  // The course runs straight up the middle of the map.
+  const Vec2 map = FindNode("Minimap")->Position();
+  const Vec2 line = CanvasToScreen(map), beside = CanvasToScreen(map + Vec2(70, 0));
+  Camera& camera = *Camera::Main();
+  camera.backdrop = Backdrop::Color;
+  for (const Color behind : {Rgb(0xFFD21F), Rgb(0xFFFFFF), Rgb(0x1B3A24)}) {
+    SCOPED_TRACE(behind.Packed());
+    camera.backColor = behind;
+    const Image picture = RunWide<Renderer>().Screenshot();
+    EXPECT_GT(Contrast(picture.At(line.x, line.y), picture.At(beside.x, beside.y)), 7);
+  }
 }
 
 TEST_F(RaceFlow, TheLensWidensForAJumpAndNarrowsAfterItWhileTheEyeClosesIn) {

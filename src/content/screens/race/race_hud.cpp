@@ -18,6 +18,8 @@ using namespace theme;
 constexpr int kTextBrake = 60001042, kTextBoost = 60001043, kTextFinish = 60001044, kTextFailed = 60001084;
 constexpr int kTextJump = 60011000, kTextHurry = 60011001;
 constexpr Color kButtonGlass = kInk.WithAlpha(0.5f);
+// Darker than the other plates: signs and sky behind the map would break up its thin line.
+constexpr Color kMapGlass = kInk.WithAlpha(0.9f);
 
 // Streaks that rush outwards along the edges of the picture.
 BoostEffectAlpha& AddSpeedLines(Node& parent) {
@@ -147,7 +149,7 @@ void AddSpeedAndHealth(Node& corner, PlayerUI& hud) {
 
 Node& AddMinimap(Node& corner) {
   Node& widget = AddGroup(corner, "Minimap", {-270, -200});
-  AddBox(widget, {0, 0, 210, 320}, kInk.WithAlpha(0.4f));
+  AddBox(widget, {0, 0, 210, 320}, kMapGlass);
   Node& map = AddPicture(widget, {0, 0, 210, 320}).GetNode();
   MinimapDataController& controller = map.Add<MinimapDataController>();
   controller.trailColor = kWhite;
