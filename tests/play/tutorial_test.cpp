@@ -125,26 +125,42 @@ TEST_F(Newcomer, ATouchDuringTheIntroductionSkipsTheRest) {
         expect reachable Button_Race)");
 }
 
-TEST_F(Newcomer, TheTapThatEndsTheRaceTutorialSkipsNothingInTheSelectScene) {
+// A finger, or the key that stands for the marked button.
+struct Presses {
+  const char* ending;
+  const char* again;
+};
+void PrintTo(const Presses& presses, std::ostream* out) { *out << presses.ending << ", then " << presses.again; }
+
+class EndOfTheRaceTutorial : public Newcomer, public testing::WithParamInterface<Presses> {};
+
+TEST_P(EndOfTheRaceTutorial, ADoublePressSkipsNothingInTheSelectScene) {
   FollowUntil([] { return IsVisible("PlaySceneTuto26TutoEnd/Speech"); });
-  // A double tap: the scene changes under its second half.
-  Do(R"(until reachable Button_NextTutorial
-        tap Button_NextTutorial
-        tap 640 600
-        until visible TutoCharacterSelect00 within 15)");
+  // The scene changes under the second press.
+  Do(fmt::format(R"(until reachable Button_NextTutorial
+                    {}
+                    {}
+                    until visible TutoCharacterSelect00 within 15)",
+                 GetParam().ending, GetParam().again));
   EXPECT_EQ(ProgressKey(), 1);
 }
 
-TEST_F(Newcomer, ATouchSoonAfterTheIntroductionBeginsAlreadySkipsIt) {
+TEST_P(EndOfTheRaceTutorial, APressSoonAfterTheIntroductionBeginsAlreadySkipsIt) {
   StartAfterTheRace();
-  Do(R"(until scene SelectScene
-        wait 0.6
-        tap 640 600
-        wait 0.1
-        expect hidden SelectSceneMrLee
-        expect reachable Button_ExitPopup)");
+  Do(fmt::format(R"(until scene SelectScene
+                    wait 0.6
+                    {}
+                    wait 0.1
+                    expect hidden SelectSceneMrLee
+                    expect reachable Button_ExitPopup)",
+                 GetParam().again));
   EXPECT_EQ(ProgressKey(), kFinishedKey);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByTouchAndByKey, EndOfTheRaceTutorial,
+                         testing::Values(Presses{"tap Button_NextTutorial", "tap 640 600"},
+                                         Presses{"key enter", "key enter"}),
+                         [](const auto& info) { return info.index == 0 ? "Touch" : "Key"; });
 
 TEST_F(Newcomer, TheSwipePracticeTurnsTheHouseOnceHoweverLateTheTouch) {
   StartAfterTheRace();

@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kTextPickRider = 60002374;
 constexpr float kWhiteSeconds = 2, kFadeSeconds = 0.5f;
-// A touch that begins sooner is the tail of the tap that ended the race tutorial, which a phone's scene load would have
-// absorbed.
-constexpr float kTapTailSeconds = 0.5f;
+// A touch or a key that comes sooner is the tail of the press that ended the race tutorial, which a phone's scene load
+// would have absorbed.
+constexpr float kPressTailSeconds = 0.5f;
 
 }  // namespace
 
@@ -42,9 +42,9 @@ Routine SelectSceneMrLee::Progress_Speech() {
 }
 
 void SelectSceneMrLee::OnUpdate() {
+  if (RealTime() - startedAt < kPressTailSeconds) return;
   const Input& input = RunWide<Input>();
-  const bool touched = input.AnyTouchBegan() && RealTime() - startedAt >= kTapTailSeconds;
-  if (touched || std::ranges::any_of(input.Keys(), &KeyEvent::down)) SkipTutorial();
+  if (input.AnyTouchBegan() || std::ranges::any_of(input.Keys(), &KeyEvent::down)) SkipTutorial();
 }
 
 void SelectSceneMrLee::SkipTutorial() {
