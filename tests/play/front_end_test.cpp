@@ -140,6 +140,26 @@ TEST_F(FrontEnd, APlayerFreshFromTheFirstRacePicksAnyRider) {
         expect stat rider.id == 21020001)");
 }
 
+// As when the open riders' file was lost and its spare is older than the account, which names the rider opened since.
+TEST_F(FrontEnd, ARecentRiderWhoIsStillLockedIsNotRidden) {
+  Launch();
+  Do("until reachable Button_LoadNextScene");
+  UserData& account = ItemDB::userData();
+  account.recentlyPlayCharacterID = TYPE_KEY::CHARACTER_MARIE;
+  ItemDB::Progress_Save();
+  Do(R"(wait 0.1
+        relaunch
+        until scene SelectScene
+        wait 1
+        expect text 23:59:5)");
+  EXPECT_FALSE(ReachableSpot("Button_GameStart"));
+  Do(R"(tap Tiles/0
+        tap Button_GameStart
+        until scene HomeScene
+        expect stat rider.id == 21010001)");
+  EXPECT_FALSE(ItemDB::userData().Check_HaveCharacter(TYPE_KEY::CHARACTER_MARIE));
+}
+
 TEST_F(FrontEnd, TheLoadingSceneShowsOneOfTwoPicturesOrATip) {
   Launch();
   Do("until reachable Button_LoadNextScene");

@@ -28,7 +28,8 @@ std::string UserData::Get_LeftNextCharacterSelectTime() const {
 }
 
 KEY_CHARACTER_LIST UserData::Get_PlayCharacterEnum() const {
-  return static_cast<KEY_CHARACTER_LIST>(Get_CharacterDB(recentlyPlayCharacterID) ? recentlyPlayCharacterID : 0);
+  const bool rideable = Check_HaveRecentlyPlayCharacter() && Get_CharacterDB(recentlyPlayCharacterID);
+  return static_cast<KEY_CHARACTER_LIST>(rideable ? recentlyPlayCharacterID : 0);
 }
 
 CharacterDB* UserData::Get_CharacterDB(int rider) const {

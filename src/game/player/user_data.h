@@ -36,7 +36,8 @@ struct UserData {
   void Progress_AddOpenCharacter(const CharacterDB* character);
   bool Check_CanGetCharacter() const;
   std::string Get_LeftNextCharacterSelectTime() const;
-  bool Check_HaveRecentlyPlayCharacter() const { return recentlyPlayCharacterID != 0; }
+  // Only an open rider: files out of step may name one who is still locked.
+  bool Check_HaveRecentlyPlayCharacter() const { return Check_HaveCharacter(recentlyPlayCharacterID); }
   KEY_CHARACTER_LIST Get_PlayCharacterEnum() const;
   // Null for an id that is none of the three riders.
   CharacterDB* Get_CharacterDB(int rider) const;
