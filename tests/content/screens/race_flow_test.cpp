@@ -9,11 +9,13 @@
 #include "game/dormant/race/ghost_recorder.h"
 #include "game/dormant/race/look_at_camera.h"
 #include "game/dormant/race/result_rows.h"
+#include "game/race/ai/circuit_choice.h"
 #include "game/race/camera/camera_rig.h"
 #include "game/race/course/markers.h"
 #include "game/race/race_tutorial.h"
 #include "game/tables/extension_method.h"
 #include "race_fixture.h"
+#include "support/laid_lane.h"
 
 namespace content {
 namespace {
@@ -218,23 +220,6 @@ TEST_F(RaceFlow, TheCameraStaysBehindARacerWhoRidesAlongXBouncesBackOrIsPutElsew
   expectBehind();
 }
 
-// A racer's lane from `start`, heading along z, of straights and bends: each piece is its length and the degrees by
-// which it turns to the right.
-WaypointCircuit& LayLane(Vec3 start, std::initializer_list<std::pair<float, float>> pieces) {
-  constexpr float kStep = 2;
-  Node& lane = CreateNode("Lane");
-  Vec3 point = start;
-  float heading = 0;
-  for (const auto& [metres, turn] : pieces) {
-    for (float along = 0; along < metres; along += kStep) {
-      lane.AddChild("Waypoint", point);
-      heading += turn * kStep / metres;
-      point += FromEuler({0, heading, 0}) * kForward * kStep;
-    }
-  }
-  return lane.Add<WaypointCircuit>();
-}
-
 TEST_F(RaceFlow, TheStartShotHandsOverToTheChaseWithoutAJumpAndThenTurnsTowardTheWayOn) {
   Load(FREE_MODE);
   Node& bike = Bike().GetNode();
@@ -283,6 +268,42 @@ TEST_F(RaceFlow, InAHairpinTheCameraKeepsTheTrailPastTheBendInViewAndTheRiderLar
     EXPECT_NEAR(rider.x, picture.Center().x, picture.Size().x / 8);
     EXPECT_NEAR(Distance(camera.GetNode().Position(), bike.Position()), 11.6f, 0.5f);
   }
+}
+
+TEST_F(RaceFlow, InALongBendTheCameraTurnsEvenlyThoughTheRaceFindsTheRiderAnewEverySecond) {
+  Start(FREE_MODE);
+  Node& bike = Bike().GetNode();
+  // A bend to the left of 240 degrees on a radius of 30 m, with its waypoints as far apart as on the courses.
+  constexpr float kRunIn = 40, kTurn = 240;
+  const float bend = 30 * Radians(kTurn);
+  WaypointCircuit& circuit = LayLane(bike.Position(), {{kRunIn, 0}, {bend, -kTurn}, {kRunIn, 0}}, 8);
+  ProgressTracker& tracker = bike.Add<ProgressTracker>();
+  tracker.circuit = circuit;
+  // From 5 s on, each second, it sets his progress to that of a waypoint near him, up to 4 m back or on.
+  bike.Add<CircuitChoice>(/*followsRider=*/true);
+
+  // Ridden at 50 km/h: once the bend is steady and the way 22 m on lies in it too, the picture turns at an even rate.
+  constexpr float kSpeed = 14, kStep = kSpeed / kFramesPerSecond;
+  const Node& eye = Camera::Main()->GetNode();
+  float headings[3] = {}, steepest = 0, steepestAt = 0;
+  int foundAnew = 0;
+  for (float along = 0; along < kRunIn + bend - 30; along += kStep) {
+    const RoutePoint at = circuit.PointAt(along);
+    bike.SetPosition(at.position);
+    bike.SetRotation(LookRotation(at.direction));
+    const float tracked = tracker.progressDistance;
+    run.Step();
+    if (along < kRunIn + 30) continue;
+    foundAnew += std::abs(tracker.progressDistance - tracked - kStep) > 1;
+    headings[0] = std::exchange(headings[1], std::exchange(headings[2], eye.Euler().y));
+    const float swing = std::abs(DeltaAngle(headings[1], headings[2]) - DeltaAngle(headings[0], headings[1]));
+    if (along > kRunIn + 30 + 2 * kStep && swing > steepest) std::tie(steepest, steepestAt) = std::pair(swing, along);
+  }
+  EXPECT_GE(foundAnew, 4) << "the race moved his progress in the bend";
+  // Ridden evenly the picture still jitters by up to 40 degrees per second squared; a jolt of the race's measure gave
+  // 190 to 400.
+  EXPECT_LT(steepest * kFramesPerSecond * kFramesPerSecond, 100)
+      << "degrees per second squared, " << steepestAt << " m on";
 }
 
 // What the eye tells apart: 1 for the same brightness, 21 for white on black.

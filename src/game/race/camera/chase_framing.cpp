@@ -41,13 +41,14 @@ void ChaseFraming::OnStart() {
 
 // The rig looks where the racer was heading, which in a hairpin is the outside of the bend. The stretch of lane ahead
 // says where the trail goes instead; it is measured along the lane, so a racer off its line does not skew it.
-float ChaseFraming::Get_WayTurn(float heading) const {
+float ChaseFraming::Get_WayTurn(float heading) {
   const ProgressTracker* tracker = rig->Get_Target()->Get<ProgressTracker>();
-  if (!tracker || !tracker->circuit) return 0;
-  const WaypointCircuit& lane = *tracker->circuit;
-  const Vec3 way =
-      lane.PointAt(tracker->progressDistance + wayAhead).position - lane.PointAt(tracker->progressDistance).position;
-  const float turn = DeltaAngle(heading, Degrees(std::atan2(way.x, way.z)));
+  if (!tracker || !tracker->circuit) {
+    lane.Reset_Measure();
+    return 0;
+  }
+  lane.Progress_Follow(*tracker->circuit, rig->Get_Target()->Position());
+  const float turn = DeltaAngle(heading, lane.Get_WayHeading(wayAhead));
   return std::abs(turn) < kWidestWay ? turn * wayShare : 0;
 }
 
@@ -60,6 +61,7 @@ void ChaseFraming::OnLateUpdate() {
   if (!following) {
     // A shot hands over on the rig's heading, and the turn eases in from there.
     wayTurn = wayTurnSpeed = 0;
+    lane.Reset_Measure();
     return;
   }
   const float pull = DeltaAngle(wayTurn, Get_WayTurn(rigAngles.y));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/race/camera/lane_measure.h"
 
 namespace game {
 
@@ -22,9 +23,11 @@ class ChaseFraming : public Component {
 
  private:
   // In degrees, from the rig's heading.
-  float Get_WayTurn(float heading) const;
+  float Get_WayTurn(float heading);
 
   Handle<CamBasePos> rig;
+  // The race re-reckons the racer's progress every second; the turn goes by the camera's own, steady measure.
+  LaneMeasure lane;
   float pitch = 0;
   float wayTurn = 0, wayTurnSpeed = 0;
   float shake = 0;
