@@ -336,6 +336,34 @@ TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
   EXPECT_GT(repairs, 200);
 }
 
+// Files under another key could not be read, so the player's settings may not name one: the start stops at the line.
+TEST_F(Saving, AKeyLineInThePlayersSettingsStopsTheStartBeforeAnySaveIsTouched) {
+  StartWithStamp(1);
+  for (const char* lines : {"save.key_text", "ads.key mine\nsave.key_text another_key_of_19ch",
+                            "save.key_text kestrelo_vumbz_6182\nsave.key_text kestrelo_vumbz_6182"}) {
+    files->contents["app/settings.txt"] = lines;
+    const auto before = files->contents;
+    // The second time, any look into the save folder strikes.
+    for (const bool watched : {false, true}) {
+      if (watched) files->FailOperation(0, Fault::Crash, "app/files");
+      try {
+        Load();
+        ADD_FAILURE() << lines;
+      } catch (const StartupError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith(fmt::format("app/settings.txt:{}: save.key_text ",
+                                                                  std::string_view(lines).starts_with("ads") + 1)));
+      }
+      EXPECT_FALSE(files->HasStruck()) << lines;
+      EXPECT_TRUE(files->contents == before) << lines;
+      files->Heal();
+    }
+  }
+  files->contents.erase("app/settings.txt");
+  Load();
+  EXPECT_EQ(Stamps(), "111");
+  EXPECT_TRUE(notices.empty());
+}
+
 TEST_F(Saving, ARestoreBringsTheBackupBackAndNothingSavesUntilTheRelaunch) {
   BackUpStampOneAndGoOnToTwo();
   Load();
