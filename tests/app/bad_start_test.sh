@@ -19,7 +19,6 @@ touch "$scratch/file"
 cp "$game" "$scratch/without_assets"
 expect "unknown option --fast" "$game" --fast
 expect "--size needs WxH" "$game" --size big
-expect "cannot write in" "$game" --data-dir "$scratch/file/below"
 expect "no display" env -u DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11 "$game" --data-dir "$scratch"
 expect "is missing" env SDL_VIDEODRIVER=offscreen timeout 60 "$scratch/without_assets" --data-dir "$scratch"
 
@@ -31,6 +30,7 @@ damaged() {
   ln -s "$(realpath "$(dirname "$game")/baked")" "$scratch/$1/baked"
 }
 offscreen() { env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$@"; }
+expect "cannot write in $scratch/file/below" offscreen "$game" --data-dir "$scratch/file/below"
 
 # A start that stops over the save key must leave the saves as they were.
 mkdir -p "$scratch/saved/files"
