@@ -1,3 +1,4 @@
+#include <cstring>
 #include <set>
 
 #include "engine/platform/local_game_service.h"
@@ -184,6 +185,27 @@ TEST_F(Saving, AFailedSaveIsTriedAgainAfterAFewSecondsOfPlay) {
   EXPECT_EQ(SaveStore::Get().SaveCount(), 2);
   Load();  // a kill
   EXPECT_EQ(Stamps(), "222");
+}
+
+// The player is told what to mend: the space, the permission, or else what the system said.
+TEST_F(Saving, AFailedSaveKeepsTheCauseThatTheSystemGave) {
+  const std::pair<int, FileFault> cases[] = {{ENOSPC, FileFault::NoSpace},      {EDQUOT, FileFault::NoSpace},
+                                             {EACCES, FileFault::NoPermission}, {EPERM, FileFault::NoPermission},
+                                             {EROFS, FileFault::NoPermission},  {EISDIR, FileFault::Other}};
+  StartWithStamp(1);
+  for (const auto& [code, fault] : cases) {
+    files->FailOperation(0, Fault::Crash, "", code);
+    Stamp(code);
+    Save();
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::SaveFailed)) << code;
+    EXPECT_EQ(SaveStore::Get().Failure().Fault(), fault) << code;
+    EXPECT_EQ(SaveStore::Get().Failure().Cause(), std::strerror(code));
+    files->Heal();
+    run->StepSeconds(6);
+    notices.clear();
+  }
+  Load();
+  EXPECT_EQ(Stamps(), fmt::format("{0}{0}{0}", EISDIR));
 }
 
 TEST_F(Saving, AFolderThatWasOutOfReachAtTheLaunchIsLeftAloneAndThePlayerToldWhere) {
