@@ -53,6 +53,10 @@ expect_box() {
 mkdir -p "$scratch/edited"
 printf 'game_service.folder two words\n' >"$scratch/edited/settings.txt"
 expect_box "edited/settings.txt:1: game_service.folder takes one value" --data-dir "$scratch/edited"
+# A line that would change the key of the saves.
+mkdir -p "$scratch/keyed"
+printf 'save.key_text mine\n' >"$scratch/keyed/settings.txt"
+expect_box "keyed/settings.txt:1: save.key_text belongs to the install" --data-dir "$scratch/keyed"
 # A data folder that cannot be written.
 touch "$scratch/file"
 expect_box "cannot write in $scratch/file/below" --data-dir "$scratch/file/below"
