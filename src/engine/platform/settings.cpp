@@ -45,7 +45,7 @@ struct BuildSettings {
   }
 
   // A person edits this one, maybe in an editor that marks its encoding or on a machine that has no such setting yet,
-  // so only a value that the game cannot use stops the start, or a line that may not be changed at all.
+  // so only a value that the game cannot use, or a line for a setting that nobody may change, stops the start.
   void TakeOverrides(const std::string& path, std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int number = 0;
