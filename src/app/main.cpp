@@ -73,6 +73,8 @@ void Play(RunOptions options, bool fullscreen, bool debugLines, bool logScenes) 
                  .fullscreen = fullscreen});
   // Whoever started the game from a desktop has no terminal to read why it stopped.
   try {
+    if (options.dataDir.empty()) options.dataDir = UserDataFolder("cragfall");
+    RequireWritableFolder(options.dataDir);
     Loop(std::move(options), window, debugLines, logScenes);
   } catch (const StartupError& error) {
     window.ShowError(error.what());
@@ -91,8 +93,6 @@ void Main(int count, char** arguments) {
   const auto rest = ParseCommandLine(count, arguments, "cragfall [options]", known);
   if (!rest.empty()) throw StartupError(fmt::format("unknown option {}: --help lists them", rest.front()));
 
-  if (options.dataDir.empty()) options.dataDir = UserDataFolder("cragfall");
-  RequireWritableFolder(options.dataDir);
   Play(std::move(options), fullscreen, debugLines, logScenes);
 }
 

@@ -19,7 +19,6 @@ touch "$scratch/file"
 cp "$game" "$scratch/without_assets"
 expect "unknown option --fast" "$game" --fast
 expect "--size needs WxH" "$game" --size big
-expect "cannot write in" "$game" --data-dir "$scratch/file/below"
 expect "no display" env -u DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11 "$game" --data-dir "$scratch"
 expect "is missing" env SDL_VIDEODRIVER=offscreen timeout 60 "$scratch/without_assets" --data-dir "$scratch"
 
@@ -31,17 +30,32 @@ damaged() {
   ln -s "$(realpath "$(dirname "$game")/baked")" "$scratch/$1/baked"
 }
 offscreen() { env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$@"; }
+expect "cannot write in $scratch/file/below" offscreen "$game" --data-dir "$scratch/file/below"
 
-damaged keyless
-sed -i '/^save.key_text/d' "$scratch/keyless/assets/settings.txt"
+# A start that stops over the save key must leave the saves as they were.
 mkdir -p "$scratch/saved/files"
 for name in Player str_openCharacter str_allCharacter; do echo "not yours to set aside" >"$scratch/saved/files/$name.json"; done
-before=$(ls -l --full-time "$scratch/saved/files"; cat "$scratch/saved/files/"*)
-expect "has no line save.key_text" offscreen "$scratch/keyless/cragfall" --data-dir "$scratch/saved"
-if [[ $(ls -l --full-time "$scratch/saved/files"; cat "$scratch/saved/files/"*) != "$before" ]]; then
-  echo "a start without the save key touched the saves"
-  failures=1
-fi
+saves() { ls -l --full-time "$scratch/saved" "$scratch/saved/files"; cat "$scratch/saved/files/"*; }
+before=$(saves)
+expect_untouched() {
+  expect "$@"
+  if [[ $(saves) != "$before" ]]; then
+    echo "a start that stopped over the save key touched the saves"
+    failures=1
+  fi
+}
+
+damaged keyless
+sed -i '/save.key_text/d' "$scratch/keyless/assets/settings.txt"
+expect_untouched "has no line save.key_text" offscreen "$scratch/keyless/cragfall" --data-dir "$scratch/saved"
+damaged empty_key
+sed -i 's/save.key_text .*/save.key_text/' "$scratch/empty_key/assets/settings.txt"
+expect_untouched "has no value in the line save.key_text" offscreen "$scratch/empty_key/cragfall" --data-dir "$scratch/saved"
+for lines in 'save.key_text' 'save.key_text another_key_of_19ch' 'save.key_text kestrelo_vumbz_6182\nsave.key_text x'; do
+  printf "$lines\n" >"$scratch/saved/settings.txt"
+  before=$(saves)
+  expect_untouched "saved/settings.txt:1: save.key_text belongs to the install" offscreen "$game" --data-dir "$scratch/saved"
+done
 
 damaged broken_course
 echo "bump 1" >>"$scratch/broken_course/assets/courses/Course_3.course"

@@ -2,6 +2,7 @@
 # desktop_test.sh PROGRAM PLAYTEST: the game in a window on an X server of its own says in a box why it cannot go on,
 # and hands its pages to the desktop's opener.
 set -u
+program=$1
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
 
@@ -21,29 +22,44 @@ waits() {
   return 1
 }
 
+# expect_box WORDS OPTIONS...: the game, started so, says why it cannot go on in a box that waits to be closed, and
+# then ends with a failure whose line holds WORDS.
+expect_box() {
+  local words=$1
+  shift
+  "$program" --size 640x360 "$@" 2>"$scratch/log" &
+  game=$!
+  # The box carries the game's name, as its window does, but no class of its own.
+  box_geometry() { box=$(xwininfo -root -tree | grep -oP '"Cragfall": \(\)  \K[0-9x+-]+'); [[ -n $box ]]; }
+  waits box_geometry || { echo "no box appeared:"; cat "$scratch/log"; exit 1; }
+  sleep 1
+  kill -0 $game 2>/dev/null || { echo "the game did not wait for the box to be closed"; exit 1; }
+  # Its one button lies at the middle of its foot.
+  IFS='x+' read -r width height left top <<<"$box"
+  xdotool mousemove $((left + width / 2)) $((top + height - 26)) click 1
+  has_ended() { ! kill -0 $game 2>/dev/null; }
+  waits has_ended
+  has_ended || { echo "the box did not close"; exit 1; }
+  wait $game
+  local status=$?
+  if [[ $status == 0 || $(cat "$scratch/log") != *"$words"* ]]; then
+    echo "expected a failure that says \"$words\", not $status:"
+    cat "$scratch/log"
+    exit 1
+  fi
+}
+
 # A line of settings that the game cannot use.
 mkdir -p "$scratch/edited"
 printf 'game_service.folder two words\n' >"$scratch/edited/settings.txt"
-"$1" --size 640x360 --data-dir "$scratch/edited" 2>"$scratch/log" &
-game=$!
-# The box carries the game's name, as its window does, but no class of its own.
-box_geometry() { box=$(xwininfo -root -tree | grep -oP '"Cragfall": \(\)  \K[0-9x+-]+'); [[ -n $box ]]; }
-waits box_geometry || { echo "no box appeared:"; cat "$scratch/log"; exit 1; }
-sleep 1
-kill -0 $game 2>/dev/null || { echo "the game did not wait for the box to be closed"; exit 1; }
-# Its one button lies at the middle of its foot.
-IFS='x+' read -r width height left top <<<"$box"
-xdotool mousemove $((left + width / 2)) $((top + height - 26)) click 1
-has_ended() { ! kill -0 $game 2>/dev/null; }
-waits has_ended
-has_ended || { echo "the box did not close"; exit 1; }
-wait $game
-status=$?
-if [[ $status == 0 || $(cat "$scratch/log") != *"edited/settings.txt:1: game_service.folder takes one value"* ]]; then
-  echo "expected a failure that names the line, not $status:"
-  cat "$scratch/log"
-  exit 1
-fi
+expect_box "edited/settings.txt:1: game_service.folder takes one value" --data-dir "$scratch/edited"
+# A line that would change the key of the saves.
+mkdir -p "$scratch/keyed"
+printf 'save.key_text mine\n' >"$scratch/keyed/settings.txt"
+expect_box "keyed/settings.txt:1: save.key_text belongs to the install" --data-dir "$scratch/keyed"
+# A data folder that cannot be written.
+touch "$scratch/file"
+expect_box "cannot write in $scratch/file/below" --data-dir "$scratch/file/below"
 
 # A player at home, greeted already today, opens the two pages from the options.
 printf 'go home\n' | "$2" --returning --now "$(date +%Y-%m-%dT%H:%M:%S)" --data-dir "$scratch/data" - >/dev/null ||

@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "content/screens/services.h"
@@ -59,6 +62,33 @@ TEST_F(ServiceScreens, ThePlayerIsToldOfADamagedSave) {
   Do("until text \"Your save was damaged\"\nuntil hidden SaveNotice within 10");
   EXPECT_TRUE(ItemDB::Check_TutorialFinished_All());
   EXPECT_TRUE(log.errors.empty());
+}
+
+// The banner names what keeps the files from being written, so that the player can mend it.
+TEST_F(ServiceScreens, AFailedSaveSaysWhatTheSystemGaveAsItsCause) {
+  namespace fs = std::filesystem;
+  const fs::path files = session->DataFolder() + "/files";
+  const struct {
+    std::function<void()> spoil, mend;
+    const char* told;
+    bool rootMayWrite = false;
+  } cases[] = {
+      {[&] { fs::create_directory(files / "Player.json.new"); }, [&] { fs::remove(files / "Player.json.new"); },
+       "Saving failed. The system says: Is a directory"},
+      {[&] { fs::permissions(files, fs::perms::owner_write, fs::perm_options::remove); },
+       [&] { fs::permissions(files, fs::perms::owner_write, fs::perm_options::add); },
+       "Saving failed. The game has no permission to write in", true},
+  };
+  for (const auto& [spoil, mend, told, rootMayWrite] : cases) {
+    if (rootMayWrite && getuid() == 0) continue;
+    spoil();
+    ++ItemDB::userData().taskCount;
+    ItemDB::Progress_Save();
+    Do(fmt::format("until text \"{}\"\nuntil hidden SaveNotice within 10", told));
+    mend();
+    Do("relaunch");
+    EnterEmptyScene();
+  }
 }
 
 }  // namespace

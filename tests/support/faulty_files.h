@@ -1,6 +1,7 @@
 // Files in memory that fail on demand, and that forget in a power cut what a real disk may forget.
 #pragma once
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ enum class Fault {
 class FaultyFiles : public MemoryFileSystem {
  public:
   // Counts from 0, among the operations on paths that begin with `under`. A write that fails leaves half its bytes.
-  void FailOperation(int number, Fault kind, std::string under = "") {
-    untilFault = number, fault = kind, struck = false, faultyPaths = std::move(under);
+  // The system refuses with `code`.
+  void FailOperation(int number, Fault kind, std::string under = "", int code = EIO) {
+    untilFault = number, fault = kind, struck = false, faultyPaths = std::move(under), errorCode = code;
   }
   bool HasStruck() const { return struck; }
   void Heal() { untilFault = -1, struck = false; }
@@ -63,7 +65,7 @@ class FaultyFiles : public MemoryFileSystem {
     if (!path.starts_with(faultyPaths)) return;
     if (!IsDead() && (untilFault < 0 || untilFault-- > 0)) return;
     struck = true;
-    throw FileError("injected fault");
+    throw FileError("injected fault", errorCode);
   }
   void Remember(const std::string& a, const std::string& b) {
     unsynced.push_back([a, b, oldA = MemoryFileSystem::Read(a), oldB = MemoryFileSystem::Read(b)](auto& files) {
@@ -74,6 +76,7 @@ class FaultyFiles : public MemoryFileSystem {
 
   std::vector<std::function<void(std::map<std::string, std::string>&)>> unsynced;
   int untilFault = -1;
+  int errorCode = EIO;
   Fault fault = Fault::OneError;
   bool struck = false;
   std::string faultyPaths;

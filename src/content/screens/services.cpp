@@ -17,20 +17,36 @@ constexpr char kRewardedVideo[] = "Services/RewardedVideo";
 constexpr char kAchievements[] = "Services/AchievementsView";
 constexpr char kLeaderboard[] = "Services/LeaderboardView";
 
+constexpr int kNoPermissionText = 60001090, kSystemSaysText = 60001091;
+
+theme::Words NamingTheFolder(int textId) { return {textId, SaveStore::Get().Folder()}; }
+// A failed save says what the player can do about it, or else what the system said.
+theme::Words NamingTheCause(int noSpaceText) {
+  const FileError& failure = SaveStore::Get().Failure();
+  switch (failure.Fault()) {
+    case FileFault::NoSpace: return noSpaceText;
+    case FileFault::NoPermission: return NamingTheFolder(kNoPermissionText);
+    case FileFault::Other: break;
+  }
+  return {kSystemSaysText, failure.Cause()};
+}
+
 struct NoticeLook {
   SaveNotice notice;
   const char* path;
   int textId;
   Color color;
-  bool namesFolder = false;
+  // Fills in what the text needs beyond its id.
+  theme::Words (*words)(int textId) = nullptr;
 };
-constexpr NoticeLook kNotices[] = {{SaveNotice::SaveFailed, "Services/SaveFailed", 60001057, theme::kRed},
-                                   {SaveNotice::Repaired, "Services/SaveRepaired", 60001058, theme::kAmber},
-                                   {SaveNotice::Lost, "Services/SaveLost", 60001059, theme::kRed},
-                                   {SaveNotice::LostAccount, "Services/SaveLostAccount", 60001086, theme::kRed},
-                                   {SaveNotice::LostRiderList, "Services/SaveLostRiderList", 60001087, theme::kRed},
-                                   {SaveNotice::LostRiders, "Services/SaveLostRiders", 60001088, theme::kRed},
-                                   {SaveNotice::Unreadable, "Services/SaveUnreadable", 60001089, theme::kRed, true}};
+constexpr NoticeLook kNotices[] = {
+    {SaveNotice::SaveFailed, "Services/SaveFailed", 60001057, theme::kRed, NamingTheCause},
+    {SaveNotice::Repaired, "Services/SaveRepaired", 60001058, theme::kAmber},
+    {SaveNotice::Lost, "Services/SaveLost", 60001059, theme::kRed},
+    {SaveNotice::LostAccount, "Services/SaveLostAccount", 60001086, theme::kRed},
+    {SaveNotice::LostRiderList, "Services/SaveLostRiderList", 60001087, theme::kRed},
+    {SaveNotice::LostRiders, "Services/SaveLostRiders", 60001088, theme::kRed},
+    {SaveNotice::Unreadable, "Services/SaveUnreadable", 60001089, theme::kRed, NamingTheFolder}};
 
 void BringUp(const char* path) { Instantiate(path)->KeepAcrossScenes(); }
 
@@ -57,8 +73,7 @@ void RegisterServiceScreens() {
 
   for (const NoticeLook& look : kNotices) {
     RegisterTemplate(look.path, [&look](Node& node) {
-      BuildSaveNotice(node, look.namesFolder ? theme::Words(look.textId, SaveStore::Get().Folder()) : look.textId,
-                      look.color);
+      BuildSaveNotice(node, look.words ? look.words(look.textId) : look.textId, look.color);
     });
     SaveStore::Get().onNotice.Connect(run, [&look](SaveNotice notice) {
       if (notice == look.notice) BringUp(look.path);

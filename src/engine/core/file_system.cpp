@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
-  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
+  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)), error);
 }
 
 bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -30,6 +30,19 @@ class OpenFile {
 };
 
 }  // namespace
+
+FileFault FileError::Fault() const {
+  switch (code) {
+    case ENOSPC:
+    case EDQUOT: return FileFault::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileFault::NoPermission;
+    default: return FileFault::Other;
+  }
+}
+
+std::string FileError::Cause() const { return code ? std::strerror(code) : what(); }
 
 std::string ParentFolder(const std::string& path) {
   const std::size_t slash = path.rfind('/');

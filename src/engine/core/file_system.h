@@ -11,9 +11,24 @@
 
 namespace engine {
 
+// What the player can do about a file that could not be written.
+enum class FileFault {
+  NoSpace,       // free some storage
+  NoPermission,  // let the game write there
+  Other,
+};
+
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // `code` is the errno by which the system refused, or 0 when the fault lies elsewhere.
+  explicit FileError(const std::string& message, int code = 0) : std::runtime_error(message), code(code) {}
+
+  FileFault Fault() const;
+  // The system's words for it, or else the whole message.
+  std::string Cause() const;
+
+ private:
+  int code;
 };
 
 // The folder that holds `path`: "." for a bare name, "/" for one at the top.

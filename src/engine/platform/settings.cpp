@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/assets.h"
 #include "engine/core/data_file.h"
@@ -15,6 +16,8 @@ constexpr char kSettingsFile[] = "settings.txt";
 constexpr char kStoredFile[] = "stored_settings.txt";
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Marks a line of the build's file that belongs to the install, such as the key that the saves are written with.
+constexpr std::string_view kFixedMark = "fixed";
 
 bool HasControlCharacter(std::string_view text) {
   return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7F; });
@@ -22,7 +25,10 @@ bool HasControlCharacter(std::string_view text) {
 
 struct BuildSettings {
   BuildSettings() {
-    for (DataLine& line : ReadDataLines(kSettingsFile)) Take(line);
+    for (DataLine& line : ReadDataLines(kSettingsFile)) {
+      if (line.Accept(kFixedMark)) fixed.insert(std::string(line.Peek()));
+      Take(line);
+    }
     const AppStorage& storage = RunWide<AppStorage>();
     const std::string path = storage.PathOf(kSettingsFile);
     try {
@@ -39,7 +45,7 @@ struct BuildSettings {
   }
 
   // A person edits this one, maybe in an editor that marks its encoding or on a machine that has no such setting yet,
-  // so only a value that the game cannot use stops the start.
+  // so only a value that the game cannot use, or a line for a setting that nobody may change, stops the start.
   void TakeOverrides(const std::string& path, std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int number = 0;
@@ -49,8 +55,13 @@ struct BuildSettings {
       const std::string name(rest.substr(0, rest.find_first_of(" \t")));
       if (name.empty() || name.starts_with('#')) continue;
       if (!values.contains(name)) {
-        LogWarning("{}:{}: there is no setting \"{}\", so the line is left out", path, number, name);
+        // The name is shown escaped: the file may hold any bytes.
+        LogWarning("{}:{}: there is no setting {:?}, so the line is left out", path, number, name);
         continue;
+      }
+      if (fixed.contains(name)) {
+        throw StartupError(fmt::format("{}:{}: {} belongs to the install, so it cannot be set here: take the line out",
+                                       path, number, name));
       }
       bool isUsable = false;
       try {
@@ -66,6 +77,7 @@ struct BuildSettings {
   }
 
   KeyValues values;
+  std::set<std::string, std::less<>> fixed;
 };
 
 }  // namespace
@@ -79,11 +91,14 @@ const std::string& Setting(std::string_view name) {
 }
 
 const std::string& RequiredSetting(std::string_view name) {
-  const KeyValues& values = RunWide<BuildSettings>().values;
-  const auto found = values.find(name);
-  if (found == values.end()) {
-    throw StartupError(
-        fmt::format("{} has no line {}: build or install the game again", AssetPath(kSettingsFile), name));
+  const BuildSettings& settings = RunWide<BuildSettings>();
+  const auto found = settings.values.find(name);
+  const char* fault = found == settings.values.end()   ? "has no line"
+                      : !settings.fixed.contains(name) ? "has no fixed line"
+                      : found->second.empty()          ? "has no value in the line"
+                                                       : nullptr;
+  if (fault) {
+    throw StartupError(fmt::format("{} {} {}: build or install the game again", AssetPath(kSettingsFile), fault, name));
   }
   return found->second;
 }

@@ -48,11 +48,14 @@ TEST_F(Platform, StoredSettingsLastOnceFlushed) {
 
 // The overrides are written by hand, in whatever editor was at hand, maybe for a later version of the game.
 TEST_F(Platform, AnOverrideFileTakesWhatItCanUse) {
-  const std::pair<const char*, const char*> cases[] = {
+  using namespace std::string_literals;
+  const std::pair<std::string, const char*> cases[] = {
       {"\xEF\xBB\xBFgame_service.folder /synced\r\n", ""},
       {"# mine\nsave.keytext abc\ngame_service.folder /synced",
        "device/settings.txt:2: there is no setting \"save.keytext\""},
-      {"\x01\ngame_service.folder \"/synced\"", "device/settings.txt:1: there is no setting \"\x01\""},
+      // The log shows such bytes by their numbers.
+      {"\x01\xFF\ngame_service.folder \"/synced\"", "device/settings.txt:1: there is no setting \"\\x01\\xff\""},
+      {"a\0b\ngame_service.folder /synced"s, "device/settings.txt:1: there is no setting \"a\\x00b\""},
   };
   for (const auto& [text, warning] : cases) {
     files->contents["device/settings.txt"] = text;
@@ -69,14 +72,24 @@ TEST_F(Platform, AnOverrideFileTakesWhatItCanUse) {
 }
 
 TEST_F(Platform, AnOverrideThatCannotBeUsedStopsTheStartByItsLine) {
-  for (const char* value : {"a b", "\"a b", "a\x01b"}) {
-    files->contents["device/settings.txt"] = fmt::format("ads.key k\ngame_service.folder {}\n", value);
+  const std::pair<std::string, const char*> cases[] = {
+      {"ads.key k\ngame_service.folder a b\n", "device/settings.txt:2: game_service.folder takes one value"},
+      {"ads.key k\ngame_service.folder \"a b\n", "device/settings.txt:2: game_service.folder takes one value"},
+      {"ads.key k\ngame_service.folder a\x7F\n", "device/settings.txt:2: game_service.folder takes one value"},
+      // Saves under another key could not be read.
+      {"save.key_text\n", "device/settings.txt:1: save.key_text belongs to the install"},
+      {"ads.key k\nsave.key_text another_key_of_19ch\n", "device/settings.txt:2: save.key_text belongs to the install"},
+      {"save.key_text kestrelo_vumbz_6182\nsave.key_text kestrelo_vumbz_6182\n",
+       "device/settings.txt:1: save.key_text belongs to the install"},
+  };
+  for (const auto& [text, message] : cases) {
+    files->contents["device/settings.txt"] = text;
     Launch();
     try {
       Setting("game_service.folder");
-      ADD_FAILURE() << value;
+      ADD_FAILURE() << text;
     } catch (const StartupError& error) {
-      EXPECT_THAT(error.what(), testing::StartsWith("device/settings.txt:2: game_service.folder ")) << value;
+      EXPECT_THAT(error.what(), testing::StartsWith(message)) << text;
     }
   }
 }
@@ -85,6 +98,8 @@ TEST_F(Platform, ASettingThatStoredDataNeedsIsPartOfTheInstall) {
   Launch();
   EXPECT_EQ(RequiredSetting("save.key_text"), Setting("save.key_text"));
   EXPECT_THROW(RequiredSetting("save.keytext"), StartupError);
+  // One that the data folder may change is not.
+  EXPECT_THROW(RequiredSetting("game_service.folder"), StartupError);
 }
 
 TEST_F(Platform, TwoDevicesShareASyncedFolder) {

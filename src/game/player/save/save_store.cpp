@@ -79,6 +79,8 @@ bool SaveStore::Process_Writing(const std::function<void()>& step) {
     return true;
   } catch (const std::runtime_error& error) {
     LogWarning("the game could not be saved: {}", error.what());
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    failure = fileError ? *fileError : FileError(error.what());
     if (!std::exchange(failing, true)) onNotice.Emit(SaveNotice::SaveFailed);
     if (state == State::Loaded && !retry) retry = StartRoutine(*this, Progress_RetryLater());
     return false;

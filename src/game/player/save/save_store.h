@@ -47,6 +47,8 @@ class SaveStore : public Tracked {
   // Successful saves of this run.
   int SaveCount() const { return saveCount; }
   const std::string& Folder() const { return folder; }
+  // Why the last save failed, while saves fail.
+  const FileError& Failure() const { return failure; }
   Signal<SaveNotice> onNotice;
   Signal<RestoreFailure> onRestoreFailed;
 
@@ -68,6 +70,7 @@ class SaveStore : public Tracked {
   State state = State::NotLoaded;
   bool saveWanted = false;
   bool failing = false;
+  FileError failure{""};
   Handle<Task> retry;
   int saveCount = 0;
   // The last texts, plain and encrypted: most saves change only one of the three.

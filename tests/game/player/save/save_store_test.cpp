@@ -1,3 +1,4 @@
+#include <cstring>
 #include <set>
 
 #include "engine/platform/local_game_service.h"
@@ -186,6 +187,27 @@ TEST_F(Saving, AFailedSaveIsTriedAgainAfterAFewSecondsOfPlay) {
   EXPECT_EQ(Stamps(), "222");
 }
 
+// The player is told what to mend: the space, the permission, or else what the system said.
+TEST_F(Saving, AFailedSaveKeepsTheCauseThatTheSystemGave) {
+  const std::pair<int, FileFault> cases[] = {{ENOSPC, FileFault::NoSpace},      {EDQUOT, FileFault::NoSpace},
+                                             {EACCES, FileFault::NoPermission}, {EPERM, FileFault::NoPermission},
+                                             {EROFS, FileFault::NoPermission},  {EISDIR, FileFault::Other}};
+  StartWithStamp(1);
+  for (const auto& [code, fault] : cases) {
+    files->FailOperation(0, Fault::Crash, "", code);
+    Stamp(code);
+    Save();
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::SaveFailed)) << code;
+    EXPECT_EQ(SaveStore::Get().Failure().Fault(), fault) << code;
+    EXPECT_EQ(SaveStore::Get().Failure().Cause(), std::strerror(code));
+    files->Heal();
+    run->StepSeconds(6);
+    notices.clear();
+  }
+  Load();
+  EXPECT_EQ(Stamps(), fmt::format("{0}{0}{0}", EISDIR));
+}
+
 TEST_F(Saving, AFolderThatWasOutOfReachAtTheLaunchIsLeftAloneAndThePlayerToldWhere) {
   StartWithStamp(1);
   files->FailOperation(0, Fault::Crash);
@@ -334,6 +356,34 @@ TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
   }
   EXPECT_GT(loads, 200);
   EXPECT_GT(repairs, 200);
+}
+
+// Files under another key could not be read, so the player's settings may not name one: the start stops at the line.
+TEST_F(Saving, AKeyLineInThePlayersSettingsStopsTheStartBeforeAnySaveIsTouched) {
+  StartWithStamp(1);
+  for (const char* lines : {"save.key_text", "ads.key mine\nsave.key_text another_key_of_19ch",
+                            "save.key_text kestrelo_vumbz_6182\nsave.key_text kestrelo_vumbz_6182"}) {
+    files->contents["app/settings.txt"] = lines;
+    const auto before = files->contents;
+    // The second time, any look into the save folder strikes.
+    for (const bool watched : {false, true}) {
+      if (watched) files->FailOperation(0, Fault::Crash, "app/files");
+      try {
+        Load();
+        ADD_FAILURE() << lines;
+      } catch (const StartupError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith(fmt::format("app/settings.txt:{}: save.key_text ",
+                                                                  std::string_view(lines).starts_with("ads") + 1)));
+      }
+      EXPECT_FALSE(files->HasStruck()) << lines;
+      EXPECT_TRUE(files->contents == before) << lines;
+      files->Heal();
+    }
+  }
+  files->contents.erase("app/settings.txt");
+  Load();
+  EXPECT_EQ(Stamps(), "111");
+  EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(Saving, ARestoreBringsTheBackupBackAndNothingSavesUntilTheRelaunch) {
