@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <set>
 
 #include "engine/platform/local_game_service.h"
@@ -140,10 +143,11 @@ TEST_F(Saving, AFileRewrittenBesideASaveThatWasCutShortIsLoadedWithTheFilesAsThe
     files->Heal();
     Rewrite(kAllRidersFile, [](Json& riders) { riders["21010001"]["iSkillPoint"] = 7; });
     const std::string lying = digitIn(kAccountFile, "/taskCount") + digitIn(kOpenRidersFile, "/21010001/iSkillPoint");
-    for (int launch = 0; launch < 2; ++launch) {
+    // Once, the game's own copies are kept aside, and the player told.
+    for (const bool kept : {true, false}) {
       Load();
       ASSERT_EQ(Stamps(), lying + "7") << n;
-      ASSERT_TRUE(notices.empty());
+      ASSERT_EQ(notices, kept ? std::vector{SaveNotice::ChangedOutside} : std::vector<SaveNotice>{}) << n;
     }
   }
 }
@@ -220,7 +224,8 @@ TEST_F(Saving, ADamagedFileIsSetAsideAndTheLastGoodSetLoaded) {
     const std::string account = File(kAccountFile), riders = File(kAllRidersFile);
     Load();
     EXPECT_EQ(Stamps(), "111");
-    EXPECT_THAT(notices, ElementsAre(SaveNotice::Repaired));
+    // The account was rewritten elsewhere, and it is kept too.
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::Repaired, SaveNotice::ChangedOutside));
     EXPECT_TRUE(IsSetAside(riders) && IsSetAside(account));
     Load();
     EXPECT_TRUE(notices.empty());
@@ -251,7 +256,8 @@ TEST_F(Saving, ThePlayerIsToldWhatWasLost) {
       {{kOpenRidersFile}, "101", {LostRiderList}},
       {{kAllRidersFile}, "110", {LostRiders}},
       {{kAccountFile, kAllRidersFile}, "010", {LostAccount, LostRiders}},
-      {{kAccountFile, kOpenRidersFile, kAllRidersFile}, "000", {Lost}},
+      // Not one file decodes: more likely another key than three damaged files, so the folder is left alone.
+      {{kAccountFile, kOpenRidersFile, kAllRidersFile}, "000", {Undecodable}},
   };
   for (const auto& [damaged, stamps, told] : cases) {
     *files = FaultyFiles();
@@ -311,8 +317,10 @@ TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
     ItemDB::userData() = UserData();
     SaveStore store;
     bool repaired = false;
-    store.onNotice.Connect(store, [&repaired](SaveNotice notice) { repaired = notice == SaveNotice::Repaired; });
+    store.onNotice.Connect(store, [&repaired](SaveNotice notice) { repaired |= notice == SaveNotice::Repaired; });
+    const auto before = files->contents;
     store.Load();
+    ASSERT_TRUE(KeepsEveryFileOf(before)) << i;
     ASSERT_TRUE(repaired ? IsSetAside(mutant) && File(file) == good[file] : File(file) == mutant) << i;
     ++(repaired ? repairs : loads);
     if (repaired) continue;
@@ -334,6 +342,119 @@ TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
   }
   EXPECT_GT(loads, 200);
   EXPECT_GT(repairs, 200);
+}
+
+// What another program, a copy from elsewhere or the file system may leave in the folder. None of it may cost a file
+// that was there, and the player hears truly what the game now holds.
+TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
+  using enum SaveNotice;
+  const auto dropSpares = [this] {
+    std::erase_if(files->contents, [](const auto& file) { return file.first.ends_with(".bak"); });
+  };
+  const SaveCipher otherKey{"another_key_text_19"};
+  SaveTexts first;
+  const struct {
+    const char* shape;
+    std::function<void()> make;
+    const char* stamps;
+    std::vector<SaveNotice> told;
+    bool leftAlone = false;
+  } cases[] = {
+      {"swapped rider files", [this] { std::swap(File(kOpenRidersFile), File(kAllRidersFile)); }, "222",
+       {ChangedOutside}},
+      {"an older account", [&] { File(kAccountFile) = first[kAccountFile]; }, "122", {ChangedOutside}},
+      {"an older list of riders", [&] { File(kOpenRidersFile) = first[kOpenRidersFile]; }, "212", {ChangedOutside}},
+      {"older riders", [&] { File(kAllRidersFile) = first[kAllRidersFile]; }, "221", {ChangedOutside}},
+      {"no account", [&] { dropSpares(), files->contents.erase(kPaths[kAccountFile]); }, "022", {LostAccount}},
+      {"no list", [&] { dropSpares(), files->contents.erase(kPaths[kOpenRidersFile]); }, "202", {LostRiderList}},
+      {"no riders", [&] { dropSpares(), files->contents.erase(kPaths[kAllRidersFile]); }, "220", {LostRiders}},
+      {"one file out of reach", [this] { files->unreadable = {kPaths[kAllRidersFile]}; }, "222", {Unreadable}, true},
+      {"a spare out of reach", [this] { files->unreadable = {kPaths[kAllRidersFile] + ".bak"}; }, "222",
+       {Unreadable}, true},
+      {"three files out of reach, no spares",
+       [&] { dropSpares(), files->unreadable = {std::begin(kPaths), std::end(kPaths)}; }, "000", {Unreadable}, true},
+      {"another key",
+       [&] {
+         for (auto& [path, bytes] : files->contents) bytes = otherKey.Encrypt(cipher.Decrypt(bytes));
+       },
+       "000", {Undecodable}, true},
+  };
+  for (const auto& [shape, make, stamps, told, leftAlone] : cases) {
+    SCOPED_TRACE(shape);
+    *files = FaultyFiles();
+    StartWithStamp(1);
+    for (int id : kRiderIds) ItemDB::userData().Progress_AddOpenCharacter(ItemDB::userData().Get_CharacterDB(id));
+    Save();
+    for (const SaveFile file : kSaveFiles) first[file] = File(file);
+    // The list of open riders holds copies, so that the riders now differ from them.
+    Load();
+    Stamp(2);
+    Save();
+    make();
+    const auto before = files->contents;
+    Load();
+    EXPECT_EQ(Stamps(), stamps);
+    EXPECT_EQ(notices, told);
+    Save();
+    EXPECT_TRUE(KeepsEveryFileOf(before));
+    EXPECT_TRUE(!leftAlone || files->contents == before) << "nothing is written";
+    Load();
+    EXPECT_EQ(Stamps(), stamps);
+  }
+}
+
+TEST_F(Saving, OnTheDiskAFileOfAnotherKindIsOutOfReach) {
+  root = testing::TempDir() + "save_kinds_XXXXXX";
+  ASSERT_TRUE(mkdtemp(root.data()));
+  storage = std::make_shared<engine::DiskFileSystem>();
+  StartWithStamp(1);
+  const std::string folder = root + "/files/";
+  std::filesystem::remove(folder + "Player.json");
+  ASSERT_EQ(mkfifo((folder + "Player.json").c_str(), 0600), 0);
+  std::filesystem::remove(folder + "str_openCharacter.json");
+  std::filesystem::create_symlink("/dev/zero", folder + "str_openCharacter.json");
+  const auto listing = [&folder] {
+    std::set<std::pair<std::string, std::filesystem::file_type>> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      entries.emplace(entry.path().filename(), entry.symlink_status().type());
+    }
+    return entries;
+  };
+  const auto before = listing();
+  Load();
+  Save();
+  EXPECT_EQ(Stamps(), "111") << "from the spare copies";
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::Unreadable));
+  EXPECT_EQ(listing(), before);
+  std::filesystem::remove_all(root);
+}
+
+TEST_F(Saving, RidersThatWerePlayedStayOpenWhenTheirListIsLost) {
+  StartNewGame();
+  UserData& account = ItemDB::userData();
+  ItemDB::Progress_ObtainMoneyType(TYPE_KEY::RESOURCE_EXP, 900, true);
+  account.Progress_AddOpenCharacter(&ItemDB::dBPackDevito());
+  account.Progress_AddOpenCharacter(&ItemDB::dBPackMarie());
+  ItemDB::dBPackMarie().Add_StatisticsValue(E_STATISTICS_KEY::KEY_TASK_GYM, 3);
+  Save();
+  Load();
+  const DateTime wait = ItemDB::userData().nextCharacterTime;
+  for (const std::string& path : {kPaths[kOpenRidersFile], kPaths[kOpenRidersFile] + ".bak"}) {
+    files->contents.erase(path);
+  }
+  const auto openIds = [] {
+    std::vector<int> ids;
+    for (const auto& [id, rider] : ItemDB::userData().openCharacter) ids.push_back(id);
+    return ids;
+  };
+  Load();
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::LostRiderList));
+  // Devito was opened but never played, so nothing shows that he was open.
+  EXPECT_THAT(openIds(), ElementsAre(TYPE_KEY::CHARACTER_RUDOZ, TYPE_KEY::CHARACTER_MARIE));
+  EXPECT_EQ(ItemDB::userData().nextCharacterTime, wait);
+  Load();
+  EXPECT_TRUE(notices.empty());
+  EXPECT_THAT(openIds(), ElementsAre(TYPE_KEY::CHARACTER_RUDOZ, TYPE_KEY::CHARACTER_MARIE));
 }
 
 TEST_F(Saving, ARestoreBringsTheBackupBackAndNothingSavesUntilTheRelaunch) {
