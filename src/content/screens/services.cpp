@@ -24,14 +24,15 @@ struct NoticeLook {
   Color color;
   bool namesFolder = false;
 };
-constexpr NoticeLook kNotices[] = {{SaveNotice::SaveFailed, "Services/SaveFailed", 60001057, theme::kRed},
-                                   {SaveNotice::Repaired, "Services/SaveRepaired", 60001058, theme::kAmber},
-                                   {SaveNotice::LostAccount, "Services/SaveLostAccount", 60001086, theme::kRed},
-                                   {SaveNotice::LostRiderList, "Services/SaveLostRiderList", 60001087, theme::kRed},
-                                   {SaveNotice::LostRiders, "Services/SaveLostRiders", 60001088, theme::kRed},
-                                   {SaveNotice::ChangedOutside, "Services/SaveChangedOutside", 60010020, theme::kAmber, true},
-                                   {SaveNotice::Unreadable, "Services/SaveUnreadable", 60001089, theme::kRed, true},
-                                   {SaveNotice::Undecodable, "Services/SaveUndecodable", 60010021, theme::kRed, true}};
+constexpr NoticeLook kNotices[] = {
+    {SaveNotice::SaveFailed, "Services/SaveFailed", 60001057, theme::kRed},
+    {SaveNotice::Repaired, "Services/SaveRepaired", 60001058, theme::kAmber},
+    {SaveNotice::LostAccount, "Services/SaveLostAccount", 60001086, theme::kRed},
+    {SaveNotice::LostRiderList, "Services/SaveLostRiderList", 60001087, theme::kRed},
+    {SaveNotice::LostRiders, "Services/SaveLostRiders", 60001088, theme::kRed},
+    {SaveNotice::ChangedOutside, "Services/SaveChangedOutside", 60010020, theme::kAmber, true},
+    {SaveNotice::Unreadable, "Services/SaveUnreadable", 60001089, theme::kRed, true},
+    {SaveNotice::Undecodable, "Services/SaveUndecodable", 60010021, theme::kRed, true}};
 
 void BringUp(const char* path) { Instantiate(path)->KeepAcrossScenes(); }
 

@@ -22,8 +22,8 @@ constexpr SaveNotice kLostNotices[kSaveFileCount] = {SaveNotice::LostAccount, Sa
 
 // Its record holds what only play brings.
 bool Check_WasPlayed(const CharacterDB& rider) {
-  return rider.Get_TotalExp() > 0 ||
-         std::ranges::any_of(rider.statistics.statisticsList, [](const auto& entry) { return entry.second.value != 0; });
+  return rider.Get_TotalExp() > 0 || std::ranges::any_of(rider.statistics.statisticsList,
+                                                         [](const auto& entry) { return entry.second.value != 0; });
 }
 
 // A rider who was played was open, whatever list was lost. The wait for the next rider does not start again.

@@ -348,11 +348,19 @@ TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
 // that was there, and the player hears truly what the game now holds.
 TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
   using enum SaveNotice;
+  SaveTexts first;
+  const auto swapRiders = [this] { std::swap(File(kOpenRidersFile), File(kAllRidersFile)); };
+  const auto older = [&](SaveFile file) { return [&, file] { File(file) = first[file]; }; };
   const auto dropSpares = [this] {
     std::erase_if(files->contents, [](const auto& file) { return file.first.ends_with(".bak"); });
   };
-  const SaveCipher otherKey{"another_key_text_19"};
-  SaveTexts first;
+  const auto lose = [&](SaveFile file) { return [&, file] { dropSpares(), files->contents.erase(kPaths[file]); }; };
+  const auto forbid = [this](std::set<std::string> paths) { return [this, paths] { files->unreadable = paths; }; };
+  const auto forbidAllWithoutSpares = [&] { dropSpares(), forbid({std::begin(kPaths), std::end(kPaths)})(); };
+  const auto useAnotherKey = [this] {
+    const SaveCipher other{"another_key_text_19"};
+    for (auto& [path, bytes] : files->contents) bytes = other.Encrypt(cipher.Decrypt(bytes));
+  };
   const struct {
     const char* shape;
     std::function<void()> make;
@@ -360,24 +368,17 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
     std::vector<SaveNotice> told;
     bool leftAlone = false;
   } cases[] = {
-      {"swapped rider files", [this] { std::swap(File(kOpenRidersFile), File(kAllRidersFile)); }, "222",
-       {ChangedOutside}},
-      {"an older account", [&] { File(kAccountFile) = first[kAccountFile]; }, "122", {ChangedOutside}},
-      {"an older list of riders", [&] { File(kOpenRidersFile) = first[kOpenRidersFile]; }, "212", {ChangedOutside}},
-      {"older riders", [&] { File(kAllRidersFile) = first[kAllRidersFile]; }, "221", {ChangedOutside}},
-      {"no account", [&] { dropSpares(), files->contents.erase(kPaths[kAccountFile]); }, "022", {LostAccount}},
-      {"no list", [&] { dropSpares(), files->contents.erase(kPaths[kOpenRidersFile]); }, "202", {LostRiderList}},
-      {"no riders", [&] { dropSpares(), files->contents.erase(kPaths[kAllRidersFile]); }, "220", {LostRiders}},
-      {"one file out of reach", [this] { files->unreadable = {kPaths[kAllRidersFile]}; }, "222", {Unreadable}, true},
-      {"a spare out of reach", [this] { files->unreadable = {kPaths[kAllRidersFile] + ".bak"}; }, "222",
-       {Unreadable}, true},
-      {"three files out of reach, no spares",
-       [&] { dropSpares(), files->unreadable = {std::begin(kPaths), std::end(kPaths)}; }, "000", {Unreadable}, true},
-      {"another key",
-       [&] {
-         for (auto& [path, bytes] : files->contents) bytes = otherKey.Encrypt(cipher.Decrypt(bytes));
-       },
-       "000", {Undecodable}, true},
+      {"swapped rider files", swapRiders, "222", {ChangedOutside}},
+      {"an older account", older(kAccountFile), "122", {ChangedOutside}},
+      {"an older list of riders", older(kOpenRidersFile), "212", {ChangedOutside}},
+      {"older riders", older(kAllRidersFile), "221", {ChangedOutside}},
+      {"no account", lose(kAccountFile), "022", {LostAccount}},
+      {"no list", lose(kOpenRidersFile), "202", {LostRiderList}},
+      {"no riders", lose(kAllRidersFile), "220", {LostRiders}},
+      {"one file out of reach", forbid({kPaths[kAllRidersFile]}), "222", {Unreadable}, true},
+      {"a spare out of reach", forbid({kPaths[kAllRidersFile] + ".bak"}), "222", {Unreadable}, true},
+      {"three files out of reach, no spares", forbidAllWithoutSpares, "000", {Unreadable}, true},
+      {"another key", useAnotherKey, "000", {Undecodable}, true},
   };
   for (const auto& [shape, make, stamps, told, leftAlone] : cases) {
     SCOPED_TRACE(shape);
@@ -400,6 +401,7 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
     EXPECT_TRUE(!leftAlone || files->contents == before) << "nothing is written";
     Load();
     EXPECT_EQ(Stamps(), stamps);
+    EXPECT_EQ(notices.empty(), !leftAlone) << "the next launch has nothing more to tell";
   }
 }
 
