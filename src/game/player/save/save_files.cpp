@@ -88,7 +88,8 @@ SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fres
   leftAlone = loaded.leftAlone != LeftAlone::No;
   if (leftAlone) return loaded;
 
-  // The game wrote the spares and loaded the rest, so whatever differs came from elsewhere: never written over.
+  // Nothing that differs from what was loaded is written over: a damaged file, one written elsewhere, or a spare that
+  // holds what its file held before another program changed it.
   for (const Found* found : notLoaded) {
     toSetAside.emplace_back(found->name, found->readable ? "kept" : "damaged");
     loaded.keptAside |= found->readable;

@@ -34,7 +34,7 @@ class SaveFiles {
     // By SaveFile.
     std::array<Damage, kSaveFileCount> damage{};
     LeftAlone leftAlone = LeftAlone::No;
-    // Files that decode but were not loaded will be kept aside; another program must have written them.
+    // Files that decode but were not loaded will be kept aside: some file was changed outside the game.
     bool keptAside = false;
   };
   using Check = std::function<bool(SaveFile, const std::string& text)>;

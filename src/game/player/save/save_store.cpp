@@ -22,8 +22,8 @@ constexpr SaveNotice kLostNotices[kSaveFileCount] = {SaveNotice::LostAccount, Sa
 
 // Its record holds what only play brings.
 bool Check_WasPlayed(const CharacterDB& rider) {
-  return rider.Get_TotalExp() > 0 || std::ranges::any_of(rider.statistics.statisticsList,
-                                                         [](const auto& entry) { return entry.second.value != 0; });
+  const auto counted = [](const auto& statistic) { return statistic.second.value != 0; };
+  return rider.Get_TotalExp() > 0 || std::ranges::any_of(rider.statistics.statisticsList, counted);
 }
 
 // A rider who was played was open, whatever list was lost. The wait for the next rider does not start again.
@@ -143,12 +143,11 @@ void SaveStore::Tell(const SaveFiles::Loaded& loaded) {
   using enum SaveFiles::LeftAlone;
   if (loaded.leftAlone == OutOfReach) return onNotice.Emit(SaveNotice::Unreadable);
   if (loaded.leftAlone == NoneDecodes) return onNotice.Emit(SaveNotice::Undecodable);
+  const auto lost = std::ranges::count(loaded.damage, Lost);
   for (const SaveFile file : kSaveFiles) {
     if (loaded.damage[file] == Lost) onNotice.Emit(kLostNotices[file]);
   }
-  if (std::ranges::count(loaded.damage, Lost) == 0 && std::ranges::count(loaded.damage, Repaired) > 0) {
-    onNotice.Emit(SaveNotice::Repaired);
-  }
+  if (lost == 0 && std::ranges::count(loaded.damage, Repaired) > 0) onNotice.Emit(SaveNotice::Repaired);
   if (loaded.keptAside) onNotice.Emit(SaveNotice::ChangedOutside);
 }
 
