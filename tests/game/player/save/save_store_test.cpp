@@ -344,6 +344,47 @@ TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
   EXPECT_GT(repairs, 200);
 }
 
+TEST_F(Saving, ARestoreBringsTheBackupBackAndNothingSavesUntilTheRelaunch) {
+  BackUpStampOneAndGoOnToTwo();
+  Load();
+  EXPECT_NE(ItemDB::userData().CRAGFALL_LAST_BACKUPTIME, DateTime{});
+  ASSERT_TRUE(Restore());
+  Save();
+  run->StepSeconds(2.1f);
+  EXPECT_EQ(run->Request(), RunRequest::Relaunch);
+  run->onEnding.Emit();
+  Load();
+  EXPECT_EQ(Stamps(), "111");
+  EXPECT_EQ(ItemDB::userData().CRAGFALL_LAST_BACKUPTIME, DateTime{}) << "the time of the backup before";
+}
+
+TEST_F(Saving, ARestoreThatCannotBeWholeChangesNothing) {
+  BackUpStampOneAndGoOnToTwo();
+  LocalGameService& service = SignIn();
+  std::vector<RestoreFailure> failures;
+  SaveStore::Get().onRestoreFailed.Connect(*run, [&failures](RestoreFailure failure) { failures.push_back(failure); });
+  files->FailOperation(0, Fault::OneError, "app/files/");
+  EXPECT_FALSE(Restore());
+  service.offline = true;
+  EXPECT_FALSE(Restore());
+  service.offline = false;
+  for (const std::string& text :
+       {std::string(), std::string("AAAA"), cipher.Encrypt(R"({"1":{"UIDINDEX":1}})"), cipher.Encrypt("{}")}) {
+    service.SetCloudText("VorlaneSaveData_3", text);
+    EXPECT_FALSE(Restore());
+  }
+  using enum RestoreFailure;
+  EXPECT_THAT(failures, ElementsAre(NotWritten, Unreachable, NoBackup, NoBackup, NoBackup, NoBackup));
+  Load();
+  EXPECT_EQ(Stamps(), "222");
+}
+
+TEST_F(Saving, AFaultAtAnyPointOfARestoreReplacesAllOrNone) {
+  BackUpStampOneAndGoOnToTwo();
+  ForEachFault([this] { Load(); }, [this] { return Restore(); },
+               [this](bool restored) { ASSERT_THAT(Stamps(), AnyOf("111", restored ? "111" : "222")); });
+}
+
 // What another program, a copy from elsewhere or the file system may leave in the folder. None of it may cost a file
 // that was there, and the player hears truly what the game now holds.
 TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
@@ -457,47 +498,6 @@ TEST_F(Saving, RidersThatWerePlayedStayOpenWhenTheirListIsLost) {
   Load();
   EXPECT_TRUE(notices.empty());
   EXPECT_THAT(openIds(), ElementsAre(TYPE_KEY::CHARACTER_RUDOZ, TYPE_KEY::CHARACTER_MARIE));
-}
-
-TEST_F(Saving, ARestoreBringsTheBackupBackAndNothingSavesUntilTheRelaunch) {
-  BackUpStampOneAndGoOnToTwo();
-  Load();
-  EXPECT_NE(ItemDB::userData().CRAGFALL_LAST_BACKUPTIME, DateTime{});
-  ASSERT_TRUE(Restore());
-  Save();
-  run->StepSeconds(2.1f);
-  EXPECT_EQ(run->Request(), RunRequest::Relaunch);
-  run->onEnding.Emit();
-  Load();
-  EXPECT_EQ(Stamps(), "111");
-  EXPECT_EQ(ItemDB::userData().CRAGFALL_LAST_BACKUPTIME, DateTime{}) << "the time of the backup before";
-}
-
-TEST_F(Saving, ARestoreThatCannotBeWholeChangesNothing) {
-  BackUpStampOneAndGoOnToTwo();
-  LocalGameService& service = SignIn();
-  std::vector<RestoreFailure> failures;
-  SaveStore::Get().onRestoreFailed.Connect(*run, [&failures](RestoreFailure failure) { failures.push_back(failure); });
-  files->FailOperation(0, Fault::OneError, "app/files/");
-  EXPECT_FALSE(Restore());
-  service.offline = true;
-  EXPECT_FALSE(Restore());
-  service.offline = false;
-  for (const std::string& text :
-       {std::string(), std::string("AAAA"), cipher.Encrypt(R"({"1":{"UIDINDEX":1}})"), cipher.Encrypt("{}")}) {
-    service.SetCloudText("VorlaneSaveData_3", text);
-    EXPECT_FALSE(Restore());
-  }
-  using enum RestoreFailure;
-  EXPECT_THAT(failures, ElementsAre(NotWritten, Unreachable, NoBackup, NoBackup, NoBackup, NoBackup));
-  Load();
-  EXPECT_EQ(Stamps(), "222");
-}
-
-TEST_F(Saving, AFaultAtAnyPointOfARestoreReplacesAllOrNone) {
-  BackUpStampOneAndGoOnToTwo();
-  ForEachFault([this] { Load(); }, [this] { return Restore(); },
-               [this](bool restored) { ASSERT_THAT(Stamps(), AnyOf("111", restored ? "111" : "222")); });
 }
 
 }  // namespace
