@@ -4,6 +4,7 @@
 // height of 540) change what the pictures show.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -384,6 +385,8 @@ TEST_F(Tour, DamagedSave) {
   StartAtHome();
   Do("until stat saves >= 1");
   const std::string files = session->DataFolder() + "/files/";
+  std::ifstream accountFile(files + "Player.json");
+  const std::string account(std::istreambuf_iterator<char>(accountFile), {});
   std::ofstream(files + "Player.json") << "damaged";
   RelaunchUntilNotice();
   Stop("save_repaired", "wait 0", 1);
@@ -397,6 +400,18 @@ TEST_F(Tour, DamagedSave) {
     Stop(stop, "wait 0", 1);
     Do("until hidden SaveNotice within 10");
   }
+  // An older copy put back by hand is loaded, and the game's own copy kept.
+  std::ofstream(files + "Player.json") << account;
+  RelaunchUntilNotice();
+  Stop("save_changed_outside", "wait 0", 1);
+  Do("until hidden SaveNotice within 10");
+  // Not one file decodes, as under another key: nothing is set aside or saved.
+  for (const char* name : {"Player.json", "str_openCharacter.json", "str_allCharacter.json"}) {
+    for (const std::string& path : {files + name, files + name + ".bak"}) std::ofstream(path) << "damaged";
+  }
+  RelaunchUntilNotice();
+  Stop("save_undecodable", "wait 0", 1);
+  Do("until hidden SaveNotice within 10");
   // Folders where the files should be: nothing can be read, and the banner says where.
   for (const char* name : {"Player.json", "str_openCharacter.json", "str_allCharacter.json"}) {
     for (const std::string& path : {files + name, files + name + ".bak"}) {

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,14 @@ class FaultyFiles : public MemoryFileSystem {
   }
   int UnsyncedCount() const { return static_cast<int>(unsynced.size()); }
 
+  // Files that are there but cannot be read, as one without permission or one of another kind on a disk.
+  std::set<std::string> unreadable;
+
   bool Exists(const std::string& path) override { return Count(path), MemoryFileSystem::Exists(path); }
   std::optional<std::string> Read(const std::string& path) override {
-    return Count(path), MemoryFileSystem::Read(path);
+    Count(path);
+    if (unreadable.contains(path) && contents.contains(path)) throw FileError("cannot open " + path + ": forbidden");
+    return MemoryFileSystem::Read(path);
   }
   void CreateFolders(const std::string& folder) override { Count(folder); }
   void SyncFolder(const std::string& folder) override { Count(folder), unsynced.clear(); }

@@ -42,11 +42,12 @@ struct NoticeLook {
 constexpr NoticeLook kNotices[] = {
     {SaveNotice::SaveFailed, "Services/SaveFailed", 60001057, theme::kRed, NamingTheCause},
     {SaveNotice::Repaired, "Services/SaveRepaired", 60001058, theme::kAmber},
-    {SaveNotice::Lost, "Services/SaveLost", 60001059, theme::kRed},
     {SaveNotice::LostAccount, "Services/SaveLostAccount", 60001086, theme::kRed},
     {SaveNotice::LostRiderList, "Services/SaveLostRiderList", 60001087, theme::kRed},
     {SaveNotice::LostRiders, "Services/SaveLostRiders", 60001088, theme::kRed},
-    {SaveNotice::Unreadable, "Services/SaveUnreadable", 60001089, theme::kRed, NamingTheFolder}};
+    {SaveNotice::ChangedOutside, "Services/SaveChangedOutside", 60010020, theme::kAmber, NamingTheFolder},
+    {SaveNotice::Unreadable, "Services/SaveUnreadable", 60001089, theme::kRed, NamingTheFolder},
+    {SaveNotice::Undecodable, "Services/SaveUndecodable", 60010021, theme::kRed, NamingTheFolder}};
 
 void BringUp(const char* path) { Instantiate(path)->KeepAcrossScenes(); }
 

@@ -56,14 +56,19 @@ bool DiskFileSystem::Exists(const std::string& path) {
 }
 
 std::optional<std::string> DiskFileSystem::Read(const std::string& path) {
-  const OpenFile file(path, O_RDONLY);
+  // Opening a FIFO would otherwise wait for a writer.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
   if (file.descriptor < 0 && IsMissing(errno)) return std::nullopt;
   if (file.descriptor < 0) Fail("open", path);
+  struct stat status {};
+  if (fstat(file.descriptor, &status) != 0) Fail("look at", path);
+  if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("cannot read {}: it is not a regular file", path));
   std::string bytes;
   char block[1 << 16];
   while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
     if (count > 0) bytes.append(block, count);
     if (count < 0 && errno != EINTR) Fail("read", path);
+    if (bytes.size() > kMaxFileBytes) throw FileError(fmt::format("cannot read {}: it is far too large", path));
   }
   return bytes;
 }

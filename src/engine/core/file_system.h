@@ -1,6 +1,7 @@
 // The few file operations that stored data needs, behind an interface so that any of them can be made to fail.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -34,13 +35,16 @@ class FileError : public std::runtime_error {
 // The folder that holds `path`: "." for a bare name, "/" for one at the top.
 std::string ParentFolder(const std::string& path);
 
+// Far more than any file that the game stores, yet little enough to hold in memory.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
 // Every operation throws a FileError when it fails.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
   virtual bool Exists(const std::string& path) = 0;
-  // Empty only when there is no such file.
+  // Empty only when there is no such file. Only a regular file of at most kMaxFileBytes can be read.
   virtual std::optional<std::string> Read(const std::string& path) = 0;
   // Creates or truncates. The bytes are on the disk when this returns, but a new name only after SyncFolder.
   virtual void Write(const std::string& path, std::string_view bytes) = 0;

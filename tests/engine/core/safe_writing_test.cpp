@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -90,6 +93,25 @@ TEST(FileSet, OnDiskCreatesItsFolderAndSetsFilesAsideUnderFreeNames) {
   EXPECT_EQ(disk.Read(folder + "/a.bad-2"), "a2");
   EXPECT_THROW(disk.Read(folder), FileError) << "unreadable is not the same as missing";
   EXPECT_THROW(disk.Write("/dev/full", "x"), FileError);
+  std::filesystem::remove_all(root);
+}
+
+TEST(DiskFileSystem, ReadsOnlyRegularFilesOfBoundedSize) {
+  std::string root = testing::TempDir() + "disk_read_XXXXXX";
+  ASSERT_TRUE(mkdtemp(root.data()));
+  DiskFileSystem disk;
+  ASSERT_EQ(mkfifo((root + "/fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", root + "/zeros");
+  std::filesystem::create_directory(root + "/folder");
+  disk.Write(root + "/huge", "");
+  std::filesystem::resize_file(root + "/huge", kMaxFileBytes + 1);
+  // Nothing waits for a writer or reads without end: these are files that cannot be read.
+  for (const char* name : {"fifo", "zeros", "folder", "huge"}) {
+    EXPECT_THROW(disk.Read(root + "/" + name), FileError) << name;
+  }
+  disk.Write(root + "/file", "bytes");
+  std::filesystem::create_symlink(root + "/file", root + "/link");
+  EXPECT_EQ(disk.Read(root + "/link"), "bytes");
   std::filesystem::remove_all(root);
 }
 

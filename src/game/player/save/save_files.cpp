@@ -60,28 +60,39 @@ SaveFiles::Group SaveFiles::ReadGroup(const char* ending, const Check& isReadabl
 SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fresh) {
   const Group files = ReadGroup("", isReadable, nullptr);
   const Group spares = ReadGroup(kSpare, isReadable, &files);
-  folderOutOfReach = std::ranges::all_of(files, &Found::outOfReach) && std::ranges::all_of(spares, &Found::outOfReach);
-  if (folderOutOfReach) return {.texts = fresh, .outOfReach = true};
-
+  const auto anyFound = [&](bool Found::*property) {
+    return std::ranges::any_of(files, property) || std::ranges::any_of(spares, property);
+  };
   const bool filesWhole = std::ranges::all_of(files, &Found::readable);
   const bool preferSpares = !filesWhole && std::ranges::all_of(spares, &Found::readable);
-  const bool everSaved = std::ranges::any_of(spares, &Found::exists);
+  const bool everSaved = anyFound(&Found::exists);
 
   Loaded loaded{fresh};
+  std::vector<const Found*> notLoaded;
   for (const SaveFile file : kSaveFiles) {
     const Found &own = files[file], &spare = spares[file];
     const Found& best = preferSpares || !own.readable ? spare : own;
     if (best.readable) loaded.texts[file] = best.text;
-    if (!own.readable && (own.exists || everSaved)) {
-      loaded.damage[file] = best.readable ? Damage::Repaired : Damage::Lost;
-    }
+    if (!own.readable && everSaved) loaded.damage[file] = best.readable ? Damage::Repaired : Damage::Lost;
     if (own.text == loaded.texts[file]) onDisk[file] = own.text;
     spareIsSame[file] = spare.text == own.text;
-    // Beside whole files, a spare that differs is merely out of date.
-    if (filesWhole) continue;
     for (const Found* found : {&own, &spare}) {
-      if (found->exists && found->text != loaded.texts[file]) toSetAside.push_back(found->name);
+      if (found->exists && found->text != loaded.texts[file]) notLoaded.push_back(found);
     }
+  }
+  if (anyFound(&Found::outOfReach)) {
+    loaded.leftAlone = LeftAlone::OutOfReach;
+  } else if (std::ranges::count(loaded.damage, Damage::Lost) == kSaveFileCount) {
+    loaded.leftAlone = LeftAlone::NoneDecodes;
+  }
+  leftAlone = loaded.leftAlone != LeftAlone::No;
+  if (leftAlone) return loaded;
+
+  // Nothing that differs from what was loaded is written over: a damaged file, one written elsewhere, or a spare that
+  // holds what its file held before another program changed it.
+  for (const Found* found : notLoaded) {
+    toSetAside.emplace_back(found->name, found->readable ? "kept" : "damaged");
+    loaded.keptAside |= found->readable;
   }
   return loaded;
 }
@@ -89,15 +100,15 @@ SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fres
 void SaveFiles::CreateMissing(const SaveTexts& fresh) {
   std::vector<FileSet::Change> changes;
   for (const SaveFile file : kSaveFiles) {
-    if (set.Has(NameOf(file, kSpare))) return;
-    if (!set.Has(NameOf(file))) changes.push_back({NameOf(file), fresh[file]});
+    if (set.Has(NameOf(file)) || set.Has(NameOf(file, kSpare))) return;
+    changes.push_back({NameOf(file), fresh[file]});
   }
-  if (!changes.empty()) set.Commit(changes);
+  set.Commit(changes);
 }
 
 void SaveFiles::Write(const SaveTexts& texts) {
-  if (folderOutOfReach) throw FileError("the save folder could not be read at the launch, so it is left alone");
-  for (; !toSetAside.empty(); toSetAside.pop_back()) set.SetAside(toSetAside.back(), "damaged");
+  if (leftAlone) throw FileError("the save folder is left alone in this run, as told at the launch");
+  for (; !toSetAside.empty(); toSetAside.pop_back()) set.SetAside(toSetAside.back().first, toSetAside.back().second);
 
   // After a failure nothing is known about the disk.
   SaveTexts known = std::exchange(onDisk, {});

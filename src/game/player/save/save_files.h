@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/safe_writing.h"
@@ -22,22 +23,30 @@ class SaveFiles {
     Repaired,  // a spare copy stands in
     Lost,      // for at least one file there was none
   };
+  // Why the folder is left alone this run.
+  enum class LeftAlone {
+    No,
+    OutOfReach,   // some file is there but cannot be read: it may well be whole
+    NoneDecodes,  // another key is likelier than damage to every file
+  };
   struct Loaded {
     SaveTexts texts;
     // By SaveFile.
     std::array<Damage, kSaveFileCount> damage{};
-    // Not one of the files could be read, so the folder is left alone: they may be whole, only out of reach.
-    bool outOfReach = false;
+    LeftAlone leftAlone = LeftAlone::No;
+    // Files that decode but were not loaded will be kept aside: some file was changed outside the game.
+    bool keptAside = false;
   };
   using Check = std::function<bool(SaveFile, const std::string& text)>;
 
   SaveFiles(FileSystem& files, std::string folder);
 
   // Finds the best texts that pass `isReadable`, with `fresh` ones where there are none. Changes nothing on the disk;
-  // damaged files are set aside by the next Write, before it touches anything.
+  // every file that the next Write would replace without having been loaded is set aside by it first. When the folder
+  // is left alone, Write refuses.
   Loaded Load(const Check& isReadable, const SaveTexts& fresh);
 
-  // Both throw FileErrors. A file that is missing while spare copies exist was lost, so that one is left to Load.
+  // Both throw FileErrors. Files are only made in a folder without any: beside others, a missing one was lost.
   void CreateMissing(const SaveTexts& fresh);
   void Write(const SaveTexts& texts);
 
@@ -57,8 +66,9 @@ class SaveFiles {
   // What each file is known to hold, so that it need not be written again, and whether its spare copy holds that too.
   SaveTexts onDisk;
   std::array<bool, kSaveFileCount> spareIsSame{};
-  std::vector<std::string> toSetAside;
-  bool folderOutOfReach = false;
+  // Names, and the labels they are set aside with.
+  std::vector<std::pair<std::string, const char*>> toSetAside;
+  bool leftAlone = false;
 };
 
 }  // namespace game

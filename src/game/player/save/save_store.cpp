@@ -20,6 +20,20 @@ constexpr float kRetrySeconds = 5;
 constexpr SaveNotice kLostNotices[kSaveFileCount] = {SaveNotice::LostAccount, SaveNotice::LostRiderList,
                                                      SaveNotice::LostRiders};
 
+// Its record holds what only play brings.
+bool Check_WasPlayed(const CharacterDB& rider) {
+  const auto counted = [](const auto& statistic) { return statistic.second.value != 0; };
+  return rider.Get_TotalExp() > 0 || std::ranges::any_of(rider.statistics.statisticsList, counted);
+}
+
+// A rider who was played was open, whatever list was lost. The wait for the next rider does not start again.
+void Set_ReopenPlayedRiders(UserData& account) {
+  for (const int id : kRiderIds) {
+    const std::shared_ptr<CharacterDB> rider = account.allCharacter.ValueOr(id);
+    if (rider && Check_WasPlayed(*rider)) account.openCharacter.Add(id, rider);
+  }
+}
+
 // Whoever asked for the restore relaunches sooner, unless it is closed meanwhile. Nobody may play on without saves.
 Routine Progress_RelaunchAtLast() {
   co_yield RealSeconds(kLatestRelaunchSeconds);
@@ -109,27 +123,34 @@ void SaveStore::Load() {
   UserData& account = ItemDB::userData();
   for (const SaveFile file : kSaveFiles) ReadSaveJson(file, cipher.Decrypt(loaded.texts[file]), account);
   for (const int rider : kRiderIds) account.Get_CharacterDB(rider)->Progress_SyncAchievementData();
+  SaveTexts mended = loaded.texts;
+  if (loaded.damage[kOpenRidersFile] == SaveFiles::Damage::Lost) {
+    Set_ReopenPlayedRiders(account);
+    mended[kOpenRidersFile] = Get_Texts()[kOpenRidersFile];
+  }
 
   Tell(loaded);
-  if (loaded.outOfReach) {
+  if (loaded.leftAlone != SaveFiles::LeftAlone::No) {
     // The player has been told that nothing is saved.
     state = State::LeftAlone;
     failing = true;
     return;
   }
   // What was just read is the last good set: mend the files and their spare copies with it.
-  Process_Writing([&] { files.Write(loaded.texts); });
+  Process_Writing([&] { files.Write(mended); });
 }
 
 void SaveStore::Tell(const SaveFiles::Loaded& loaded) {
   using enum SaveFiles::Damage;
-  if (loaded.outOfReach) return onNotice.Emit(SaveNotice::Unreadable);
+  using enum SaveFiles::LeftAlone;
+  if (loaded.leftAlone == OutOfReach) return onNotice.Emit(SaveNotice::Unreadable);
+  if (loaded.leftAlone == NoneDecodes) return onNotice.Emit(SaveNotice::Undecodable);
   const auto lost = std::ranges::count(loaded.damage, Lost);
-  if (lost == kSaveFileCount) return onNotice.Emit(SaveNotice::Lost);
   for (const SaveFile file : kSaveFiles) {
     if (loaded.damage[file] == Lost) onNotice.Emit(kLostNotices[file]);
   }
   if (lost == 0 && std::ranges::count(loaded.damage, Repaired) > 0) onNotice.Emit(SaveNotice::Repaired);
+  if (loaded.keptAside) onNotice.Emit(SaveNotice::ChangedOutside);
 }
 
 void SaveStore::Flush() {

@@ -15,12 +15,16 @@ namespace game {
 enum class SaveNotice {
   SaveFailed,  // told once, until a save succeeds again
   Repaired,    // the files were damaged, and the last good set was loaded
-  // The files were damaged, and for some there was no good copy: what starts anew.
-  Lost,           // all of it
+  // The files were damaged or missing, and for some there was no good copy: what starts anew.
   LostAccount,    // the account, while the riders keep their progress
-  LostRiderList,  // which riders are open, while their records are kept
+  LostRiderList,  // which riders are open; those who were played stay open, and all keep their records
   LostRiders,     // the riders' records
-  Unreadable,     // no save file could be read, so this run saves nothing: Folder() tells where they are
+  // Files that decode but were not loaded, as another program left them, are kept aside: Folder() tells where.
+  ChangedOutside,
+  // This run saves nothing, and Folder() tells where the files are. Some could not be read at all,
+  Unreadable,
+  // or all of them could, but not one decodes: another key is likelier than damage to every one.
+  Undecodable,
 };
 
 enum class RestoreFailure {

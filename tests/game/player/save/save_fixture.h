@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
@@ -29,7 +32,7 @@ struct SaveTest : testing::Test {
     run.reset();
     run = std::make_unique<engine::Run>();
     run->Provide(std::make_unique<TableManager>(tables));
-    run->Provide(std::make_unique<AppStorage>(files, "app"));
+    run->Provide(std::make_unique<AppStorage>(storage, root));
     notices.clear();
     SaveStore::Get().onNotice.Connect(*run, [this](SaveNotice notice) { notices.push_back(notice); });
     ItemDB::InitFile();
@@ -87,15 +90,25 @@ struct SaveTest : testing::Test {
   }
   bool IsSetAside(const std::string& bytes) const {
     for (const auto& [path, content] : files->contents) {
-      if (path.find(".damaged-") != std::string::npos && content == bytes) return true;
+      const bool setAside = path.find(".damaged-") != std::string::npos || path.find(".kept-") != std::string::npos;
+      if (setAside && content == bytes) return true;
     }
     return false;
+  }
+  // Whether every file of `before` is still in the folder, under its name or another.
+  bool KeepsEveryFileOf(const std::map<std::string, std::string>& before) const {
+    std::set<std::string> now;
+    for (const auto& [path, content] : files->contents) now.insert(content);
+    return std::ranges::all_of(before, [&now](const auto& file) { return now.contains(file.second); });
   }
 
   LogCapture log;
   const SaveCipher cipher{"kestrelo_vumbz_6182"};
   TableManager::Source tables = TableManager::ReadShipped;
   std::shared_ptr<FaultyFiles> files = std::make_shared<FaultyFiles>();
+  // Where the runs keep their data: `files` under "app", unless a test takes a real disk.
+  std::shared_ptr<engine::FileSystem> storage = files;
+  std::string root = "app";
   std::vector<SaveNotice> notices;
   std::unique_ptr<engine::Run> run;
 };

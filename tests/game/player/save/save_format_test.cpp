@@ -6,6 +6,7 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using SaveFormat = SaveTest;
 
@@ -154,7 +155,8 @@ TEST_F(SaveFormat, AFileRewrittenByAnotherProgramIsAsGoodAsOurOwn) {
     riders["any name"] = rider;
   });
   Load();
-  EXPECT_TRUE(notices.empty());
+  // The spares, which the game wrote, are kept aside, and the player is told.
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::ChangedOutside));
   EXPECT_FALSE(ItemDB::userData().firstFreeMode);
   EXPECT_EQ(ItemDB::userData().PlusZemCount, 12);
   EXPECT_EQ(Rider().Get_FinalGold(), gold - 30);

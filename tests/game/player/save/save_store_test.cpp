@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <set>
 
 #include "engine/platform/local_game_service.h"
@@ -141,10 +144,11 @@ TEST_F(Saving, AFileRewrittenBesideASaveThatWasCutShortIsLoadedWithTheFilesAsThe
     files->Heal();
     Rewrite(kAllRidersFile, [](Json& riders) { riders["21010001"]["iSkillPoint"] = 7; });
     const std::string lying = digitIn(kAccountFile, "/taskCount") + digitIn(kOpenRidersFile, "/21010001/iSkillPoint");
-    for (int launch = 0; launch < 2; ++launch) {
+    // Once, the game's own copies are kept aside, and the player told.
+    for (const bool kept : {true, false}) {
       Load();
       ASSERT_EQ(Stamps(), lying + "7") << n;
-      ASSERT_TRUE(notices.empty());
+      ASSERT_EQ(notices, kept ? std::vector{SaveNotice::ChangedOutside} : std::vector<SaveNotice>{}) << n;
     }
   }
 }
@@ -242,7 +246,8 @@ TEST_F(Saving, ADamagedFileIsSetAsideAndTheLastGoodSetLoaded) {
     const std::string account = File(kAccountFile), riders = File(kAllRidersFile);
     Load();
     EXPECT_EQ(Stamps(), "111");
-    EXPECT_THAT(notices, ElementsAre(SaveNotice::Repaired));
+    // The account was rewritten elsewhere, and it is kept too.
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::Repaired, SaveNotice::ChangedOutside));
     EXPECT_TRUE(IsSetAside(riders) && IsSetAside(account));
     Load();
     EXPECT_TRUE(notices.empty());
@@ -273,7 +278,8 @@ TEST_F(Saving, ThePlayerIsToldWhatWasLost) {
       {{kOpenRidersFile}, "101", {LostRiderList}},
       {{kAllRidersFile}, "110", {LostRiders}},
       {{kAccountFile, kAllRidersFile}, "010", {LostAccount, LostRiders}},
-      {{kAccountFile, kOpenRidersFile, kAllRidersFile}, "000", {Lost}},
+      // Not one file decodes: more likely another key than three damaged files, so the folder is left alone.
+      {{kAccountFile, kOpenRidersFile, kAllRidersFile}, "000", {Undecodable}},
   };
   for (const auto& [damaged, stamps, told] : cases) {
     *files = FaultyFiles();
@@ -333,8 +339,10 @@ TEST_F(Saving, MutatedFilesLoadOrAreSetAside) {
     ItemDB::userData() = UserData();
     SaveStore store;
     bool repaired = false;
-    store.onNotice.Connect(store, [&repaired](SaveNotice notice) { repaired = notice == SaveNotice::Repaired; });
+    store.onNotice.Connect(store, [&repaired](SaveNotice notice) { repaired |= notice == SaveNotice::Repaired; });
+    const auto before = files->contents;
     store.Load();
+    ASSERT_TRUE(KeepsEveryFileOf(before)) << i;
     ASSERT_TRUE(repaired ? IsSetAside(mutant) && File(file) == good[file] : File(file) == mutant) << i;
     ++(repaired ? repairs : loads);
     if (repaired) continue;
@@ -425,6 +433,121 @@ TEST_F(Saving, AFaultAtAnyPointOfARestoreReplacesAllOrNone) {
   BackUpStampOneAndGoOnToTwo();
   ForEachFault([this] { Load(); }, [this] { return Restore(); },
                [this](bool restored) { ASSERT_THAT(Stamps(), AnyOf("111", restored ? "111" : "222")); });
+}
+
+// What another program, a copy from elsewhere or the file system may leave in the folder. None of it may cost a file
+// that was there, and the player hears truly what the game now holds.
+TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
+  using enum SaveNotice;
+  SaveTexts first;
+  const auto swapRiders = [this] { std::swap(File(kOpenRidersFile), File(kAllRidersFile)); };
+  const auto older = [&](SaveFile file) { return [&, file] { File(file) = first[file]; }; };
+  const auto dropSpares = [this] {
+    std::erase_if(files->contents, [](const auto& file) { return file.first.ends_with(".bak"); });
+  };
+  const auto lose = [&](SaveFile file) { return [&, file] { dropSpares(), files->contents.erase(kPaths[file]); }; };
+  const auto forbid = [this](std::set<std::string> paths) { return [this, paths] { files->unreadable = paths; }; };
+  const auto forbidAllWithoutSpares = [&] { dropSpares(), forbid({std::begin(kPaths), std::end(kPaths)})(); };
+  const auto useAnotherKey = [this] {
+    const SaveCipher other{"another_key_text_19"};
+    for (auto& [path, bytes] : files->contents) bytes = other.Encrypt(cipher.Decrypt(bytes));
+  };
+  const struct {
+    const char* shape;
+    std::function<void()> make;
+    const char* stamps;
+    std::vector<SaveNotice> told;
+    bool leftAlone = false;
+  } cases[] = {
+      {"swapped rider files", swapRiders, "222", {ChangedOutside}},
+      {"an older account", older(kAccountFile), "122", {ChangedOutside}},
+      {"an older list of riders", older(kOpenRidersFile), "212", {ChangedOutside}},
+      {"older riders", older(kAllRidersFile), "221", {ChangedOutside}},
+      {"no account", lose(kAccountFile), "022", {LostAccount}},
+      {"no list", lose(kOpenRidersFile), "202", {LostRiderList}},
+      {"no riders", lose(kAllRidersFile), "220", {LostRiders}},
+      {"one file out of reach", forbid({kPaths[kAllRidersFile]}), "222", {Unreadable}, true},
+      {"a spare out of reach", forbid({kPaths[kAllRidersFile] + ".bak"}), "222", {Unreadable}, true},
+      {"three files out of reach, no spares", forbidAllWithoutSpares, "000", {Unreadable}, true},
+      {"another key", useAnotherKey, "000", {Undecodable}, true},
+  };
+  for (const auto& [shape, make, stamps, told, leftAlone] : cases) {
+    SCOPED_TRACE(shape);
+    *files = FaultyFiles();
+    StartWithStamp(1);
+    for (int id : kRiderIds) ItemDB::userData().Progress_AddOpenCharacter(ItemDB::userData().Get_CharacterDB(id));
+    Save();
+    for (const SaveFile file : kSaveFiles) first[file] = File(file);
+    // The list of open riders holds copies, so that the riders now differ from them.
+    Load();
+    Stamp(2);
+    Save();
+    make();
+    const auto before = files->contents;
+    Load();
+    EXPECT_EQ(Stamps(), stamps);
+    EXPECT_EQ(notices, told);
+    Save();
+    EXPECT_TRUE(KeepsEveryFileOf(before));
+    EXPECT_TRUE(!leftAlone || files->contents == before) << "nothing is written";
+    Load();
+    EXPECT_EQ(Stamps(), stamps);
+    EXPECT_EQ(notices.empty(), !leftAlone) << "the next launch has nothing more to tell";
+  }
+}
+
+TEST_F(Saving, OnTheDiskAFileOfAnotherKindIsOutOfReach) {
+  root = testing::TempDir() + "save_kinds_XXXXXX";
+  ASSERT_TRUE(mkdtemp(root.data()));
+  storage = std::make_shared<engine::DiskFileSystem>();
+  StartWithStamp(1);
+  const std::string folder = root + "/files/";
+  std::filesystem::remove(folder + "Player.json");
+  ASSERT_EQ(mkfifo((folder + "Player.json").c_str(), 0600), 0);
+  std::filesystem::remove(folder + "str_openCharacter.json");
+  std::filesystem::create_symlink("/dev/zero", folder + "str_openCharacter.json");
+  const auto listing = [&folder] {
+    std::set<std::pair<std::string, std::filesystem::file_type>> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      entries.emplace(entry.path().filename(), entry.symlink_status().type());
+    }
+    return entries;
+  };
+  const auto before = listing();
+  Load();
+  Save();
+  EXPECT_EQ(Stamps(), "111") << "from the spare copies";
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::Unreadable));
+  EXPECT_EQ(listing(), before);
+  std::filesystem::remove_all(root);
+}
+
+TEST_F(Saving, RidersThatWerePlayedStayOpenWhenTheirListIsLost) {
+  StartNewGame();
+  UserData& account = ItemDB::userData();
+  ItemDB::Progress_ObtainMoneyType(TYPE_KEY::RESOURCE_EXP, 900, true);
+  account.Progress_AddOpenCharacter(&ItemDB::dBPackDevito());
+  account.Progress_AddOpenCharacter(&ItemDB::dBPackMarie());
+  ItemDB::dBPackMarie().Add_StatisticsValue(E_STATISTICS_KEY::KEY_TASK_GYM, 3);
+  Save();
+  Load();
+  const DateTime wait = ItemDB::userData().nextCharacterTime;
+  for (const std::string& path : {kPaths[kOpenRidersFile], kPaths[kOpenRidersFile] + ".bak"}) {
+    files->contents.erase(path);
+  }
+  const auto openIds = [] {
+    std::vector<int> ids;
+    for (const auto& [id, rider] : ItemDB::userData().openCharacter) ids.push_back(id);
+    return ids;
+  };
+  Load();
+  EXPECT_THAT(notices, ElementsAre(SaveNotice::LostRiderList));
+  // Devito was opened but never played, so nothing shows that he was open.
+  EXPECT_THAT(openIds(), ElementsAre(TYPE_KEY::CHARACTER_RUDOZ, TYPE_KEY::CHARACTER_MARIE));
+  EXPECT_EQ(ItemDB::userData().nextCharacterTime, wait);
+  Load();
+  EXPECT_TRUE(notices.empty());
+  EXPECT_THAT(openIds(), ElementsAre(TYPE_KEY::CHARACTER_RUDOZ, TYPE_KEY::CHARACTER_MARIE));
 }
 
 }  // namespace
