@@ -9,7 +9,11 @@ failures=0
 expect() {
   local words=$1 output
   shift
-  if output=$("$@" 2>&1) || [[ $output != *"$words"* || $output == *$'\n'* ]]; then
+  local status=0
+  output=$("$@" 2>&1) || status=$?
+  # Warnings logged on the way are no part of what is said.
+  output=$(grep -v '^warning: ' <<<"$output")
+  if ((status == 0)) || [[ $output != *"$words"* || $output == *$'\n'* ]]; then
     echo "expected one line with \"$words\" from: $*"$'\n'"$output"
     failures=1
   fi
@@ -56,6 +60,10 @@ for lines in 'save.key_text' 'save.key_text another_key_of_19ch' 'save.key_text 
   before=$(saves)
   expect_untouched "saved/settings.txt:1: save.key_text belongs to the install" offscreen "$game" --data-dir "$scratch/saved"
 done
+# Files that all can be read and not one decodes were more likely saved under another key than all damaged.
+rm "$scratch/saved/settings.txt"
+before=$(saves)
+expect_untouched "not one save file in $scratch/saved/files opens with the key" offscreen "$game" --data-dir "$scratch/saved"
 
 damaged broken_course
 echo "bump 1" >>"$scratch/broken_course/assets/courses/Course_3.course"

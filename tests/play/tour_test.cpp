@@ -405,13 +405,6 @@ TEST_F(Tour, DamagedSave) {
   RelaunchUntilNotice();
   Stop("save_changed_outside", "wait 0", 1);
   Do("until hidden SaveNotice within 10");
-  // Not one file decodes, as under another key: nothing is set aside or saved.
-  for (const char* name : {"Player.json", "str_openCharacter.json", "str_allCharacter.json"}) {
-    for (const std::string& path : {files + name, files + name + ".bak"}) std::ofstream(path) << "damaged";
-  }
-  RelaunchUntilNotice();
-  Stop("save_undecodable", "wait 0", 1);
-  Do("until hidden SaveNotice within 10");
   // Folders where the files should be: nothing can be read, and the banner says where.
   for (const char* name : {"Player.json", "str_openCharacter.json", "str_allCharacter.json"}) {
     for (const std::string& path : {files + name, files + name + ".bak"}) {

@@ -46,8 +46,7 @@ constexpr NoticeLook kNotices[] = {
     {SaveNotice::LostRiderList, "Services/SaveLostRiderList", 60001087, theme::kRed},
     {SaveNotice::LostRiders, "Services/SaveLostRiders", 60001088, theme::kRed},
     {SaveNotice::ChangedOutside, "Services/SaveChangedOutside", 60010020, theme::kAmber, NamingTheFolder},
-    {SaveNotice::Unreadable, "Services/SaveUnreadable", 60001089, theme::kRed, NamingTheFolder},
-    {SaveNotice::Undecodable, "Services/SaveUndecodable", 60010021, theme::kRed, NamingTheFolder}};
+    {SaveNotice::Unreadable, "Services/SaveUnreadable", 60001089, theme::kRed, NamingTheFolder}};
 
 void BringUp(const char* path) { Instantiate(path)->KeepAcrossScenes(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/platform/game_service.h"
 #include "engine/platform/settings.h"
@@ -120,6 +121,13 @@ void SaveStore::Load() {
   if (state != State::NotLoaded) return;
   state = State::Loaded;
   const SaveFiles::Loaded loaded = files.Load(std::bind_front(&SaveStore::Check_Readable, this), Get_Texts());
+  if (loaded.leftAlone == SaveFiles::LeftAlone::NoneDecodes) {
+    state = State::LeftAlone;
+    throw StartupError(fmt::format(
+        "not one save file in {} opens with the key of this install, the line save.key_text of {}: install the game "
+        "again with the key they were saved under, or move them away to start a new game",
+        folder, AssetPath("settings.txt")));
+  }
   UserData& account = ItemDB::userData();
   for (const SaveFile file : kSaveFiles) ReadSaveJson(file, cipher.Decrypt(loaded.texts[file]), account);
   for (const int rider : kRiderIds) account.Get_CharacterDB(rider)->Progress_SyncAchievementData();
@@ -144,7 +152,6 @@ void SaveStore::Tell(const SaveFiles::Loaded& loaded) {
   using enum SaveFiles::Damage;
   using enum SaveFiles::LeftAlone;
   if (loaded.leftAlone == OutOfReach) return onNotice.Emit(SaveNotice::Unreadable);
-  if (loaded.leftAlone == NoneDecodes) return onNotice.Emit(SaveNotice::Undecodable);
   const auto lost = std::ranges::count(loaded.damage, Lost);
   for (const SaveFile file : kSaveFiles) {
     if (loaded.damage[file] == Lost) onNotice.Emit(kLostNotices[file]);

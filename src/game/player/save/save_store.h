@@ -21,10 +21,8 @@ enum class SaveNotice {
   LostRiders,     // the riders' records
   // Files that decode but were not loaded, as another program left them, are kept aside: Folder() tells where.
   ChangedOutside,
-  // This run saves nothing, and Folder() tells where the files are. Some could not be read at all,
+  // Some files could not be read at all, so this run saves nothing: Folder() tells where they are.
   Unreadable,
-  // or all of them could, but not one decodes: another key is likelier than damage to every one.
-  Undecodable,
 };
 
 enum class RestoreFailure {
@@ -39,7 +37,8 @@ class SaveStore : public Tracked {
   SaveStore();
 
   void CreateMissingFiles();
-  // Once a run.
+  // Once a run. When not one file decodes, another key is likelier than damage to every one: it throws a StartupError
+  // and leaves the folder as it is.
   void Load();
   // Writes now what would be written at the end of the frame.
   void Flush();

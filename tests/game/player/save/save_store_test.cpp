@@ -267,6 +267,32 @@ TEST_F(Saving, WithoutAGoodSetWhatCanBeReadIsKept) {
   EXPECT_TRUE(IsSetAside("damaged"));
 }
 
+// Another key is likelier than damage to every file, so the start stops and sets nothing aside.
+TEST_F(Saving, WhenNotOneFileDecodesTheStartStopsAndTheFolderIsLeftAsItIs) {
+  const auto damageAll = [this] {
+    for (auto& [path, bytes] : files->contents) bytes = "damaged";
+  };
+  const auto useAnotherKey = [this] {
+    const SaveCipher other{"another_key_text_19"};
+    for (auto& [path, bytes] : files->contents) bytes = other.Encrypt(cipher.Decrypt(bytes));
+  };
+  const auto onlyAJunkAccount = [this] { files->contents = {{kPaths[kAccountFile], "damaged"}}; };
+  for (const auto& [shape, make] : {std::pair<const char*, std::function<void()>>{"all damaged", damageAll},
+                                    {"another key", useAnotherKey},
+                                    {"one junk file", onlyAJunkAccount}}) {
+    SCOPED_TRACE(shape);
+    *files = FaultyFiles();
+    StartWithStamp(1);
+    make();
+    const auto before = files->contents;
+    EXPECT_THAT([this] { Load(); },
+                testing::ThrowsMessage<engine::StartupError>(testing::HasSubstr("opens with the key of this install")));
+    run->Step();
+    EXPECT_EQ(files->contents, before);
+    EXPECT_THAT(notices, testing::IsEmpty());
+  }
+}
+
 TEST_F(Saving, ThePlayerIsToldWhatWasLost) {
   using enum SaveNotice;
   const struct {
@@ -278,8 +304,6 @@ TEST_F(Saving, ThePlayerIsToldWhatWasLost) {
       {{kOpenRidersFile}, "101", {LostRiderList}},
       {{kAllRidersFile}, "110", {LostRiders}},
       {{kAccountFile, kAllRidersFile}, "010", {LostAccount, LostRiders}},
-      // Not one file decodes: more likely another key than three damaged files, so the folder is left alone.
-      {{kAccountFile, kOpenRidersFile, kAllRidersFile}, "000", {Undecodable}},
   };
   for (const auto& [damaged, stamps, told] : cases) {
     *files = FaultyFiles();
@@ -448,10 +472,6 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
   const auto lose = [&](SaveFile file) { return [&, file] { dropSpares(), files->contents.erase(kPaths[file]); }; };
   const auto forbid = [this](std::set<std::string> paths) { return [this, paths] { files->unreadable = paths; }; };
   const auto forbidAllWithoutSpares = [&] { dropSpares(), forbid({std::begin(kPaths), std::end(kPaths)})(); };
-  const auto useAnotherKey = [this] {
-    const SaveCipher other{"another_key_text_19"};
-    for (auto& [path, bytes] : files->contents) bytes = other.Encrypt(cipher.Decrypt(bytes));
-  };
   const struct {
     const char* shape;
     std::function<void()> make;
@@ -469,7 +489,6 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
       {"one file out of reach", forbid({kPaths[kAllRidersFile]}), "222", {Unreadable}, true},
       {"a spare out of reach", forbid({kPaths[kAllRidersFile] + ".bak"}), "222", {Unreadable}, true},
       {"three files out of reach, no spares", forbidAllWithoutSpares, "000", {Unreadable}, true},
-      {"another key", useAnotherKey, "000", {Undecodable}, true},
   };
   for (const auto& [shape, make, stamps, told, leftAlone] : cases) {
     SCOPED_TRACE(shape);
