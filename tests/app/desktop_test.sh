@@ -64,26 +64,37 @@ expect_box "cannot write in $scratch/file/below" --data-dir "$scratch/file/below
 # A player at home, greeted already today, opens the two pages from the options.
 printf 'go home\n' | "$2" --returning --now "$(date +%Y-%m-%dT%H:%M:%S)" --data-dir "$scratch/data" - >/dev/null ||
   exit 1
-mkdir "$scratch/bin"
-printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" >>"%s"\n' "$scratch/opened" >"$scratch/bin/xdg-open"
-chmod +x "$scratch/bin/xdg-open"
-PATH=$scratch/bin:$PATH "$1" --size 640x360 --data-dir "$scratch/data" --log-scenes 2>"$scratch/log" &
-game=$!
+# at_home PATH: starts the game with that PATH and waits until the home is shown.
+at_home() {
+  PATH=$1 "$game_program" --size 640x360 --data-dir "$scratch/data" --log-scenes 2>"$scratch/log" &
+  game=$!
+  waits reached SelectScene mousemove 320 30 click 1 && waits reached HomeScene mousemove 543 317 click 1 ||
+    { echo "did not reach the home:"; cat "$scratch/log"; exit 1; }
+}
+# tap_links "X..." UNTIL...: the portrait, the options' tab, then the links at each X, until UNTIL holds, again while
+# the home is still settling.
+tap_links() {
+  for _ in $(seq 5); do
+    sleep 1.5
+    xdotool mousemove 94 33 click 1 sleep 1.5 mousemove 92 244 click 1 sleep 1
+    for x in $1; do xdotool mousemove "$x" 314 click 1 sleep 1; done
+    "${@:2}" && return
+  done
+  return 1
+}
 # reached SCENE XDOTOOL_COMMANDS...: false, after the commands, until that scene is the last one loaded.
 reached() {
   [[ $(grep '^scene ' "$scratch/log" | tail -1) == "scene $1" ]] && return
   xdotool "${@:2}"
   false
 }
-waits reached SelectScene mousemove 320 30 click 1 && waits reached HomeScene mousemove 543 317 click 1 ||
-  { echo "did not reach the home:"; cat "$scratch/log"; exit 1; }
-# The portrait, the options' tab, then About and the privacy policy, again while the home is still settling.
-for _ in $(seq 5); do
-  sleep 1.5
-  xdotool mousemove 94 33 click 1 sleep 1.5 mousemove 92 244 click 1 sleep 1 mousemove 296 314 click 1 sleep 1 \
-    mousemove 483 314 click 1 sleep 1
-  [[ $(grep -c '^file://' "$scratch/opened" 2>/dev/null) -ge 2 ]] && break
-done
+game_program=$1 about=296 privacy=483
+mkdir "$scratch/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" >>"%s"\n' "$scratch/opened" >"$scratch/bin/xdg-open"
+chmod +x "$scratch/bin/xdg-open"
+at_home "$scratch/bin:$PATH"
+opened_both() { [[ $(grep -c '^file://' "$scratch/opened" 2>/dev/null) -ge 2 ]]; }
+tap_links "$about $privacy" opened_both
 pages=$(realpath "$(dirname "$1")")/assets/pages
 # Each call names how many arguments it got, then them: one, the page.
 both="file://$pages/about.html"$'\n'"file://$pages/privacy_policy.html"
@@ -93,3 +104,35 @@ if [[ $(grep -v '^1$' "$scratch/opened" 2>/dev/null | sort -u) != "$both" ]] ||
   cat "$scratch/opened" "$scratch/log"
   exit 1
 fi
+kill $game
+wait $game
+
+# told N: the game has told of N pages that it could not show.
+told() { [[ $(grep -c ' was not shown: ' "$scratch/log") == "$1" ]]; }
+# An opener that takes its time holds up nothing, and the game tells the player when it fails.
+mkdir "$scratch/slow"
+printf '#!/bin/sh\necho "$1" >>"%s"\nwhile [ ! -e "%s" ]; do sleep 0.1; done\nexit 1\n' "$scratch/asked" \
+  "$scratch/go" >"$scratch/slow/xdg-open"
+chmod +x "$scratch/slow/xdg-open"
+at_home "$scratch/slow:$PATH"
+asked() { [[ $(wc -l <"$scratch/asked" 2>/dev/null) -ge $1 ]]; }
+tap_links $about asked 1
+xdotool mousemove $privacy 314 click 1
+if ! waits asked 2; then
+  echo "the game waited for the opener:"
+  cat "$scratch/asked" "$scratch/log"
+  exit 1
+fi
+touch "$scratch/go"
+waits told 2 || { echo "a failed opener went untold:"; cat "$scratch/log"; exit 1; }
+kill $game
+wait $game
+
+# Without an opener the game says so at once, in a notice that takes the next touch until it is closed.
+mkdir "$scratch/none"
+at_home "$scratch/none"
+tap_links $about told 1 || { echo "a missing opener went untold:"; cat "$scratch/log"; exit 1; }
+xdotool mousemove $privacy 314 click 1 sleep 1
+told 1 || { echo "no notice took the touch:"; cat "$scratch/log"; exit 1; }
+xdotool key Return sleep 1 mousemove $privacy 314 click 1
+waits told 2 || { echo "the notice did not close:"; cat "$scratch/log"; exit 1; }

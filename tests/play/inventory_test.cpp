@@ -1,16 +1,20 @@
 // The inventory by taps. Only the goods are handed over directly, as a box would.
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/common/gage_stat_info.h"
 #include "game/dormant/interface/part_by_part_try_on.h"
+#include "game/home/popups/quest_panel.h"
 #include "game/inventory/inventory_left_popup.h"
 #include "game/inventory/inventory_ui_manager.h"
 #include "game/player/item_db.h"
 #include "game/race/bike/rider_controll.h"
 #include "game/tables/table_manager.h"
 #include "support/play_fixture.h"
+#include "support/speaking.h"
 
 namespace playtest {
 namespace {
@@ -309,6 +313,55 @@ TEST_F(InventoryTest, OnlyTheCellOfABasicPartSaysSo) {
   }
   EXPECT_TRUE(basic.at(kBasicHelmet));
   EXPECT_FALSE(basic.at(kHelmet));
+}
+
+// The game's word for gear in each language, as its other texts use it.
+const InEachLanguage kGearWords = {{{"gear"},
+                                    {"장비"},
+                                    {"装备"},
+                                    {"裝備"},
+                                    {"装備"},
+                                    {"udstyr"},
+                                    {"attrezzatura"},
+                                    {"uitrusting"},
+                                    {"utstyr"},
+                                    {"equipamento"},
+                                    {"снаряжение"},
+                                    {"utrustning"},
+                                    {"trang bị"},
+                                    {"Ausrüstung"},
+                                    {"equipo"},
+                                    {"matériel"},
+                                    {"อุปกรณ์"}}};
+
+TEST_F(InventoryTest, AnUpgradeOfGearCountsForTheUpgradeQuestWhichSaysSoInEveryLanguage) {
+  const auto upgradeQuest = [] {
+    const DailyQuestList today = Rider().Get_DailyQuestGoals();
+    const auto found = std::ranges::find(today, E_STATISTICS_KEY::KEY_SKILL_ENCHANT,
+                                         [](const auto& goal) { return goal->questData.id; });
+    return found == today.end() ? -1 : static_cast<int>(found - today.begin());
+  };
+  for (int day = 0; upgradeQuest() < 0; ++day) {
+    ASSERT_LT(day, 200);
+    Do("clock +1d");
+  }
+  const int row = upgradeQuest();
+  ItemDB::Set_ObtainItem(kPlastic, 1);
+  Do("go home");
+  Enter({kHelmet});
+  Equip(kHelmet);
+  Do("tap Button_Upgrade\nwait 0.5");
+  Feed(1);
+  Do("tap panelMainButton\ngo home");
+  EXPECT_EQ(Rider().Get_DailyQuestGoals()[row]->Get_CurrentAmount(), 1);
+
+  const TextLabel& label = *FindComponent<QuestPanel>()->dailyCells[row]->infomationLabel;
+  for (std::size_t column = 0; column < kGearWords.size(); ++column) {
+    Speak(LanguageAt(column));
+    EXPECT_THAT(label.Text(), testing::HasSubstr(std::string(kGearWords[column].front())));
+    Do("wait 0");
+    EXPECT_FALSE(label.IsClipped()) << label.Text();
+  }
 }
 
 }  // namespace

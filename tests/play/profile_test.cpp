@@ -13,8 +13,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
 #include "game/home/profile/profile_info.h"
+#include "game/home/profile/profile_option.h"
 #include "game/home/profile/profile_statistics.h"
+#include "support/child_processes.h"
 #include "support/home_fixture.h"
+#include "support/speaking.h"
 
 namespace playtest {
 namespace {
@@ -152,6 +155,45 @@ TEST_F(Profile, TheOptionsShowTheGamesOwnPagesOrThoseTheSettingsName) {
   Open("Button_Option");
   Do("expect hidden Button_WEBSite\ntap Button_PrivacyPolicy");
   EXPECT_THAT(OpenedWebPages(), testing::ElementsAre("https://example.org/privacy"));
+}
+
+TEST_F(Profile, APageThatTheDesktopCannotShowIsNamedOnTheScreenInEveryLanguage) {
+  const auto open = [this](const char* opener, const char* button) {
+    UseWebPageOpener(opener);
+    Do(fmt::format("tap {}", button));
+    AwaitAnEndedChild();
+    Do("wait 0.5");
+  };
+  const ProfileOption* option = nullptr;
+  const auto told = [&option] { return option->pageNoticeLabel->Text(); };
+  Enter();
+  Open("Button_Option");
+  option = &TabOf<ProfileOption>();
+  open("true", "Button_PrivacyPolicy");
+  Do("expect hidden PageNotice");
+
+  const std::string page = OpenedWebPages().back().substr(std::strlen("file://"));
+  for (const char* opener : {"cragfall-opener-that-is-not-there", "false"}) {
+    SCOPED_TRACE(opener);
+    open(opener, "Button_PrivacyPolicy");
+    Do("expect visible PageNotice\nexpect text \"could not be opened\"");
+    EXPECT_THAT(told(), testing::HasSubstr(page));
+    Do("tap Button_ClosePageNotice\nexpect hidden PageNotice");
+  }
+  open("false", "Button_WEBSite");
+  for (int column = 0; column < kLanguageCount; ++column) {
+    Speak(LanguageAt(column));
+    Do("wait 0");
+    EXPECT_THAT(told(), testing::EndsWith("/assets/pages/about.html"));
+    EXPECT_FALSE(option->pageNoticeLabel->IsClipped()) << told();
+  }
+
+  EnterOnDevice("phone", "web.privacy_policy https://example.org/privacy");
+  Open("Button_Option");
+  option = &TabOf<ProfileOption>();
+  open("false", "Button_PrivacyPolicy");
+  EXPECT_THAT(told(), testing::EndsWith("\nhttps://example.org/privacy"));
+  Do("key enter\nexpect hidden PageNotice");
 }
 
 TEST_F(Profile, EveryTextOfTheMenusFitsInEveryLanguage) {

@@ -24,6 +24,13 @@ class Racing : public PlayTest {
     Do("ride " + bot + "\nuntil reachable Button_GoHome");
     return Stats();
   }
+  // Opens the pause menu of a race: "map 0 0", "boss ID" or "free".
+  void Pause(const std::string& race) {
+    session.reset();
+    Launch({.returning = true});
+    Do("until reachable Button_LoadNextScene\nrace " + race +
+       "\nuntil stat race.riding == true within 60\nwait 2\nback");
+  }
 };
 
 TEST_F(Racing, BothBotsFinishAndSkillPays) {
@@ -117,18 +124,58 @@ TEST_F(Racing, APauseFreezesTheClockAndTheField) {
   EXPECT_NEAR(Stats()["race"]["clock_ms"].get<int>() - before["clock_ms"].get<int>(), 1000, 200);
 }
 
+// A boss race costs gold and a free race a ticket, and another go is paid where the first was.
+const std::pair<std::string, bool> kRacesAndRestarts[] = {{"map 0 0", true}, {"boss 29000028", false}, {"free", false}};
+
 TEST_F(Racing, ThePauseMenuRidesAgainOnlyARaceThatIsNotPaidForAtHome) {
-  // A boss race costs gold and a free race a ticket, and another go is paid where the first was.
-  const std::pair<std::string, bool> cases[] = {{"map 0 0", true}, {"boss 29000028", false}, {"free", false}};
-  for (const auto& [race, restarts] : cases) {
+  for (const auto& [race, restarts] : kRacesAndRestarts) {
     SCOPED_TRACE(race);
-    session.reset();
-    Launch({.returning = true});
-    Do("until reachable Button_LoadNextScene\nrace " + race +
-       "\nuntil stat race.riding == true within 60\nwait 2\nback");
+    Pause(race);
     Do(restarts ? "tap RestartTouchBtn\nuntil stat race.clock_ms == 0\nuntil stat race.riding == true within 60"
                 : "expect hidden RestartTouchBtn\ntap GoHomeTouchBtn\nuntil scene HomeScene within 60");
   }
+}
+
+TEST_F(Racing, ThePauseMenuIsAsTallAsItsButtonsWithTheSameMarginsInEveryRace) {
+  struct Box {
+    int top, bottom;
+  };
+  const auto boxOf = [](const Json& item) {
+    const Json& rect = item.at("rect");
+    return Box{rect[1].get<int>(), rect[1].get<int>() + rect[3].get<int>()};
+  };
+  std::vector<int> margins, heights;
+  for (const auto& [race, restarts] : kRacesAndRestarts) {
+    SCOPED_TRACE(race);
+    Pause(race);
+    Do("wait 1");
+    std::optional<Box> window, body;
+    std::vector<Box> buttons;
+    const Json shown = Do("ui").at("ui");
+    for (const Json& item : shown) {
+      const std::string path = item.at("path");
+      const std::size_t start = path.find("PauseMenu/Window");
+      if (start == std::string::npos) continue;
+      const std::string_view within = std::string_view(path).substr(start);
+      if (within == "PauseMenu/Window") window = boxOf(item);
+      if (within == "PauseMenu/Window/Body") body = boxOf(item);
+      const std::string_view grid = "PauseMenu/Window/Body/Grid/";
+      if (within.starts_with(grid) && within.find('/', grid.size()) == std::string_view::npos) {
+        buttons.push_back(boxOf(item));
+      }
+    }
+    ASSERT_TRUE(window && body);
+    ASSERT_EQ(buttons.size(), restarts ? 3u : 2u);
+    EXPECT_NEAR(body->bottom, window->bottom, 1);
+    margins.push_back(buttons.front().top - body->top);
+    margins.push_back(body->bottom - buttons.back().bottom);
+    heights.push_back(window->bottom - window->top);
+  }
+  // In pixels of a 1280 by 720 screen, each rounded on its own.
+  for (const int margin : margins) EXPECT_NEAR(margin, margins.front(), 2) << testing::PrintToString(margins);
+  // Those of two buttons are alike, and shorter than that of three.
+  EXPECT_EQ(heights[1], heights[2]);
+  EXPECT_LT(heights[1], heights[0]);
 }
 
 TEST_F(Racing, ARaceAskedForAtLaunchWaitsForTheSavedRider) {

@@ -15,10 +15,10 @@
 #include "engine/ui/widget_tween.h"
 #include "game/home/ladder/boss_manager.h"
 #include "game/home/popups/race_ready_popup.h"
-#include "game/services/delegate_event.h"
 #include "game/services/social_manager.h"
 #include "playtest/follow_tutorials.h"
 #include "support/home_fixture.h"
+#include "support/speaking.h"
 
 namespace playtest {
 namespace {
@@ -34,8 +34,6 @@ int Asked(const char* variable, int usual) {
   const char* value = std::getenv(variable);
   return value ? static_cast<int>(ParseInt(value).value_or(usual)) : usual;
 }
-
-void Speak(ELANGUAGE language) { DelegateEvent::Refresh_LocalText(ItemDB::userData().language = language); }
 
 class Tour : public HomeTest {
  protected:

@@ -1,16 +1,21 @@
 // The tutorials, played by someone who taps what is marked and never steers, quits, or taps everything else.
+#include <gmock/gmock.h>
+
 #include "content/courses/course_plan.h"
 #include "engine/scene/scenes.h"
 #include "game/dormant/tutorial/spare_race_steps.h"
 #include "game/home/home_scene.h"
 #include "game/player/item_db.h"
 #include "game/race/bike/rider_controll.h"
+#include "game/race/cragfall_rider.h"
 #include "game/race/hud/play_ui_manager.h"
+#include "game/tutorial/home_steps.h"
 #include "game/tutorial/race_manager.h"
 #include "game/tutorial/race_steps.h"
 #include "playtest/follow_tutorials.h"
 #include "playtest/screen.h"
 #include "support/play_fixture.h"
+#include "support/speaking.h"
 
 namespace playtest {
 namespace {
@@ -161,6 +166,48 @@ INSTANTIATE_TEST_SUITE_P(ByTouchAndByKey, EndOfTheRaceTutorial,
                          testing::Values(Presses{"tap Button_NextTutorial", "tap 640 600"},
                                          Presses{"key enter", "key enter"}),
                          [](const auto& info) { return info.index == 0 ? "Touch" : "Key"; });
+
+// What claims a race won, in each language: a newcomer gets the first box at any place.
+const InEachLanguage kWinWords = {{{"won", "win"},
+                                   {"이겼", "승리", "우승"},
+                                   {"赢", "胜"},
+                                   {"贏", "勝"},
+                                   {"勝"},
+                                   {"vandt", "vind", "sejr"},
+                                   {"vinto", "vinci", "vittoria"},
+                                   {"gewonnen", "win"},
+                                   {"vant", "vinn", "seier"},
+                                   {"ganhou", "venceu", "vitória"},
+                                   {"выиграл", "побед"},
+                                   {"vann", "vinn", "seger"},
+                                   {"thắng"},
+                                   {"gewonnen", "gewinn", "sieg"},
+                                   {"ganado", "ganaste", "victoria"},
+                                   {"gagné", "victoire"},
+                                   {"ชนะ"}}};
+
+TEST_F(Newcomer, TheTutorHandsOverTheFirstBoxAsTrulyToTheLastAsToTheFirst) {
+  // Who only taps what is marked never steers, and comes fourth in the first stage.
+  ResultRank place = ResultRank::Rank_Playing;
+  FollowUntil([] { return IsVisible("BoxSpeech"); },
+              [&place] {
+                const CragfallRider* race = CragfallRider::Instance();
+                if (race && race->Check_GameMode(RIDING_GAME_MODE::PVE_4PLAYER)) {
+                  place = race->GetPlayerData(0)->Get_ResultRank();
+                }
+              });
+  EXPECT_EQ(place, ResultRank::Rank_4ST);
+  EXPECT_EQ(Rider().Get_RandomBoxAmount(), 1);
+  const TextLabel& speech = *FindComponent<HomeSceneStreet09>()->mrLeeSpeech;
+  for (std::size_t column = 0; column < kWinWords.size(); ++column) {
+    Speak(LanguageAt(column));
+    std::string said = speech.Text();
+    std::ranges::transform(said, said.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const std::string_view word : kWinWords[column]) {
+      EXPECT_THAT(said, testing::Not(testing::HasSubstr(std::string(word))));
+    }
+  }
+}
 
 TEST_F(Newcomer, TheSwipePracticeTurnsTheHouseOnceHoweverLateTheTouch) {
   StartAfterTheRace();

@@ -17,8 +17,10 @@ Sprite& AddSliced(NodeRef parent, Spot spot, std::string_view sprite, Color colo
 }
 
 // The thin light edge that lifts a surface off what is behind it.
-void AddRim(NodeRef surface, Vec2 size, float radius) {
-  AddSliced(surface, {0, 0, size.x, size.y}, "Frame", Rgb(0xB8CCFF, 0.2f), radius).bottomShade = kWhite.WithAlpha(0.2f);
+Sprite& AddRim(NodeRef surface, Vec2 size, float radius) {
+  Sprite& rim = AddSliced(surface, {0, 0, size.x, size.y}, "Frame", Rgb(0xB8CCFF, 0.2f), radius);
+  rim.bottomShade = kWhite.WithAlpha(0.2f);
+  return rim;
 }
 
 void FadeInOnShow(NodeRef piece, float delay) {
@@ -106,13 +108,16 @@ Sprite& AddCard(NodeRef parent, Spot spot, Color color) {
 }
 
 Node& AddPanel(NodeRef parent, Spot spot) {
-  constexpr float kRadius = 28;
+  constexpr float kRadius = 28, kSoftness = 44;
   Node& panel = AddGroup(parent, "Panel", spot);
   panel.Add<TouchArea>();
   const Spot whole{0, 0, spot.width, spot.height};
-  AddShadow(panel, whole, 44);
-  AddBox(panel, whole, kSlate.Shaded(1.12f), kRadius).bottomShade = kWhite.Shaded(0.68f);
-  AddRim(panel, {spot.width, spot.height}, kRadius);
+  // The surfaces follow the panel's size, so that a panel may grow or shrink with what it holds.
+  AddShadow(panel, whole, kSoftness).GetNode().Add<Stretch>(Stretch::kBoth, Vec2(-kSoftness));
+  Sprite& face = AddBox(panel, whole, kSlate.Shaded(1.12f), kRadius);
+  face.bottomShade = kWhite.Shaded(0.68f);
+  face.GetNode().Add<Stretch>();
+  AddRim(panel, {spot.width, spot.height}, kRadius).GetNode().Add<Stretch>();
   return panel;
 }
 

@@ -14,6 +14,32 @@ Sprite& AddStretched(NodeRef parent, std::string_view sprite, Color color, Stret
   return band;
 }
 
+// Sets the height of the window it is on from the cells of a one-column grid in the window's body, and centres them.
+class ColumnFit : public LayoutRule {
+ public:
+  ColumnFit(Grid& column, float margin) : column(&column), margin(margin) {}
+
+  void Arrange() override {
+    Widget* window = GetNode().Get<Widget>();
+    const std::vector<Node*> cells = column ? column->Cells() : std::vector<Node*>{};
+    if (!window || cells.empty()) return;
+    const auto halfHeight = [](const Node& cell) {
+      const Widget* widget = cell.Get<Widget>();
+      return widget ? widget->size.y / 2 : 0;
+    };
+    const float first = halfHeight(*cells.front()), last = halfHeight(*cells.back());
+    const float span = static_cast<float>(cells.size() - 1) * column->pitch.y + first + last;
+    window->size.y = kPopupHeader + span + 2 * margin;
+    // The grid centres its block of pitches, which cells of other heights leave off-centre by half their difference.
+    const Vec3 middle(0, (last - first) / 2, 0);
+    if (column->GetNode().LocalPosition() != middle) column->GetNode().SetLocalPosition(middle);
+  }
+
+ private:
+  Handle<Grid> column;
+  float margin;
+};
+
 Node& AddLayer(NodeRef screen, std::string name, int order) {
   Node& layer = screen->AddChild(std::move(name));
   layer.SetActive(false);
@@ -77,16 +103,25 @@ Popup AddPopup(NodeRef screen, std::string name, Vec2 size, const Words& title, 
   Node& window = Named("Window", AddPanel(root, {0, 0, size.x, size.y}));
   PopIn(window);
 
+  // The title band and what lies in it keep to the window's top edge, however tall the window is made.
   const float middle = (size.y - kPopupHeader) / 2, right = size.x / 2;
   Sprite& band = AddBox(window, {0, middle - 4, size.x - 16, kPopupHeader - 8}, Rgb(0x3B5490), 22);
+  band.GetNode().Add<Anchor>(edge::kTop, Vec2(0, -kPopupHeader / 2 - 4));
   band.bottomShade = kWhite.Shaded(0.8f);
   band.rightShade = kWhite.WithAlpha(0.35f);
   Sprite& stripes = AddImage(band, {right - 290, 0, 340, band.size.y}, "Stripes", kWhite.WithAlpha(0.07f));
   stripes.keepAspect = false;
-  return {root, AddGroup(window, "Body", {0, -kPopupHeader / 2, size.x, size.y - kPopupHeader}),
-          window.AddChild("HeaderRight", {right - 128, middle - 4, 0}),
-          AddHeading(band, {44 - right, 0, size.x - 180}, title, kTitle.Scaled(0.92f)),
-          Hidden(AddIconButton(window, {right - 64, middle - 2, 80}, "Close", {}))};
+  Node& body = AddGroup(window, "Body", {0, -kPopupHeader / 2, size.x, size.y - kPopupHeader});
+  body.Add<Stretch>(Stretch::kHeight, Vec2(0, kPopupHeader / 2));
+  Node& headerRight = window.AddChild("HeaderRight", {right - 128, middle - 4, 0});
+  headerRight.Add<Anchor>(edge::kTopRight, Vec2(-128, -kPopupHeader / 2 - 4));
+  Button& close = Hidden(AddIconButton(window, {right - 64, middle - 2, 80}, "Close", {}));
+  close.GetNode().Add<Anchor>(edge::kTopRight, Vec2(-64, -kPopupHeader / 2 - 2));
+  return {root, body, headerRight, AddHeading(band, {44 - right, 0, size.x - 180}, title, kTitle.Scaled(0.92f)), close};
+}
+
+void FitToColumn(const Popup& popup, Grid& column, float margin) {
+  popup.body.Parent()->Add<ColumnFit>(column, margin);
 }
 
 Dialog AddDialog(NodeRef screen, std::string name, const Words& title, const Words& message, const Words& confirm,

@@ -41,6 +41,10 @@ struct Popup {
 // A window over a dimmed screen that eases in whenever it is shown. At most 1840 by 1020.
 Popup AddPopup(NodeRef screen, std::string name, Vec2 size, const Words& title, int order = kPopupOrder);
 
+// Keeps the popup as tall as a one-column grid of its body needs, with `margin` above its first cell and below its
+// last, as cells come and go.
+void FitToColumn(const Popup& popup, Grid& column, float margin);
+
 struct Dialog : Popup {
   TextLabel& message;
   Button& confirm;

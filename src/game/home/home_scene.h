@@ -63,6 +63,7 @@ enum class HomePopup {
   DailyFinish,
   CloudBackup,
   CloudRestore,
+  PageNotice,
   Help,
   Exit
 };

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/platform/local_game_service.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
 #include "engine/scene/run.h"
+#include "support/child_processes.h"
 
 namespace engine {
 namespace {
@@ -155,6 +160,40 @@ TEST_F(Platform, OpensOnlyWebAddressesAndTheGamesOwnPages) {
   const std::string shipped = OpenedWebPages().back();
   ASSERT_TRUE(shipped.starts_with("file:///"));
   EXPECT_TRUE(std::filesystem::is_regular_file(shipped.substr(std::strlen("file://"))));
+}
+
+TEST_F(Platform, TheOpenerIsNotWaitedForAndWhatItCouldNotShowIsToldWithWhereItLies) {
+  Launch();
+  std::vector<std::string> told;
+  const Tracked listener;
+  WebPageFailures().Connect(listener, [&told](std::string place) { told.push_back(std::move(place)); });
+  UseWebPageOpener("cragfall-opener-that-is-not-there");
+  EXPECT_FALSE(OpenWebPage("https://cragfall.example/a"));
+  EXPECT_THAT(told, testing::ElementsAre("https://cragfall.example/a"));
+
+  // An opener that fails once it is let go, and meanwhile holds up nothing.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("cragfall_opener_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string opener = folder / "opener", letGo = folder / "go";
+  ASSERT_EQ(mkfifo(letGo.c_str(), 0600), 0);
+  std::ofstream(opener) << "#!/bin/sh\nread line <\"$(dirname \"$0\")/go\"\nexit 3\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  UseWebPageOpener(opener);
+  EXPECT_TRUE(OpenWebPage("pages/privacy_policy.html"));
+  run->Step(60);
+  EXPECT_EQ(told.size(), 1u);
+  std::ofstream(letGo) << "now\n";
+  AwaitAnEndedChild();
+  run->Step();
+  EXPECT_THAT(told, testing::ElementsAre(testing::_, AssetPath("pages/privacy_policy.html")));
+
+  UseWebPageOpener("true");
+  EXPECT_TRUE(OpenWebPage("pages/about.html"));
+  AwaitAnEndedChild();
+  run->Step();
+  EXPECT_EQ(told.size(), 2u);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

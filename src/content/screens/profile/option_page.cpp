@@ -10,7 +10,8 @@ namespace {
 
 using namespace theme;
 
-constexpr int kTextCancel = 60001001, kTextSound = 60001066, kTextGraphics = 60001067, kTextLanguage = 60001068;
+constexpr int kTextOk = 60001000, kTextCancel = 60001001, kTextNotice = 60001032, kTextSound = 60001066,
+              kTextGraphics = 60001067, kTextLanguage = 60001068;
 constexpr int kTextOn = 60001069, kTextOff = 60001070;
 constexpr int kTextCloud = 60019001, kTextBackUp = 60019002, kTextRestore = 60019003, kTextAskBackUp = 60019004;
 constexpr int kTextAskRestore = 60019005, kTextRestarting = 60019009, kTextAbout = 60019010, kTextPrivacy = 60019011;
@@ -67,7 +68,7 @@ Node& AddRestartCover(Node& screen) {
 
 }  // namespace
 
-ProfileTab& BuildOptionPage(Node& page, HomeScene* home) {
+ProfileTab& BuildOptionPage(Node& screen, Node& page, HomeScene* home) {
   ProfileOption& option = page.Add<ProfileOption>();
   Node& soundRoom = AddSetting(page, 0, "icon:volume-high", kAmber, kTextSound);
   AddSlantedBox(soundRoom, {0, 0, kControlWidth + 6, 108}, kWell, 16);
@@ -95,6 +96,12 @@ ProfileTab& BuildOptionPage(Node& page, HomeScene* home) {
   };
   option.webSiteButton = addLink(kTextAbout, HANDLER(option, Button_WEBSite), "icon:information");
   option.privacyPolicyButton = addLink(kTextPrivacy, HANDLER(option, Button_PrivacyPolicy), "icon:shield");
+
+  const Dialog notice = AddDialog(screen, "PageNotice", kTextNotice, "", kTextOk);
+  option.pageNotice = notice.root;
+  option.pageNoticeLabel = notice.message;
+  notice.confirm.OnClick(HANDLER(option, Button_ClosePageNotice)).key = Key::Enter;
+  if (home) home->Set_Popup(HomePopup::PageNotice, notice.root, HANDLER(option, Button_ClosePageNotice));
   return option;
 }
 

@@ -42,7 +42,7 @@ ProfilePopup& AddProfile(Node& screen, HomeScene* home) {
   profile.profileMailBox = BuildMailPage(addPage("MailBox"));
   profile.profileAchievement = BuildAchievementPage(addPage("Achievement"));
   profile.profileStatistics = BuildStatisticsPage(addPage("Statistics"));
-  profile.profileOption = BuildOptionPage(addPage("Option"), home);
+  profile.profileOption = BuildOptionPage(screen, addPage("Option"), home);
   return profile;
 }
 

@@ -20,7 +20,8 @@ ProfileTab& BuildInfoPage(Node& page);
 ProfileTab& BuildMailPage(Node& page);
 ProfileTab& BuildAchievementPage(Node& page);
 ProfileTab& BuildStatisticsPage(Node& page);
-ProfileTab& BuildOptionPage(Node& page, HomeScene* home);
+// Its notice of a page that could not be shown lies on the screen, over the profile.
+ProfileTab& BuildOptionPage(Node& screen, Node& page, HomeScene* home);
 void AddCloudPopups(Node& screen, HomeScene& home);
 
 }  // namespace content

@@ -47,8 +47,9 @@ TraffocCountMgr& AddCountdown(Node& screen) {
 
 Node& AddPauseMenu(Node& screen, PlayUIManager& manager) {
   const Popup popup = AddPopup(screen, "PauseMenu", {720, 640}, kTextPause);
-  // Closes up when the race may not be ridden again from here.
-  Grid& buttons = AddGrid(popup.body, {0, 4, 560, 146}, 1);
+  // Closes up, and the window with it, when the race may not be ridden again from here.
+  Grid& buttons = AddGrid(popup.body, {0, 0, 560, 146}, 1);
+  FitToColumn(popup, buttons, 56);
   AddButton(buttons, {0, 0, 560, 124}, kTextResume, HANDLER(manager, Button_Return), kPrimary, "icon:play").key =
       Key::Enter;
   manager.restartButton =

@@ -17,11 +17,13 @@ namespace {
 
 constexpr char kSocialPage[] = "web.social_page", kPrivacyPolicy[] = "web.privacy_policy";
 constexpr int kQualityTexts[Renderer::kBestQuality + 1] = {60002287, 60002286, 60002285};
-constexpr int kTextOwnLanguage = 60002292;
+constexpr int kTextOwnLanguage = 60002292, kTextPageNotShown = 60019017;
 
 int Quality() { return std::clamp(ItemDB::userData().graphicQuality, 0, Renderer::kBestQuality); }
 
 }  // namespace
+
+void ProfileOption::OnCreate() { WebPageFailures().Connect(*this, &ProfileOption::Progress_PageNotShown); }
 
 void ProfileOption::Refresh_Contents() {
   const bool isAudible = ListenerVolume() > 0;
@@ -83,5 +85,15 @@ void ProfileOption::Progress_LanguageChanged() {
 void ProfileOption::Button_WEBSite() { OpenWebPage(Setting(kSocialPage)); }
 
 void ProfileOption::Button_PrivacyPolicy() { OpenWebPage(Setting(kPrivacyPolicy)); }
+
+void ProfileOption::Progress_PageNotShown(std::string place) {
+  pageNoticeLabel->Set_TextFormat(kTextPageNotShown, std::move(place));
+  pageNotice->SetActive(true);
+}
+
+void ProfileOption::Button_ClosePageNotice() {
+  SoundMgr::Play(SoundMgr::clickSound);
+  pageNotice->SetActive(false);
+}
 
 }  // namespace game

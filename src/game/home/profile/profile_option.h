@@ -13,6 +13,11 @@ class ProfileOption : public ProfileTab {
   Handle<Label> languageLabel;
   // Hidden while the settings name no address for them.
   Handle<Node> webSiteButton, privacyPolicyButton;
+  // Tells where a page lies that the desktop could not show.
+  Handle<Node> pageNotice;
+  Handle<TextLabel> pageNoticeLabel;
+
+  void OnCreate() override;
 
   void Button_SoundOn();
   void Button_SoundOff();
@@ -22,12 +27,14 @@ class ProfileOption : public ProfileTab {
   void Button_NextLanguage();
   void Button_WEBSite();
   void Button_PrivacyPolicy();
+  void Button_ClosePageNotice();
 
  private:
   void Refresh_Contents() override;
   void Progress_Changed();
   void Progress_QualityChanged();
   void Progress_LanguageChanged();
+  void Progress_PageNotShown(std::string place);
 };
 
 }  // namespace game
