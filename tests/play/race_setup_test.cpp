@@ -207,5 +207,16 @@ TEST_F(RaceSetup, TheLadderRevealsItsBossesByLevelAndTheChampionLast) {
   Do("tap startButton\nexpect stat rider.gold == 48000  # a repeat");
 }
 
+TEST_F(RaceSetup, TheLaddersRowIsLitOnlyWhileTheLadderIsOpen) {
+  const Node& row = *HomeScene::Instance()->raceReadyPopup->worldGrandPrixPopup->bossManager->bossRoot;
+  EXPECT_FALSE(row.IsActiveSelf());
+  Reopen("Button_WorldGrand");
+  EXPECT_TRUE(row.IsActiveSelf());
+  Do("go home");
+  EXPECT_FALSE(row.IsActiveSelf());
+  Reopen("Button_Race");
+  EXPECT_FALSE(row.IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace playtest
