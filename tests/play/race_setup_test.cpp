@@ -218,5 +218,18 @@ TEST_F(RaceSetup, TheLaddersRowIsLitOnlyWhileTheLadderIsOpen) {
   EXPECT_FALSE(row.IsActiveSelf());
 }
 
+TEST_F(RaceSetup, ARichAccountHasBeatenTheLaddersFirstBossesAndOpensOnTheLastOfThem) {
+  Do("enrich 20");
+  for (int boss = kFirstRungBossId; boss >= kChampionBossId; --boss) {
+    EXPECT_EQ(Rider().Check_BossClear(boss), boss > kFirstRungBossId - 10) << boss;
+  }
+  Reopen("Button_WorldGrand");
+  const WorldGrandPrixBossManager& ladder = *HomeScene::Instance()->raceReadyPopup->worldGrandPrixPopup->bossManager;
+  EXPECT_EQ(ladder.TargetBoss(), 9);
+  // The one after them is the rider's next challenge.
+  Do("tap Button_NextTutorial\ntap Button_NextBoss");
+  EXPECT_TRUE(ReachableSpot("startButton"));
+}
+
 }  // namespace
 }  // namespace playtest
