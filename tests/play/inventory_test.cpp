@@ -364,5 +364,48 @@ TEST_F(InventoryTest, AnUpgradeOfGearCountsForTheUpgradeQuestWhichSaysSoInEveryL
   }
 }
 
+TEST_F(InventoryTest, TheDismantlingPageShowsTheMaterialsOfTheTabThatItIsGiven) {
+  using namespace ITEM_MATERIAL;
+  using Shown = std::vector<std::pair<std::string, std::string>>;
+  const auto nothingOf = [](std::initializer_list<int> materials) {
+    Shown cells;
+    for (const int material : materials) cells.emplace_back(TableManager::Get_MaterialSpriteName(material), "X0");
+    return cells;
+  };
+  const Shown wear = nothingOf({ENCHANTITEM_09_PLASTIC_PANEL, ENCHANTITEM_13_SRWING_MACHINE, ENCHANTITEM_14_GLUE});
+  const Shown bike = nothingOf({ENCHANTITEM_07_SPANNER, ENCHANTITEM_02_MD400, ENCHANTITEM_06_COMPRESSOR});
+  Enter({kSpareHelmet});
+  Do("tap Button_Disassemble\nwait 0.5");
+  TryOn(kSpareHelmet);
+  InventoryLeftPopup& panel = *Inventory().inventoryLeftPopup;
+  const auto shown = [&panel] {
+    Shown cells;
+    for (const DisassembleReward& reward : panel.disassembleRewards) {
+      cells.emplace_back(reward.rewardItemSprite->SpriteName(), reward.rewardItemCount->Text());
+    }
+    return cells;
+  };
+  ASSERT_NE(shown(), wear);
+
+  // Each tab empties the page. The consumables' tab has no materials of its own.
+  for (const auto& [tab, cells] :
+       {std::pair{InventoryTap::BIKE, bike}, {InventoryTap::ITEM, bike}, {InventoryTap::WEAR, wear}}) {
+    panel.Set_InventoryTap(tab);
+    EXPECT_EQ(shown(), cells) << static_cast<int>(tab);
+  }
+}
+
+TEST_F(InventoryTest, ACellCountsItsItemOnlyAboveOne) {
+  Enter();
+  ItemInfoUI& cell = *Inventory().wearGrid->Get_Cells().front();
+  const OwnedItem item = Rider().wearEquipmentDic[cell.Get_ItemData()->itemID].front();
+  const std::string label = cell.GetNode().name + "/Face/Button_ItemClick/Amount";
+  Do("expect hidden " + label);
+  cell.Init_ItemData(item, 2);
+  Do("expect visible " + label + "\nexpect text X2");
+  cell.Init_ItemData(item, 1);
+  Do("expect hidden " + label);
+}
+
 }  // namespace
 }  // namespace playtest

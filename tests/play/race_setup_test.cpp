@@ -207,5 +207,29 @@ TEST_F(RaceSetup, TheLadderRevealsItsBossesByLevelAndTheChampionLast) {
   Do("tap startButton\nexpect stat rider.gold == 48000  # a repeat");
 }
 
+TEST_F(RaceSetup, TheLaddersRowIsLitOnlyWhileTheLadderIsOpen) {
+  const Node& row = *HomeScene::Instance()->raceReadyPopup->worldGrandPrixPopup->bossManager->bossRoot;
+  EXPECT_FALSE(row.IsActiveSelf());
+  Reopen("Button_WorldGrand");
+  EXPECT_TRUE(row.IsActiveSelf());
+  Do("go home");
+  EXPECT_FALSE(row.IsActiveSelf());
+  Reopen("Button_Race");
+  EXPECT_FALSE(row.IsActiveSelf());
+}
+
+TEST_F(RaceSetup, ARichAccountHasBeatenTheLaddersFirstBossesAndOpensOnTheLastOfThem) {
+  Do("enrich 20");
+  for (int boss = kFirstRungBossId; boss >= kChampionBossId; --boss) {
+    EXPECT_EQ(Rider().Check_BossClear(boss), boss > kFirstRungBossId - 10) << boss;
+  }
+  Reopen("Button_WorldGrand");
+  const WorldGrandPrixBossManager& ladder = *HomeScene::Instance()->raceReadyPopup->worldGrandPrixPopup->bossManager;
+  EXPECT_EQ(ladder.TargetBoss(), 9);
+  // The one after them is the rider's next challenge.
+  Do("tap Button_NextTutorial\ntap Button_NextBoss");
+  EXPECT_TRUE(ReachableSpot("startButton"));
+}
+
 }  // namespace
 }  // namespace playtest

@@ -35,8 +35,10 @@ void GiveVictories(CharacterDB& rider, int level) {
   for (int chapter = 0; chapter < std::min(level / kLevelsPerChapter, kChapterCount); ++chapter) {
     for (int stage = 0; stage < kStagesPerChapter; ++stage) rider.Set_ChapterClear(chapter, stage, 3);
   }
-  for (int left = level / kLevelsPerBoss; const auto& boss : Tables().dicWorldGrandPrixBossData) {
-    if (left-- > 0) rider.Set_BossClear(boss);
+  // As a player climbs the ladder: from its first rung, the highest id, towards the champion.
+  const int beaten = std::min(level / kLevelsPerBoss, kFirstRungBossId - kChampionBossId + 1);
+  for (int boss = kFirstRungBossId; boss > kFirstRungBossId - beaten; --boss) {
+    rider.Set_BossClear(*Tables().GetWorldGrandPrixBossData(boss));
   }
 }
 

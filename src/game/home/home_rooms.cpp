@@ -93,6 +93,9 @@ void HomeScene::To_NeighbourRoom(PSKEY_LIST key) {
   if (!bScreenLock && !isLeaving) Progress_SpinningHome(Get_NeighbourRoom(e_IsRoom, key));
 }
 
+// Every turn keeps the rider busy until the house settles, also one for the task queue or the walk to the car: they
+// wait for the rider to be free, and whatever they began during the turn would be undone when the rider comes in by the
+// door.
 void HomeScene::Progress_SpinningHome(HOME_ROOM afterRoom) {
   isHouseSpinning = true;
   To_ClosePopup(HomePopup::BoxHUD);

@@ -45,16 +45,19 @@ void InventoryLeftPopup::Button_RemoveItem(int place) {
   Refresh_Page();
 }
 
+void DisassembleSlot::Init_ItemData(const ItemInfoUI* cell) const {
+  const ItemData* item = cell ? cell->Get_ItemData() : nullptr;
+  picture.Refresh_Picture(item, item ? item->curEnchantVal : 0);
+}
+
 void InventoryLeftPopup::Refresh_DisassembleSetting() const {
   for (std::size_t i = 0; i < disassembleSlots.size(); ++i) {
-    const ItemData* item = i < disassembleItems.size() ? disassembleItems[i]->Get_ItemData() : nullptr;
-    disassembleSlots[i].Init_ItemData(item, item ? item->curEnchantVal : 0);
+    disassembleSlots[i].Init_ItemData(i < disassembleItems.size() ? disassembleItems[i].Get() : nullptr);
   }
   std::map<int, int> pieces = Get_DisassembleMaterial();
   for (std::size_t i = 0; i < disassembleRewards.size(); ++i) {
-    const int material = inventoryUI->Get_Materials()[i];
-    disassembleRewards[i].rewardItemSprite->SetSprite(TableManager::Get_MaterialSpriteName(material));
-    disassembleRewards[i].rewardItemCount->SetText(fmt::format("X{}", pieces[material]));
+    disassembleRewards[i].rewardItemSprite->SetSprite(TableManager::Get_MaterialSpriteName(material[i]));
+    disassembleRewards[i].rewardItemCount->SetText(fmt::format("X{}", pieces[material[i]]));
   }
 }
 

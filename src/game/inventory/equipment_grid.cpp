@@ -40,7 +40,8 @@ void EquipmentGrid::Init_Items(InventoryUIManager& manager, const std::vector<It
   const auto addCell = [&](const OwnedItem& item) {
     Node& node = grid->GetNode().AddChild(item ? std::to_string(item->itemID) : "Empty");
     node.Add<Widget>(grid->pitch);
-    cells.push_back(node.Add<ItemInfoUI>(manager, item));
+    cells.push_back(node.Add<ItemInfoUI>(manager));
+    cells.back()->Init_ItemData(item, 0);
   };
   std::array<bool, kCategoryCount> isOwned{};
   for (const ItemList& group : groups) {

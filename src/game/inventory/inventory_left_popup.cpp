@@ -26,11 +26,13 @@ void InventoryLeftPopup::To_Open(bool dismantling) {
   slotFullObj->SetActive(false);
   panelLabel->Set_TextKey(dismantling ? kTextDismantle : kTextUpgrade);
   mainbuttonLabel->Set_TextKey(panelLabel->Get_TextKey());
-  Set_InventoryTap();
+  Set_InventoryTap(inventoryTap);
   GetNode().SetActive(true);
 }
 
-void InventoryLeftPopup::Set_InventoryTap() {
+void InventoryLeftPopup::Set_InventoryTap(InventoryTap tab) {
+  inventoryTap = tab;
+  if (tab != InventoryTap::ITEM) material = Get_TabMaterials(tab);
   if (upgradeItemData) upgradeItemData->Refresh_InitUI();
   for (const Handle<ItemInfoUI>& cell : disassembleItems) cell->Refresh_InitUI();
   upgradeItemData = nullptr;
@@ -45,7 +47,7 @@ void InventoryLeftPopup::Progress_ItemHandler(ItemInfoUI& cell) {
 }
 
 void InventoryLeftPopup::Button_Close() {
-  Set_InventoryTap();
+  Set_InventoryTap(inventoryTap);
   SoundMgr::Play(SoundMgr::clickSound);
   inventoryUI->Progress_DisableObjFalse();
   GetNode().SetActive(false);

@@ -2,6 +2,7 @@
 // Its two pages are in upgrading.cpp and dismantling.cpp.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/ui/widget_tween.h"
@@ -10,12 +11,21 @@
 
 namespace game {
 
+enum class InventoryTap;
+
 // The item being upgraded, as it is or as the next level makes it.
 struct UpgradeSlot {
   ItemPicture picture;
   Handle<Label> statLabel, statCountLabel;
 
   void Init_SlotData(const ItemData* item, bool afterUpgrade) const;
+};
+
+// A place on the dismantling page, holding one of the chosen cells or none.
+struct DisassembleSlot {
+  ItemPicture picture;
+
+  void Init_ItemData(const ItemInfoUI* cell) const;
 };
 
 // A material that dismantling gives back.
@@ -41,14 +51,15 @@ class InventoryLeftPopup : public Component {
   Handle<Sprite> enchantMaterial;
   Signal<> onLevelGained;
 
-  std::vector<ItemPicture> disassembleSlots;
+  std::vector<DisassembleSlot> disassembleSlots;
   std::vector<DisassembleReward> disassembleRewards;
   Handle<Node> slotFullObj;
 
   void Init_UpgradePanel(ItemInfoUI* selected);
   void Init_DisassemblePanel();
-  // Starts afresh on the open tab: lets go of every cell, as when their grid is rebuilt, and shows the tab's materials.
-  void Set_InventoryTap();
+  // Starts afresh on that tab: lets go of every cell, as when their grid is rebuilt, and shows the tab's materials.
+  // The consumables' tab keeps those of the last equipment tab.
+  void Set_InventoryTap(InventoryTap tab);
   void Progress_ItemHandler(ItemInfoUI& cell);
   void Refresh_Page();
   bool Check_IsDismantling() const { return isDismantling; }
@@ -87,7 +98,10 @@ class InventoryLeftPopup : public Component {
   // By material id.
   std::map<int, int> Get_DisassembleMaterial() const;
 
+  InventoryTap inventoryTap{};
   bool isDismantling = false;
+  // Material ids, as the material cells show them.
+  std::array<int, 3> material{};
 
   Handle<ItemInfoUI> upgradeItemData;
   // The pieces of material fed in and not yet paid for.

@@ -98,7 +98,7 @@ void InventoryUIManager::To_OpenTab(InventoryTap tab) {
 void InventoryUIManager::Refresh_InventoryUI() {
   selectUI = nullptr;
   selectPlate->SetActive(false);
-  inventoryLeftPopup->Set_InventoryTap();
+  inventoryLeftPopup->Set_InventoryTap(inventoryTap);
   characterObj->Progress_CharacterEquip();
   Refresh_StatGage();
   if (inventoryTap == InventoryTap::ITEM) return;
@@ -109,12 +109,13 @@ void InventoryUIManager::Refresh_InventoryUI() {
   Progress_TutoArrowDisactive();
 }
 
-const std::array<int, 3>& InventoryUIManager::Get_Materials() const {
-  return inventoryTap == InventoryTap::WEAR ? kWearMaterial : kBikeMaterial;
+const std::array<int, 3>& Get_TabMaterials(InventoryTap tab) {
+  return tab == InventoryTap::WEAR ? kWearMaterial : kBikeMaterial;
 }
 
 void InventoryUIManager::Refresh_Material() const {
-  for (std::size_t i = 0; i < enchantMaterials.size(); ++i) enchantMaterials[i]->Set_MaterialItem(Get_Materials()[i]);
+  const std::array<int, 3>& materials = Get_TabMaterials(inventoryTap);
+  for (std::size_t i = 0; i < enchantMaterials.size(); ++i) enchantMaterials[i]->Set_MaterialItem(materials[i]);
 }
 
 bool InventoryUIManager::To_TapCategory() const {

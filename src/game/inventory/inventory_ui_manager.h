@@ -18,6 +18,9 @@ class ShopInvenChar;
 
 enum class InventoryTap { WEAR, BIKE, ITEM };
 
+// The three materials that upgrade the parts of an equipment tab.
+const std::array<int, 3>& Get_TabMaterials(InventoryTap tab);
+
 class InventoryUIManager : public BaseScene {
  public:
   // A popup of the home that also opens over this scene.
@@ -107,7 +110,6 @@ class InventoryUIManager : public BaseScene {
 
   // Rebuilds the open equipment tab.
   void Refresh_InventoryUI();
-  const std::array<int, 3>& Get_Materials() const;
   void Refresh_Material() const;
   // Back to what is equipped.
   void Refresh_StatGage() const;

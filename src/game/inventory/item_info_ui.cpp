@@ -28,7 +28,7 @@ constexpr MaterialUse kMaterialUses[] = {
 
 }  // namespace
 
-void ItemPicture::Init_ItemData(const ItemData* item, int litStars) const {
+void ItemPicture::Refresh_Picture(const ItemData* item, int litStars) const {
   gradeFrame->SetSprite(fmt::format("GradeFrame_{}", item ? std::clamp(item->itemGrade, 0, ITEM_GRADE::SS) : 0));
   gradeBadge->SetSprite(item ? TableManager::Get_GradeSpriteName(item->itemGrade) : "");
   itemSprite->SetSprite(item ? Tables().Get_ItemIcon(item->itemID, ItemDB::Get_CharacterDB()->bodyID) : "");
@@ -49,8 +49,13 @@ float Get_UpgradeShare(const ItemData& item, int pieces) {
   return item.curEnchantVal >= kMaxUpgradeLevel || needed <= 0 ? 1 : static_cast<float>(pieces) / needed;
 }
 
-ItemInfoUI::ItemInfoUI(InventoryUIManager& manager, OwnedItem item)
-    : inventoryUIManger(manager), myItemData(std::move(item)) {}
+ItemInfoUI::ItemInfoUI(InventoryUIManager& manager) : inventoryUIManger(manager) {}
+
+void ItemInfoUI::Init_ItemData(OwnedItem item, int amount) {
+  myItemData = std::move(item);
+  itemAmount = amount;
+  Refresh_ItemInfo();
+}
 
 void ItemInfoUI::Set_InView(bool inView, const Template& look) {
   if (inView == static_cast<bool>(face)) return;
@@ -65,7 +70,9 @@ void ItemInfoUI::Set_InView(bool inView, const Template& look) {
 void ItemInfoUI::Refresh_ItemInfo() {
   if (!face) return;
   const ItemData* item = myItemData.get();
-  face->picture.Init_ItemData(item, item ? item->curEnchantVal : 0);
+  face->picture.Refresh_Picture(item, item ? item->curEnchantVal : 0);
+  face->itemAmountLabel->GetNode().SetActive(item && itemAmount > 1);
+  face->itemAmountLabel->SetText(fmt::format("X{}", itemAmount));
   face->itemInfos->SetActive(item);
   if (!item) return;
 

@@ -18,7 +18,7 @@ struct ItemPicture {
   std::vector<Handle<Sprite>> stars;
 
   // Null leaves the bare frame.
-  void Init_ItemData(const ItemData* item, int litStars) const;
+  void Refresh_Picture(const ItemData* item, int litStars) const;
 };
 
 // The stat that an item raises; for a set, or null, the name of all stats together.
@@ -31,16 +31,17 @@ class ItemCellFace : public Component {
  public:
   ItemPicture picture;
   Handle<Node> selectMark, itemInfos, isNewItem, equipButton, lvCapBlock, itemState, tutoEquipBlockObj;
-  Handle<Label> upgradeLabel, lvCapLabel, statLabel, statNumberLabel;
+  Handle<Label> itemAmountLabel, upgradeLabel, lvCapLabel, statLabel, statNumberLabel;
   Handle<Bar> upgradeGage;
   Handle<Sprite> stateSprite;
 };
 
 class ItemInfoUI : public Component {
  public:
-  // No item makes an empty cell.
-  ItemInfoUI(InventoryUIManager& manager, OwnedItem item);
+  explicit ItemInfoUI(InventoryUIManager& manager);
 
+  // No item makes an empty cell. A count above one is shown on the picture.
+  void Init_ItemData(OwnedItem item, int amount);
   // Builds the face from `look`, which adds an ItemCellFace, or drops it.
   void Set_InView(bool inView, const Template& look);
   void Refresh_ItemInfo();
@@ -82,6 +83,7 @@ class ItemInfoUI : public Component {
 
   Handle<InventoryUIManager> inventoryUIManger;
   OwnedItem myItemData;
+  int itemAmount = 0;
   Handle<ItemCellFace> face;
   bool isSelected = false, isBlocked = false;
   std::string_view stateMark;

@@ -25,7 +25,7 @@ int MissingPieces(const ItemData& item) {
 
 void UpgradeSlot::Init_SlotData(const ItemData* item, bool afterUpgrade) const {
   const int level = item ? item->curEnchantVal + afterUpgrade : 0;
-  picture.Init_ItemData(item, level);
+  picture.Refresh_Picture(item, level);
   statLabel->SetText(item ? Get_StatName(item) : "");
   int stat = item ? item->Get_FinalStat() : 0;
   if (item && afterUpgrade) stat += Tables().Get_UpgradeAddStat(item->itemGrade, item->itemType, level);

@@ -48,6 +48,7 @@ void BuildItemCellFace(Node& node) {
   Button& picture = AddTapArea(node, {0, 44, kCellSize.x, 288}, HANDLER(cell, Button_ItemClick));
   picture.pressedScale = 0.97f;
   face.picture = AddItemPicture(picture, {0, kPictureY - 44, kPictureSize});
+  face.itemAmountLabel = Named("Amount", AddText(picture, {66, 0, 64}, "", kNumber.Scaled(0.76f).Outlined().Right()));
 
   Node& infos = node.AddChild("Infos");
   face.itemInfos = infos;

@@ -58,7 +58,7 @@ void AddDismantlePage(Node& page, InventoryLeftPopup& panel) {
   for (int i = 0; i < kDismantlePlaces; ++i) {
     Button& place =
         Named(std::to_string(i), AddTapArea(places, {0, 0, 128, 128}, HANDLER(panel, Button_RemoveItem, i)));
-    panel.disassembleSlots.push_back(AddItemPicture(place, {0, 0, 128}));
+    panel.disassembleSlots.push_back({AddItemPicture(place, {0, 0, 128})});
   }
   AddHeading(page, {-330, -104, 640}, kTextYouGet, kHeading.Scaled(0.86f));
   for (const float x : {-224, 0, 224}) {

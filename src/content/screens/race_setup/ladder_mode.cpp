@@ -43,19 +43,6 @@ class RowView : public LayoutRule {
     if (camera->target && camera->target->Width() == pixels.x) return;
     picture->texture = camera->target = std::make_shared<Texture>(pixels.x, pixels.y);
   }
-  void OnShow() override {
-    LayoutRule::OnShow();
-    Progress_StartBossManager();
-  }
-  // The view opens with the popup: the row is lit for the camera only while it is seen.
-  void Progress_StartBossManager() {
-    Arrange();
-    camera->subject->SetActive(true);
-  }
-  void OnHide() override {
-    LayoutRule::OnHide();
-    if (camera) camera->subject->SetActive(false);
-  }
 
  private:
   Handle<Camera> camera;
@@ -108,6 +95,7 @@ void AddRow(Node& mode, RaceReadyPopup& setUp, WorldGrandPrixBossManager& ladder
   row.SetPosition(kRowPlace);
   Camera& camera = AddRowCamera(row);
   ladder.bossCamera = camera.GetNode();
+  ladder.bossRoot = row;
   Node& figures = view.node.AddChild("Figures");
   Picture& picture = AddPicture(figures, {0, 0, kView.x, kView.y});
   Node& marks = figures.AddChild("Rungs");

@@ -57,6 +57,12 @@ bool WorldGrandPrixBossManager::To_CreateNextRung() {
   return true;
 }
 
+void WorldGrandPrixBossManager::Progress_StartBossManager() { bossRoot->SetActive(true); }
+
+void WorldGrandPrixBossManager::Button_Close() {
+  if (bossRoot) bossRoot->SetActive(false);
+}
+
 void WorldGrandPrixBossManager::Refresh_Start() {
   // The row may be partly built by the builder that goes a figure a frame.
   Init_BossCreate();

@@ -25,6 +25,8 @@ class WorldGrandPrixBossManager : public Component {
   // Builds a rung below `bossRoot`, `x` metres along the row, with a bare figure of that body.
   std::function<BossCharacterAssembly&(int rung, int bodyId, float x)> bossTemplate;
   Handle<Node> bossCamera;
+  // The row of figures with its camera. It is lit only while the ladder is open, since its figures cost frames.
+  Handle<Node> bossRoot;
   // Sprite names, by map index.
   std::vector<std::string> mapTextures;
 
@@ -39,6 +41,10 @@ class WorldGrandPrixBossManager : public Component {
   Handle<Node> buttonDisablePanel;
   Handle<TextLabel> refusalLabel;
 
+  // The view opens: the row and its camera come on. Closing the popup, however it closes, puts them out.
+  void Progress_StartBossManager();
+  void Button_Close();
+  void OnHide() override { Button_Close(); }
   // Opens on the highest boss that has been beaten.
   void Refresh_Start();
   int TargetBoss() const { return targetBossIndex; }

@@ -51,6 +51,7 @@ void FreeModePopup::Button_Start() {
 void PopupWorldGrandPrix::Refresh_ShowWorldGrandPrixPopup() {
   HomeScene::Instance()->bScreenLock = true;
   GetNode().SetActive(true);
+  bossManager->Progress_StartBossManager();
   bossManager->Refresh_Start();
   ShowFirstVisitHint(*fistTuto, ItemDB::userData().firstWorldGrandPrix);
 }

@@ -140,6 +140,8 @@ void RiderControll::Progress_SkillReward() {
   const int skillID = std::exchange(curSkillDataInfo, {.skill = RudozSkill::SKILL_NONE}).iItemID;
   ItemDB::Get_CharacterDB()->Add_StatisticsValue(E_STATISTICS_KEY::KEY_SKILL_SUCCES, 1);
   if (const SkillBuyPointData* row = Tables().GetSkillBuyPointData(skillID)) {
+    // At the trick's own tier, as the skill popup sells it: paying every tier the first one's would make each
+    // upgrade bought there worth nothing in the race.
     const int tier = ItemDB::Get_CharacterDB()->skillManager.Get_SkillTier(skillID);
     Progress_SuccessSkillGetBoostGage(
         static_cast<float>(row->Get_SkillPower(std::clamp(tier, 1, SkillManager::kMaxTier))));
