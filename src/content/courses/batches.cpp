@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "game/race/course/see_through_prop.h"
 
 namespace content {
 namespace {
@@ -23,6 +24,17 @@ std::pair<int, int> SquareOf(Vec3 point) {
   return {static_cast<int>(std::floor(point.x / kSquareSize)), static_cast<int>(std::floor(point.z / kSquareSize))};
 }
 
+// The stretch stands at the origin, so its mesh is in the world's space.
+void ShowStandingProp(MeshRenderer& stretch, const StandingProp& prop) {
+  Node& node = stretch.GetNode().AddChild("StandingProp", prop.foot);
+  node.SetRotation(prop.rotation);
+  auto& standing = node.Add<SeeThroughProp>();
+  standing.stretch = stretch;
+  standing.range = prop.range;
+  standing.center = prop.foot + prop.rotation * prop.box.Center();
+  standing.radius = Length(prop.box.Size()) / 2;
+}
+
 }  // namespace
 
 MeshData& Batches::Land(Vec3 point) { return squares[SquareOf(point)]; }
@@ -42,7 +54,9 @@ void Batches::MoveInto(Node& parent) {
     for (MeshData* mesh : versions) {
       mesh->vertices.insert(mesh->vertices.end(), {{.position = bounds.min}, {.position = bounds.max}});
     }
-    Show(parent, "FineTrailside", std::move(stretch.fine)).maxDistance = kFineDistance;
+    MeshRenderer& fine = Show(parent, "FineTrailside", std::move(stretch.fine));
+    fine.maxDistance = kFineDistance;
+    for (const StandingProp& prop : stretch.standing) ShowStandingProp(fine, prop);
     MeshRenderer& coarse = Show(parent, "CoarseTrailside", std::move(stretch.coarse));
     coarse.minDistance = kFineDistance;
     coarse.maxDistance = kCoarseDistance;
