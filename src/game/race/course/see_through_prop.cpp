@@ -1,9 +1,17 @@
 #include "game/race/course/see_through_prop.h"
 
 #include "engine/scene/node.h"
+#include "game/race/camera/occlusion_box.h"
 
 namespace game {
 namespace {
+
+// Faded, it still shows where it stands. It goes quickly, as the camera may be about to pass through it, and comes
+// back slowly, so that one at the edge of the line of sight does not flicker.
+constexpr float kGhostOpacity = 0.3f;
+constexpr float kFadeSeconds = 0.1f, kReturnSeconds = 0.45f;
+
+bool IsSightLine(const Collider& other) { return other.GetNode().tag == kTransparentCheckTag; }
 
 // Where along the segment `from` + t × `along`, t in [0, 1], it meets the triangle; both sides count.
 bool Crosses(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
@@ -28,12 +36,62 @@ float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
 
 }  // namespace
 
+void SeeThroughProp::OnTriggerEnter(Collider& other) { sightLines += IsSightLine(other); }
+
+void SeeThroughProp::OnTriggerExit(Collider& other) { sightLines = std::max(0, sightLines - IsSightLine(other)); }
+
+void SeeThroughProp::OnHide() {
+  sightLines = 0;
+  if (!Check_IsFaded()) return;
+  fade = 0;
+  opacity = 1;
+  if (ghost) ghost->SetEnabled(false);
+  Refresh_Stretch();
+}
+
+void SeeThroughProp::OnUpdate() {
+  const float target = sightLines > 0 ? 1 : 0;
+  if (fade == target) return;
+  const bool wasFaded = Check_IsFaded();
+  fade = MoveTowards(fade, target, DeltaTime() / (target > 0 ? kFadeSeconds : kReturnSeconds));
+  opacity = Lerp(1.0f, kGhostOpacity, SmoothStep(0, 1, fade));
+  if (ghost) {
+    ghost->material.color.a = opacity;
+    ghost->SetEnabled(Check_IsFaded());
+  }
+  if (Check_IsFaded() != wasFaded) Refresh_Stretch();
+}
+
+void SeeThroughProp::Refresh_Stretch() const {
+  if (!stretch) return;
+  std::vector<IndexRange>& drawn = stretch->drawnRanges;
+  drawn.clear();
+  std::uint32_t from = 0;
+  bool isAnyFaded = false;
+  const auto drawUpTo = [&](std::uint32_t to) {
+    if (to > from) drawn.push_back({from, to - from});
+  };
+  // The props of a stretch hang below it in the order of their triangles.
+  for (const Node* child : stretch->GetNode().Children()) {
+    const SeeThroughProp* prop = child->Get<SeeThroughProp>();
+    if (!prop || !prop->Check_IsFaded()) continue;
+    isAnyFaded = true;
+    drawUpTo(prop->range.first);
+    from = prop->range.first + prop->range.count;
+  }
+  if (!isAnyFaded) return;
+  drawUpTo(static_cast<std::uint32_t>(stretch->GetMesh()->indices.size()));
+  // An empty list would draw it all.
+  if (drawn.empty()) drawn.push_back({});
+}
+
 bool SeeThroughProp::Check_Blocks(Vec3 from, Vec3 to) const {
   if (!stretch || !stretch->GetMesh()) return false;
-  const Mat4 toStretch = Inverse(stretch->GetNode().WorldMatrix());
+  const Mat4& place = stretch->GetNode().WorldMatrix();
+  if (DistanceToSegment(TransformPoint(place, center), from, to) > radius) return false;
+  const Mat4 toStretch = Inverse(place);
   from = TransformPoint(toStretch, from);
   to = TransformPoint(toStretch, to);
-  if (DistanceToSegment(center, from, to) > radius) return false;
   const MeshData& mesh = *stretch->GetMesh();
   const auto corner = [&](std::uint32_t i) { return mesh.vertices[mesh.indices[i]].position; };
   for (std::uint32_t i = range.first; i + 2 < range.first + range.count; i += 3) {
