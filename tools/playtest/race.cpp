@@ -127,8 +127,7 @@ const Figures kRaceFigures([](Json& stats) {
       {"finished", own["arrived"]},
       {"retired", own["retired"]},
       {"rivals", rivals}};
-  if (auto* rider = dynamic_cast<RiderControll*>(&bike))
-    stats["race"]["hidden"] = SightLine(*rider).Check_RiderHidden();
+  if (auto* rider = dynamic_cast<RiderControll*>(&bike)) stats["race"]["hidden"] = IsRiderHidden(*rider);
 });
 
 }  // namespace

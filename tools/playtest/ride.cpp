@@ -54,7 +54,6 @@ void Ride(Session& session, DataLine& words, Json& answer) {
   const Handle<RiderControll> rider = FindPlayer();
   Bot bot(skill, *rider);
 
-  const SightLine sight(*rider);
   int frames = 0, drifts = 0, boosts = 0, crashes = 0, hidden = 0;
   const Tracked listener;
   rider->onCrash.Connect(listener, [&crashes] { ++crashes; });
@@ -64,7 +63,7 @@ void Ride(Session& session, DataLine& words, Json& answer) {
     session.Step();
     drifts += rider && rider->Check_IsDrift() && !wasDrifting;
     boosts += rider && rider->Check_IsBoost() && !wasBoosting;
-    hidden += sight.Check_RiderHidden();
+    hidden += rider && IsRiderHidden(*rider);
   }
   Touch(session, {});
   if (frames == kLongestRideFrames) throw Failure("the ride did not end within ten minutes");

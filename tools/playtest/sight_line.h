@@ -2,28 +2,13 @@
 // his two wheels pass through a prop that is drawn solid. Exact, against the props' own triangles.
 #pragma once
 
-#include <vector>
-
-#include "game/race/course/see_through_prop.h"
-#include "playtest/session.h"
-
 namespace game {
 class RiderControll;
 }
 
 namespace playtest {
 
-class SightLine {
- public:
-  // Finds the props once; they stay for the race.
-  explicit SightLine(game::RiderControll& rider);
-
-  // In the present frame, while the camera follows the rider. False during the shots, which frame him themselves.
-  bool Check_RiderHidden() const;
-
- private:
-  std::vector<Handle<game::SeeThroughProp>> props;
-  std::vector<Handle<Node>> points;
-};
+// In the present frame, while the camera follows the rider; false during the shots, which frame him themselves.
+bool IsRiderHidden(game::RiderControll& rider);
 
 }  // namespace playtest

@@ -44,8 +44,7 @@ void ShowStandingProp(MeshRenderer& stretch, const StandingProp& prop) {
   standing.stretch = stretch;
   standing.range = prop.range;
   standing.ghost = ghost;
-  standing.center = prop.foot + prop.rotation * prop.box.Center();
-  standing.radius = Length(prop.box.Size()) / 2;
+  standing.bounds = reach;
 }
 
 }  // namespace

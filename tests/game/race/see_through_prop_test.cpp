@@ -38,8 +38,7 @@ class SeeThroughPropTest : public testing::Test {
       prop.stretch = stretch;
       prop.range = {i * kCard, kCard};
       prop.ghost = ghost;
-      prop.center = {-3 + 3.0f * i + 0.5f, 0.5f, 5};
-      prop.radius = 0.8f;
+      prop.bounds = {{-3 + 3.0f * i, 0, 5}, {-2 + 3.0f * i, 1, 5}};
       props.push_back(&prop);
     }
     eye.Add<CameraOcclusionBox>().targetObj = CreateNodeAt("Racer", {0, 0.5f, 10});

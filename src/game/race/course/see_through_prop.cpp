@@ -28,17 +28,34 @@ bool Crosses(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
   return t >= 0 && t <= 1;
 }
 
-float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
-  const Vec3 along = to - from;
-  const float share = std::clamp(Dot(point - from, along) / std::max(Dot(along, along), 1e-9f), 0.0f, 1.0f);
-  return Distance(point, from + along * share);
+// Whether the segment `from` + t × `along`, t in [0, 1], passes through the box.
+bool Crosses(Vec3 from, Vec3 along, const Bounds& box) {
+  float enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(along[axis]) < 1e-9f) {
+      if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+      continue;
+    }
+    const float a = (box.min[axis] - from[axis]) / along[axis], b = (box.max[axis] - from[axis]) / along[axis];
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+  }
+  return enter <= leave;
 }
 
 }  // namespace
 
-void SeeThroughProp::OnTriggerEnter(Collider& other) { sightLines += IsSightLine(other); }
+void SeeThroughProp::OnTriggerEnter(Collider& other) {
+  if (!IsSightLine(other)) return;
+  ++sightLines;
+  Progress_StartEasing();
+}
 
-void SeeThroughProp::OnTriggerExit(Collider& other) { sightLines = std::max(0, sightLines - IsSightLine(other)); }
+void SeeThroughProp::OnTriggerExit(Collider& other) {
+  if (!IsSightLine(other) || sightLines == 0) return;
+  --sightLines;
+  Progress_StartEasing();
+}
 
 void SeeThroughProp::OnHide() {
   sightLines = 0;
@@ -49,17 +66,23 @@ void SeeThroughProp::OnHide() {
   Refresh_Stretch();
 }
 
-void SeeThroughProp::OnUpdate() {
-  const float target = sightLines > 0 ? 1 : 0;
-  if (fade == target) return;
-  const bool wasFaded = Check_IsFaded();
-  fade = MoveTowards(fade, target, DeltaTime() / (target > 0 ? kFadeSeconds : kReturnSeconds));
-  opacity = Lerp(1.0f, kGhostOpacity, SmoothStep(0, 1, fade));
-  if (ghost) {
-    ghost->material.color.a = opacity;
-    ghost->SetEnabled(Check_IsFaded());
+void SeeThroughProp::Progress_StartEasing() {
+  if (!easing) easing = StartRoutine(Progress_Ease());
+}
+
+Routine SeeThroughProp::Progress_Ease() {
+  for (;; co_yield NextFrame()) {
+    const float target = sightLines > 0 ? 1 : 0;
+    if (fade == target) co_return;
+    const bool wasFaded = Check_IsFaded();
+    fade = MoveTowards(fade, target, DeltaTime() / (target > 0 ? kFadeSeconds : kReturnSeconds));
+    opacity = Lerp(1.0f, kGhostOpacity, SmoothStep(0, 1, fade));
+    if (ghost) {
+      ghost->material.color.a = opacity;
+      ghost->SetEnabled(Check_IsFaded());
+    }
+    if (Check_IsFaded() != wasFaded) Refresh_Stretch();
   }
-  if (Check_IsFaded() != wasFaded) Refresh_Stretch();
 }
 
 void SeeThroughProp::Refresh_Stretch() const {
@@ -88,7 +111,7 @@ void SeeThroughProp::Refresh_Stretch() const {
 bool SeeThroughProp::Check_Blocks(Vec3 from, Vec3 to) const {
   if (!stretch || !stretch->GetMesh()) return false;
   const Mat4& place = stretch->GetNode().WorldMatrix();
-  if (DistanceToSegment(TransformPoint(place, center), from, to) > radius) return false;
+  if (!Crosses(from, to - from, bounds.Transformed(place))) return false;
   const Mat4 toStretch = Inverse(place);
   from = TransformPoint(toStretch, from);
   to = TransformPoint(toStretch, to);

@@ -6,6 +6,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/routine.h"
 
 namespace game {
 
@@ -13,7 +14,6 @@ class SeeThroughProp : public Component, public ContactListener {
  public:
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
-  void OnUpdate() override;
   void OnHide() override;
 
   // Whether the segment passes through one of its triangles.
@@ -26,15 +26,18 @@ class SeeThroughProp : public Component, public ContactListener {
   IndexRange range;
   // Draws the same triangles see-through while it fades. Switched off while it is solid.
   Handle<MeshRenderer> ghost;
-  // Around it, in the stretch's space, so that a segment far from it costs nothing.
-  Vec3 center{0};
-  float radius = 0;
+  // Around its triangles, in the stretch's space, so that a segment that passes by costs little.
+  Bounds bounds;
 
  private:
   bool Check_IsFaded() const { return opacity < 1; }
+  // Only while it fades or comes back, so that the many that stand still cost nothing.
+  void Progress_StartEasing();
+  Routine Progress_Ease();
   // The stretch leaves out the triangles of every prop of it that fades.
   void Refresh_Stretch() const;
 
+  Handle<Task> easing;
   int sightLines = 0;
   // 0 solid, 1 as faded as it gets.
   float fade = 0;
