@@ -16,7 +16,9 @@ class EveryCourse : public PlayTest, public testing::WithParamInterface<CourseRa
     session.reset();
     Launch();
     Do("until reachable Button_LoadNextScene\nrace " + race + "\nuntil stat race.riding == true within 60");
-    Do("ride " + bot + "\nwait 11");
+    // Not for a single frame does a sign, a tree or a rock stand solid between the camera and the rider.
+    EXPECT_EQ(Do("ride " + bot)["hidden_frames"], 0) << bot;
+    Do("wait 11");
     const Json figures = Stats()["race"];
     EXPECT_EQ(figures["course"], GetParam().course);
     EXPECT_EQ(figures["respawns"], 0);

@@ -5,11 +5,13 @@
 #include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
 #include "game/player/race_setup.h"
+#include "game/race/bike/rider_controll.h"
 #include "game/race/cragfall_rider.h"
 #include "game/race/hud/play_ui_manager.h"
 #include "game/tables/scene_keys.h"
 #include "game/tables/table_manager.h"
 #include "playtest/script.h"
+#include "playtest/sight_line.h"
 
 namespace playtest {
 namespace {
@@ -125,6 +127,7 @@ const Figures kRaceFigures([](Json& stats) {
       {"finished", own["arrived"]},
       {"retired", own["retired"]},
       {"rivals", rivals}};
+  if (auto* rider = dynamic_cast<RiderControll*>(&bike)) stats["race"]["hidden"] = IsRiderHidden(*rider);
 });
 
 }  // namespace

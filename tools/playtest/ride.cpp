@@ -6,6 +6,7 @@
 #include "playtest/bot.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
+#include "playtest/sight_line.h"
 
 namespace playtest {
 namespace {
@@ -53,7 +54,7 @@ void Ride(Session& session, DataLine& words, Json& answer) {
   const Handle<RiderControll> rider = FindPlayer();
   Bot bot(skill, *rider);
 
-  int frames = 0, drifts = 0, boosts = 0, crashes = 0;
+  int frames = 0, drifts = 0, boosts = 0, crashes = 0, hidden = 0;
   const Tracked listener;
   rider->onCrash.Connect(listener, [&crashes] { ++crashes; });
   for (; rider && !rider->goalIn && !(until && until->holds()) && frames < kLongestRideFrames; ++frames) {
@@ -62,6 +63,7 @@ void Ride(Session& session, DataLine& words, Json& answer) {
     session.Step();
     drifts += rider && rider->Check_IsDrift() && !wasDrifting;
     boosts += rider && rider->Check_IsBoost() && !wasBoosting;
+    hidden += rider && IsRiderHidden(*rider);
   }
   Touch(session, {});
   if (frames == kLongestRideFrames) throw Failure("the ride did not end within ten minutes");
@@ -69,6 +71,7 @@ void Ride(Session& session, DataLine& words, Json& answer) {
   answer["drifts"] = drifts;
   answer["boosts"] = boosts;
   answer["crashes"] = crashes;
+  answer["hidden_frames"] = hidden;
 }
 
 const Command kRide("ride", Ride);

@@ -2,6 +2,8 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "game/race/course/see_through_prop.h"
+#include "game/race/race_layers.h"
 
 namespace content {
 namespace {
@@ -10,10 +12,14 @@ constexpr float kSquareSize = 160;
 constexpr float kUndergrowthDistance = 170;
 constexpr float kStretchLength = 40;
 constexpr float kFineDistance = 62, kCoarseDistance = 210;
+constexpr float kRim = 0.4f;
+// A prop begins to fade while the line of sight is still this far from it, so that it is a ghost by the time the
+// camera swings through it.
+constexpr float kFadeAhead = 1.2f;
 
 MeshRenderer& Show(Node& parent, std::string name, MeshData mesh) {
   mesh.vertices.shrink_to_fit();
-  MeshRenderer& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), Material{.rim = 0.4f});
+  MeshRenderer& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), Material{.rim = kRim});
   // Its shadows are baked.
   renderer.castsShadow = false;
   return renderer;
@@ -21,6 +27,24 @@ MeshRenderer& Show(Node& parent, std::string name, MeshData mesh) {
 
 std::pair<int, int> SquareOf(Vec3 point) {
   return {static_cast<int>(std::floor(point.x / kSquareSize)), static_cast<int>(std::floor(point.z / kSquareSize))};
+}
+
+// The stretch stands at the origin, so its mesh is in the world's space, and so are its props.
+void ShowStandingProp(MeshRenderer& stretch, const StandingProp& prop) {
+  Node& node = stretch.GetNode().AddChild("StandingProp");
+  node.layer = race_layer::kStandingProp;
+  const Bounds reach = prop.box.Transformed(Compose(prop.foot, prop.rotation));
+  node.Add<BoxCollider>(reach.Size() + 2 * kFadeAhead, reach.Center()).SetTrigger();
+  auto& ghost = node.Add<MeshRenderer>(stretch.GetMesh(),
+                                       Material{.blend = Blend::Transparent, .rim = kRim, .nearestOnly = true});
+  ghost.drawnRanges = {prop.range};
+  ghost.castsShadow = false;
+  ghost.SetEnabled(false);
+  auto& standing = node.Add<SeeThroughProp>();
+  standing.stretch = stretch;
+  standing.range = prop.range;
+  standing.ghost = ghost;
+  standing.bounds = reach;
 }
 
 }  // namespace
@@ -42,7 +66,9 @@ void Batches::MoveInto(Node& parent) {
     for (MeshData* mesh : versions) {
       mesh->vertices.insert(mesh->vertices.end(), {{.position = bounds.min}, {.position = bounds.max}});
     }
-    Show(parent, "FineTrailside", std::move(stretch.fine)).maxDistance = kFineDistance;
+    MeshRenderer& fine = Show(parent, "FineTrailside", std::move(stretch.fine));
+    fine.maxDistance = kFineDistance;
+    for (const StandingProp& prop : stretch.standing) ShowStandingProp(fine, prop);
     MeshRenderer& coarse = Show(parent, "CoarseTrailside", std::move(stretch.coarse));
     coarse.minDistance = kFineDistance;
     coarse.maxDistance = kCoarseDistance;

@@ -13,6 +13,15 @@ class Node;
 
 namespace content {
 
+// A prop in the fine version of a stretch that may stand between a camera and its rider.
+struct StandingProp {
+  IndexRange range;
+  Vec3 foot{0};
+  Quat rotation = kNoRotation;
+  // In its own axes, from its foot.
+  Bounds box;
+};
+
 class Batches {
  public:
   MeshData& Land(Vec3 point);
@@ -21,6 +30,8 @@ class Batches {
   MeshData& Fine(float station) { return StretchAt(station).fine; }
   MeshData& Coarse(float station) { return StretchAt(station).coarse; }
   MeshData& Distant(float station) { return StretchAt(station).distant; }
+  // Those triangles of the fine version are one prop, which can tell when it stands in the way.
+  void AddStandingProp(float station, const StandingProp& prop) { StretchAt(station).standing.push_back(prop); }
 
   // Hands all meshes over to renderers below `parent`.
   void MoveInto(Node& parent);
@@ -28,6 +39,7 @@ class Batches {
  private:
   struct Stretch {
     MeshData fine, coarse, distant;
+    std::vector<StandingProp> standing;
   };
 
   Stretch& StretchAt(float station);

@@ -15,6 +15,9 @@ constexpr float kTrailsideDepth = 13;
 constexpr float kFarthestProp = 300;
 // Half of the things this tall are shown at any distance, and all of those twice as tall.
 constexpr float kFarHeight = 15;
+// Beside the trail, what is this tall reaches the line from the camera to the rider, unless it is so wide that it
+// spans the trail, as an arch does.
+constexpr float kSightLineHeight = 1, kWidestInTheWay = 4;
 
 std::pair<int, int> CellOf(Vec3 point) {
   return {std::lround(point.x / kClearCell), std::lround(point.z / kClearCell)};
@@ -57,7 +60,7 @@ const Scenery::Model& Scenery::PickModel(const std::string& prop) {
   Random forFine(random.Next()), forCoarse = forFine;
   const Shape fine = kind->make(forFine, true);
   const Bounds bounds = fine.GetBounds();
-  return variants.emplace_back(Model{kind, fine.ToMesh(), kind->make(forCoarse, false).ToMesh(),
+  return variants.emplace_back(Model{kind, fine.ToMesh(), kind->make(forCoarse, false).ToMesh(), bounds,
                                      (bounds.Size().x + bounds.Size().z) / 4, bounds.max.y});
 }
 
@@ -170,7 +173,15 @@ void Scenery::AddMeshes(const ShadeMap& shade, Batches& batches) const {
       Stamp(instance, instance.isLandmark ? model.fine : model.coarse, shade, mesh);
       continue;
     }
-    Stamp(instance, model.fine, shade, batches.Fine(instance.station));
+    MeshData& fine = batches.Fine(instance.station);
+    const auto first = static_cast<std::uint32_t>(fine.indices.size());
+    Stamp(instance, model.fine, shade, fine);
+    if (height >= kSightLineHeight && model.radius * instance.size <= kWidestInTheWay) {
+      const Bounds box{model.bounds.min * instance.size, model.bounds.max * instance.size};
+      batches.AddStandingProp(
+          instance.station,
+          {{first, static_cast<std::uint32_t>(fine.indices.size()) - first}, instance.foot, instance.rotation, box});
+    }
     if (height > 1.9f) Stamp(instance, model.coarse, shade, batches.Coarse(instance.station));
     if (height > 6 && isSeenFromAfar) Stamp(instance, model.coarse, shade, batches.Distant(instance.station));
   }

@@ -22,6 +22,7 @@ class Scenery {
   struct Model {
     const PropKind* kind;
     MeshData fine, coarse;
+    Bounds bounds;
     float radius, height;
 
     // Too small to be missed from afar.

@@ -34,6 +34,9 @@ struct Material {
   float fog = 1;
   // Pulls it a little towards the camera, so that it wins against a surface it lies on.
   bool decal = false;
+  // Transparent, it shows only its nearest surface, as a solid thing that fades away does rather than the insides of
+  // one, over all else that is drawn.
+  bool nearestOnly = false;
   std::shared_ptr<Texture> texture;
 
   // "_Color", "_HColor" (lit) and "_SColor" (shadow). Any other name is a logged error.

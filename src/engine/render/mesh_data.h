@@ -29,6 +29,14 @@ struct Vertex {
   float secondWeight = 0;
 };
 
+// Indices `first` to `first + count` of a mesh: the triangles of one part of it.
+struct IndexRange {
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+
+  bool operator==(const IndexRange&) const = default;
+};
+
 struct MeshBone {
   std::string name;
   // Where the bone stood, in the mesh's space, when the mesh was modelled.

@@ -28,6 +28,9 @@ class MeshRenderer : public Listed<MeshRenderer> {
   float maxDistance = std::numeric_limits<float>::max();
   // At the quality that has real shadows.
   bool castsShadow = true;
+  // Only these ranges of the mesh's indices are drawn, each in a call of its own; all of them while it is empty. The
+  // bounds stay those of the whole mesh, and renderers of one mesh share its copy on the graphics card.
+  std::vector<IndexRange> drawnRanges;
 
  private:
   friend class MeshCache;

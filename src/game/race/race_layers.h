@@ -12,6 +12,10 @@ inline constexpr int kRankMarker = 11;
 inline constexpr int kSavePoint = 12;
 // What the computer riders do not steer around.
 inline constexpr int kIgnoreCollision = 13;
+// A camera's line of sight, and the props beside the trail that fade while it passes through them. They meet only each
+// other, and the line also the racers.
+inline constexpr int kSightLine = 14;
+inline constexpr int kStandingProp = 15;
 }  // namespace race_layer
 
 namespace race_tag {

@@ -111,6 +111,37 @@ TEST_F(RendererTest, BlendsFromBackToFront) {
   for (const float channel : {seen.r, seen.g, seen.b}) EXPECT_NEAR(channel, 0.5f, 0.01f);
 }
 
+// One mesh, drawn in parts: a solid left out of the rest and faded shows its nearest face over what is behind it, and
+// neither its far face nor a hole.
+TEST_F(RendererTest, PartsOfAMeshAreDrawnAloneAndAFadedSolidShowsOnlyItsNearestFace) {
+  Show({0, 0, 10}, Card(kWhite, 4));
+  MeshData scenery = Card(kGreen);
+  scenery.Transform(Compose({1, 0, 0}));
+  const auto first = static_cast<std::uint32_t>(scenery.indices.size());
+  for (const auto& [color, z] : {std::pair(kRed, 0.0f), std::pair(kBlue, 0.5f)}) {
+    MeshData face = Card(color);
+    face.Transform(Compose({-1, 0, z}));
+    scenery.Append(face);
+  }
+  const IndexRange solid{first, static_cast<std::uint32_t>(scenery.indices.size()) - first};
+  MeshRenderer& rest = Show({0, 0, 5}, scenery);
+  rest.drawnRanges = {{0, first}};
+  MeshRenderer& faded =
+      Show({0, 0, 5}, MeshData{},
+           {.color = kWhite.WithAlpha(0.5f), .blend = Blend::Transparent, .unlit = true, .nearestOnly = true});
+  faded.SetMesh(rest.GetMesh());
+  faded.drawnRanges = {solid};
+
+  EXPECT_EQ(SeenAt({1, 0, 5}), kGreen);
+  const Color seen = SeenAt({-1, 0, 5});
+  EXPECT_NEAR(seen.r, 1, 0.01f);
+  EXPECT_NEAR(seen.g, 0.5f, 0.01f);
+  EXPECT_NEAR(seen.b, 0.5f, 0.01f);
+  rest.drawnRanges.clear();
+  faded.SetEnabled(false);
+  EXPECT_EQ(SeenAt({-1, 0, 5}), kRed);
+}
+
 TEST_F(RendererTest, SkinnedPartsFollowTheirBonesInOneDrawAndKeepTheirColours) {
   Node& model = CreateNode("Model");
   model.SetPosition({0, 0, 8});

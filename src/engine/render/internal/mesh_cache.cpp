@@ -59,9 +59,12 @@ GpuMesh::GpuMesh(Mesh mesh, const Palette& palette) : source(std::move(mesh)), p
   SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(GpuVertex), offsetof(GpuVertex, bonesAndWeight));
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::Draw() const { Draw({0, static_cast<std::uint32_t>(source->indices.size())}); }
+
+void GpuMesh::Draw(IndexRange range) const {
   glBindVertexArray(layout);
-  glDrawElements(GL_TRIANGLES, source->indices.size(), GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(std::uintptr_t{range.first} * sizeof(std::uint32_t)));
 }
 
 SkinGroup::SkinGroup(Renderers renderers) : material(WithoutColors(renderers.front()->material)) {

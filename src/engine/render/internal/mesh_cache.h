@@ -17,6 +17,7 @@ class GpuMesh {
   GpuMesh(Mesh source, const Palette& palette);
 
   void Draw() const;
+  void Draw(IndexRange range) const;
 
   const Mesh source;
   const Palette palette;

@@ -24,12 +24,13 @@ void MeshPass::WarmUp() {
 void MeshPass::Collect(const View& view, const Frustum& frustum, bool castersOnly) {
   opaque.clear();
   blended.clear();
+  nearestOnly.clear();
   const auto isVisible = [&](const Node& node, const Bounds& bounds, const Material& material) {
     return frustum.Touches(bounds) && view.camera.Sees(node) &&
            (material.fog < 1 ? !castersOnly : view.DistanceTo(bounds) < view.lighting.fogEnd);
   };
   const auto add = [&](Item item, const Bounds& bounds) {
-    auto& list = item.material->blend == Blend::Opaque ? opaque : blended;
+    auto& list = item.material->blend == Blend::Opaque ? opaque : item.material->nearestOnly ? nearestOnly : blended;
     item.distance = Distance(view.eye, bounds.Center());
     // Backdrops surround the camera, so their middle says nothing about how far away they are.
     if (item.material->fog < 1) item.distance += Length(bounds.Size());
@@ -43,7 +44,9 @@ void MeshPass::Collect(const View& view, const Frustum& frustum, bool castersOnl
       continue;
     const float distance = view.DistanceTo(bounds) / view.reach;
     if (distance < renderer->minDistance || distance >= renderer->maxDistance) continue;
-    add({&cache.Get(*renderer), &renderer->material, &renderer->GetNode().WorldMatrix(), nullptr}, bounds);
+    add({&cache.Get(*renderer), &renderer->material, &renderer->GetNode().WorldMatrix(), nullptr,
+         renderer->drawnRanges},
+        bounds);
   }
   for (const auto& skin : cache.Skins()) {
     if (!isVisible(skin->GetNode(), skin->worldBounds, skin->material)) continue;
@@ -74,6 +77,21 @@ void MeshPass::DrawBlended(const View& view) {
   for (const Item& item : blended) Draw(view, item, 0);
 }
 
+// Each is drawn into the depth first, so that only its nearest surface takes colour.
+void MeshPass::DrawNearestOnly(const View& view) {
+  std::sort(nearestOnly.begin(), nearestOnly.end(), [](const Item& a, const Item& b) {
+    return std::pair(-a.distance, a.order) < std::pair(-b.distance, b.order);
+  });
+  for (const Item& item : nearestOnly) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    Draw(view, item, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    Draw(view, item, 0);
+  }
+}
+
 void MeshPass::Draw(const View& view, const Item& item, int features) {
   const Material& material = *item.material;
   const bool isCaster = features & MeshShader::kCaster;
@@ -97,8 +115,15 @@ void MeshPass::Draw(const View& view, const Item& item, int features) {
   const bool mirrored = IsMirrored(item.skin ? item.skin->GetNode().WorldMatrix() : *item.place);
   glFrontFace(mirrored != (view.upsideDown && !isCaster) ? GL_CCW : GL_CW);
   SetCapability(GL_CULL_FACE, !material.twoSided);
-  item.mesh->Draw();
-  view.Count(item.mesh->source->TriangleCount());
+  if (item.ranges.empty()) {
+    item.mesh->Draw();
+    view.Count(item.mesh->source->TriangleCount());
+  }
+  for (const IndexRange range : item.ranges) {
+    if (range.count == 0) continue;
+    item.mesh->Draw(range);
+    view.Count(range.count / 3);
+  }
 }
 
 void MeshPass::SetLook(const View& view, const Material& material, const MeshShader& shader) const {

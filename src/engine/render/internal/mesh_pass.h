@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/internal/mesh_cache.h"
 #include "engine/render/internal/mesh_shader.h"
@@ -21,6 +22,8 @@ class MeshPass {
   void DrawOpaque(const View& view);
   // Follows DrawOpaque of the same view.
   void DrawBlended(const View& view);
+  // Follows DrawBlended, and the particles.
+  void DrawNearestOnly(const View& view);
 
  private:
   struct Item {
@@ -29,6 +32,8 @@ class MeshPass {
     // One of these two.
     const Mat4* place;
     const SkinGroup* skin;
+    // All of the mesh when empty.
+    std::span<const IndexRange> ranges;
     float distance;
     int order;
   };
@@ -41,7 +46,7 @@ class MeshPass {
   MeshCache cache;
   std::array<std::optional<MeshShader>, MeshShader::kVariants> shaders;
   std::optional<ShadowMap> shadowMap;
-  std::vector<Item> opaque, blended;
+  std::vector<Item> opaque, blended, nearestOnly;
 };
 
 }  // namespace engine

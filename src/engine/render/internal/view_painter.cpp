@@ -61,6 +61,7 @@ void ViewPainter::Paint(const Camera& camera, const Surface& surface, int qualit
   DrawBlobShadows(view, stream);
   meshes.DrawBlended(view);
   particles.Draw(view, stream);
+  meshes.DrawNearestOnly(view);
   if (&camera == Camera::Main()) DrawDebugLines(view);
 }
 

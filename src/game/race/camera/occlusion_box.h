@@ -1,6 +1,8 @@
 // A trigger box along a racer's camera's line of sight, from the lens to what it looks at, so that whatever stands in
-// between can be told so. Nothing on the courses listens to it yet; the racers' sensors go by layers and tags that it
-// does not carry, and the bike hears only solid blows. The box is resized in place, so following costs no allocation.
+// between can be told so: the props beside the trail fade while it touches them. It rides on a body of its own, as
+// scenery senses only bodies, on a layer that meets nothing else but the racers; their sensors go by layers and tags
+// that it does not carry, and the bike hears only solid blows. The box is resized in place, so following costs no
+// allocation.
 #pragma once
 
 #include "engine/physics/collider.h"
