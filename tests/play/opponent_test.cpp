@@ -96,7 +96,8 @@ TEST_F(Opponents, TheOuterRaysSeeARacerCloseAheadBesideTheMiddleOneWithoutStarti
   }
 }
 
-// A trail wall stops its rays like any other collider, so a racer on the far side is not there for it.
+// A trail wall stops its rays like any other collider, so a racer on the far side is not there for it: neither close
+// ahead nor worth passing, as it would be without the wall.
 TEST_F(Opponents, DoesNotSeeARacerBeyondAWall) {
   Start();
   Wait(8);
@@ -112,18 +113,19 @@ TEST_F(Opponents, DoesNotSeeARacerBeyondAWall) {
                         Case{"no wall", -1, true}}) {
     SCOPED_TRACE(c.wall);
     ASSERT_FALSE(passing());
+    // Both stand, so that the rival does not reach the wall before it looks.
+    rival.bike.body.SetVelocity(Vec3(0));
     const Node& node = rival.GetNode();
     Node* wall = nullptr;
     if (c.layer >= 0) {
-      wall = &AddBox("", node.Position() + node.Forward() * 10.0f, {12, 4, 0.5f}).GetNode();
+      wall = &AddBox("", node.Position() + node.Forward() * 2.0f, {12, 4, 0.5f}).GetNode();
       wall->SetRotation(node.Rotation());
       wall->layer = c.layer;
     }
-    Rider().bike.Set_Place(node.Position() + node.Forward() * 15.0f, node.Rotation());
-    Rider().bike.body.SetVelocity(rival.bike.body.Velocity());
+    Rider().bike.Set_Place(node.Position() + node.Forward() * 4.0f, node.Rotation());
     Wait(0.11f);
+    EXPECT_EQ(navigation.Check_RacerCloseAhead(), c.seen);
     EXPECT_EQ(passing(), c.seen);
-    EXPECT_EQ(navigation.Check_RacerCloseAhead(), false);
     if (wall) wall->Destroy();
     // Far off to the side, where it is neither seen nor passed.
     Rider().bike.Set_Place(node.Position() + node.Right() * 40.0f, node.Rotation());
