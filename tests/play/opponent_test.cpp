@@ -59,8 +59,10 @@ TEST_F(Opponents, BoostsSoonAfterTheStartThenKeepsToItsTopSpeedAndItsLane) {
   Wait(1.9f);
   EXPECT_FALSE(rival.Check_IsBoost());
   ASSERT_TRUE(Until([&] { return rival.Check_IsBoost(); }, 1.2f));
+  // A first rival is still well below its top speed. The push is worth 7.5 m/s in a second, its engine far less.
+  const float boostedFrom = rival.bike.Get_Speed();
   ASSERT_TRUE(Until([&] { return !rival.Check_IsBoost(); }, 2));
-  EXPECT_GT(rival.bike.Get_Speed(), top + 10);
+  EXPECT_GT(rival.bike.Get_Speed(), std::max(top, boostedFrom + 25));
   Wait(5);
   EXPECT_NEAR(rival.bike.Get_Speed(), top, 2);
   EXPECT_NEAR(PositionOf(rival).x, lane, 2);
