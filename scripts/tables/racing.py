@@ -10,8 +10,15 @@ STAGES = 50
 LAST_STAT_INDEX = 400
 # The race shows and compares speeds as metres a second times this.
 SPEED_UNIT = 2.7
-# Top speed in m/s by stat index. New riders start at 13 to 17; the steep part below them is for the first rivals.
-TOP_SPEED = [(0, 14.9), (13, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
+# New riders start at 13 to 17. The steep parts of the stats below that are for the first rivals.
+NEW_RIDER_INDEX = 13
+# Top speed in m/s by stat index.
+TOP_SPEED = [(0, 14.9), (NEW_RIDER_INDEX, 16.9), (300, 27.0), (LAST_STAT_INDEX, 28.5)]
+# Zero-to-hundred on the line through stat indices 0 and 300, from a new rider's index up. A rival's engine pulls with
+# three times it and a player's bike with twice, so a rival leaves the line slower than a new rider only on the steep
+# part below, which falls to SLOWEST_LAUNCH at index 0.
+ZERO_TO_HUNDRED = (225, 380)
+SLOWEST_LAUNCH = 63
 
 # The share of the usual top speed with which a rival takes as long as the expert bot: by chapter, and by rung.
 # docs/balance.md says how to find them.
@@ -30,14 +37,18 @@ class Role(NamedTuple):
     stamina: int = 0
     # Tricks pay at random, so a rider without them keeps to its time.
     does_tricks: bool = True
-    # Its lag on the first stage, which a newcomer who only steers should win. Over the first chapter it gives way to
-    # `lag`, and the punch grows from nothing, so that the first rivals leave the line no quicker than a new rider.
+    # Its lag on the first stage, which a newcomer who only steers should win, and its acceleration index there, below a
+    # new rider's. Over the first chapter they give way to `lag` and to the usual acceleration with `punch`, and the
+    # boost's punch grows from nothing.
     opening_lag: float = 0
+    opening_launch: int = NEW_RIDER_INDEX
 
 
-# The slowest of a stage is the first off the line and the fastest the last, so they have to pass each other.
-STAGE_ROLES = [Role((8.4, 6.2), punch=200, does_tricks=False, opening_lag=7.9),
-               Role((7.6, 5.4), punch=60, opening_lag=8.6), Role((5.6, 2.6), punch=-60, stamina=60, opening_lag=9.1)]
+# The slowest of a stage is the first off the line and the fastest the last, so they have to pass each other. On the
+# first stage, where all three leave the line behind the newcomer, they keep the order of their acceleration.
+STAGE_ROLES = [Role((8.4, 6.2), punch=200, does_tricks=False, opening_lag=5.1, opening_launch=3),
+               Role((7.6, 5.4), punch=60, opening_lag=5.8, opening_launch=2),
+               Role((5.6, 2.6), punch=-60, stamina=60, opening_lag=6.3, opening_launch=1)]
 STAGES_PER_CHAPTER = 5
 BOSS_ROLE = Role((5, 2.5), punch=60)
 
@@ -73,17 +84,27 @@ def mix(ends, share):
     return ends[0] + (ends[1] - ends[0]) * share
 
 
-def top_speed(index):
-    for (low, slow), (high, fast) in zip(TOP_SPEED, TOP_SPEED[1:]):
+def by_index(curve, index):
+    for (low, below), (high, above) in zip(curve, curve[1:]):
         if index <= high:
-            return mix((slow, fast), (index - low) / (high - low))
+            return mix((below, above), (index - low) / (high - low))
+
+
+def top_speed(index):
+    return by_index(TOP_SPEED, index)
+
+
+def zero_to_hundred(index):
+    if index < NEW_RIDER_INDEX:
+        return mix((SLOWEST_LAUNCH, zero_to_hundred(NEW_RIDER_INDEX)), index / NEW_RIDER_INDEX)
+    return mix(ZERO_TO_HUNDRED, index / 300)
 
 
 def stat_row(index):
     # 1 with the best gear, fully upgraded. Jumps grow little, so that every course suits every rider.
     share = index / 300
     return {"index": index, "indexspeed": round(top_speed(index) * SPEED_UNIT, 2),
-            "indexztoh": round(mix((225, 380), share), 1), "indexrun": round(mix((14, 26), share)),
+            "indexztoh": round(zero_to_hundred(index), 1), "indexrun": round(mix((14, 26), share)),
             "indexjump": round(mix((3.8, 4.8), share), 3), "indexpower": round(mix((28, 55), share), 2),
             "indexPcharge": round(mix((0.56, 1.1), share), 3)}
 
@@ -96,8 +117,8 @@ def usual_gear(kind, place):
     return [int(mix((low[column], high[column]), (place - low[0]) / (high[0] - low[0]))) for column in (1, 2)]
 
 
-def index_for(speed):
-    return min(range(1, LAST_STAT_INDEX + 1), key=lambda index: abs(top_speed(index) - speed))
+def index_for(value, stat=top_speed):
+    return min(range(1, LAST_STAT_INDEX + 1), key=lambda index: abs(stat(index) - value))
 
 
 def grade_at(progress):
@@ -121,9 +142,12 @@ def skill_columns(index, gear, par, role, progress, opening=0.0):
     """`opening` is how far the first stage's ease still holds, from 1 there to 0 once the first chapter is over."""
     speed, others = gear
     pace = par * (1 - SPEED_PER_SECOND * mix((mix(role.lag, progress), role.opening_lag), opening))
+    # Only the first chapter's rivals accelerate slower than a new rider.
+    launch = zero_to_hundred(min(max(others + role.punch, NEW_RIDER_INDEX), LAST_STAT_INDEX))
+    launch = mix((launch, zero_to_hundred(role.opening_launch)), opening)
     punch = round(role.punch * (1 - opening))
-    bonuses = {"zToHIdx": punch, "runIdx": 0, "jumpIdx": 0, "powerIdx": punch, "ChargeIdx": role.stamina}
-    return {"speedIdx": index_for(top_speed(speed) * pace),
+    bonuses = {"runIdx": 0, "jumpIdx": 0, "powerIdx": punch, "ChargeIdx": role.stamina}
+    return {"speedIdx": index_for(top_speed(speed) * pace), "zToHIdx": index_for(launch, zero_to_hundred),
             **{column: min(max(others + bonus, 1), LAST_STAT_INDEX) for column, bonus in bonuses.items()},
             **(trick_columns(progress, index) if role.does_tricks else {})}
 

@@ -26,6 +26,23 @@ TEST_F(Balance, OnTheFirstStageTheNoviceWinsInCompanyAndTheExpertWinsBySeconds) 
   }
 }
 
+// The first rivals leave the line behind a new rider who only steers, each at its own pace, and let him win by enough
+// that a ride a little worse than his usual still wins.
+TEST_F(Balance, OnTheFirstStageTheRivalsLeaveTheLineBehindANewRiderAndApartAndHeWinsByHalfASecond) {
+  constexpr std::uint64_t kSeeds = 20;
+  int clearWins = 0;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE(seed);
+    const Heat novice = RideEvent(Event::Stage(1), {.bot = "novice", .startingGear = true, .seed = seed});
+    const auto [slowest, quickest] = std::ranges::minmax(novice.rivalStarts);
+    EXPECT_LT(quickest, novice.start) << "a rival left the line quicker than the new rider";
+    EXPECT_GT(quickest - slowest, 0.5f) << "the rivals left the line in lockstep";
+    EXPECT_EQ(novice.rank, 1);
+    clearWins += novice.Margin().value_or(0) >= 0.5f;
+  }
+  EXPECT_GE(clearWins, kSeeds - 2);
+}
+
 TEST_F(Balance, TheNoviceMakesThePodiumOnMostStagesOfTheFirstChapter) {
   int podiums = 0;
   for (int stage = 1; stage <= game::kStagesPerChapter; ++stage) {

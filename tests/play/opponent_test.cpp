@@ -59,8 +59,10 @@ TEST_F(Opponents, BoostsSoonAfterTheStartThenKeepsToItsTopSpeedAndItsLane) {
   Wait(1.9f);
   EXPECT_FALSE(rival.Check_IsBoost());
   ASSERT_TRUE(Until([&] { return rival.Check_IsBoost(); }, 1.2f));
+  // A first rival is still well below its top speed. The push is worth 7.5 m/s in a second, its engine far less.
+  const float boostedFrom = rival.bike.Get_Speed();
   ASSERT_TRUE(Until([&] { return !rival.Check_IsBoost(); }, 2));
-  EXPECT_GT(rival.bike.Get_Speed(), top + 10);
+  EXPECT_GT(rival.bike.Get_Speed(), std::max(top, boostedFrom + 25));
   Wait(5);
   EXPECT_NEAR(rival.bike.Get_Speed(), top, 2);
   EXPECT_NEAR(PositionOf(rival).x, lane, 2);
@@ -96,7 +98,8 @@ TEST_F(Opponents, TheOuterRaysSeeARacerCloseAheadBesideTheMiddleOneWithoutStarti
   }
 }
 
-// A trail wall stops its rays like any other collider, so a racer on the far side is not there for it.
+// A trail wall stops its rays like any other collider, so a racer on the far side is not there for it: neither close
+// ahead nor worth passing, as it would be without the wall.
 TEST_F(Opponents, DoesNotSeeARacerBeyondAWall) {
   Start();
   Wait(8);
@@ -112,18 +115,19 @@ TEST_F(Opponents, DoesNotSeeARacerBeyondAWall) {
                         Case{"no wall", -1, true}}) {
     SCOPED_TRACE(c.wall);
     ASSERT_FALSE(passing());
+    // Both stand, so that the rival does not reach the wall before it looks.
+    rival.bike.body.SetVelocity(Vec3(0));
     const Node& node = rival.GetNode();
     Node* wall = nullptr;
     if (c.layer >= 0) {
-      wall = &AddBox("", node.Position() + node.Forward() * 10.0f, {12, 4, 0.5f}).GetNode();
+      wall = &AddBox("", node.Position() + node.Forward() * 2.0f, {12, 4, 0.5f}).GetNode();
       wall->SetRotation(node.Rotation());
       wall->layer = c.layer;
     }
-    Rider().bike.Set_Place(node.Position() + node.Forward() * 15.0f, node.Rotation());
-    Rider().bike.body.SetVelocity(rival.bike.body.Velocity());
+    Rider().bike.Set_Place(node.Position() + node.Forward() * 4.0f, node.Rotation());
     Wait(0.11f);
+    EXPECT_EQ(navigation.Check_RacerCloseAhead(), c.seen);
     EXPECT_EQ(passing(), c.seen);
-    EXPECT_EQ(navigation.Check_RacerCloseAhead(), false);
     if (wall) wall->Destroy();
     // Far off to the side, where it is neither seen nor passed.
     Rider().bike.Set_Place(node.Position() + node.Right() * 40.0f, node.Rotation());

@@ -49,9 +49,11 @@ Gear UsualGearAtRung(int rung) { return UsualGear("rung", rung); }
 
 void Grant(const Gear& gear) {
   CharacterDB& rider = *ItemDB::Get_CharacterDB();
+  // Gear takes nothing away. A new rider accelerates above the mean of its other stats, and the acceleration rows
+  // below a new rider's are the first rivals' alone.
   for (const int stat : CHAR_STAT::kAll) {
     const int wanted = stat == CHAR_STAT::SPEED ? gear.speed : gear.others;
-    rider.gymManager.statModifier[stat] += wanted - rider.Get_TotalStatTableID(stat);
+    rider.gymManager.statModifier[stat] += std::max(0, wanted - rider.Get_TotalStatTableID(stat));
   }
   for (int known = rider.skillManager.Get_ObtainSkillCount(); known < gear.tricks; ++known) {
     ItemDB::Set_ObtainItem(TYPE_KEY::SKILL_01 + known);

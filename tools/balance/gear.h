@@ -20,7 +20,7 @@ Gear GearOf(const game::CharacterDB& rider);
 Gear UsualGearAtStage(int stage);
 Gear UsualGearAtRung(int rung);
 
-// Makes the selected rider that strong without any play. Only the sweep does this; the career earns its gear.
+// Makes the selected rider at least that strong without any play. Only the sweep does this; the career earns its gear.
 void Grant(const Gear& gear);
 
 }  // namespace balance

@@ -16,6 +16,8 @@ constexpr float kSightDistance = 60;
 // A pass counts once the passer leads by this much.
 constexpr float kBikeLength = 2;
 constexpr int kStartMilliseconds = 3000, kFramesPerLook = 15;
+// How quickly each racer leaves the line is taken this long after the start.
+constexpr int kLeavingMilliseconds = 2000;
 constexpr float kLongestWaitForRivals = 15;
 
 // Follows the order of the field while the player rides.
@@ -24,7 +26,11 @@ class FieldWatch : public Tracked {
   FieldWatch() : lane(*FindComponent<WaypointCircuit>()) {
     racers.push_back(race.GetPlayerData(0)->riderPlayer.Get());
     for (const auto& [num, rival] : race.dicOpponetControl) racers.push_back(rival.Get());
-    Run::Current().On(Phase::End).Connect(*this, [this] { Look(); });
+    for (const Racer* racer : racers) startingLine.push_back(racer->GetNode().Position());
+    Run::Current().On(Phase::End).Connect(*this, [this] {
+      Progress_TakeStart();
+      Look();
+    });
   }
 
   bool AreRivalsIn() const {
@@ -32,8 +38,17 @@ class FieldWatch : public Tracked {
   }
 
   int passes = 0, looks = 0, looksInCompany = 0;
+  // The player's first.
+  std::vector<float> starts;
 
  private:
+  void Progress_TakeStart() {
+    if (!starts.empty() || race.CallGetResultTime() < kLeavingMilliseconds) return;
+    for (std::size_t i = 0; i < racers.size(); ++i) {
+      starts.push_back(Distance(racers[i]->GetNode().Position(), startingLine[i]));
+    }
+  }
+
   void Look() {
     if (Run::Current().Frame() % kFramesPerLook != 0 || racers[0]->goalIn) return;
     if (race.CallGetResultTime() < kStartMilliseconds) return;
@@ -55,6 +70,7 @@ class FieldWatch : public Tracked {
   const WaypointCircuit& lane;
   // The player comes first.
   std::vector<const Racer*> racers;
+  std::vector<Vec3> startingLine;
   std::map<std::pair<std::size_t, std::size_t>, int> leads;
 };
 
@@ -82,7 +98,9 @@ Heat RideHeat(Session& session, const std::string& bot) {
             .tricks = race["tricks"],
             .respawns = race["respawns"],
             .passes = field.passes,
-            .company = static_cast<float>(field.looksInCompany) / static_cast<float>(field.looks)};
+            .company = static_cast<float>(field.looksInCompany) / static_cast<float>(field.looks),
+            .start = field.starts.at(0),
+            .rivalStarts = {field.starts.begin() + 1, field.starts.end()}};
   for (const Json& rival : race["rivals"]) {
     heat.rivalTimes.push_back(SecondsIf(rival["arrived"], rival["time_ms"]));
     heat.rivalRespawns += rival["respawns"].get<int>();

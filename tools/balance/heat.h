@@ -25,6 +25,10 @@ struct Heat {
   int passes = 0;
   // The share of the player's ride with a rival within sight, ahead or behind.
   float company = 0;
+  // How far each racer was from its place on the line two seconds after the start, in metres: the player's, and the
+  // rivals' in the order of their player numbers.
+  float start = 0;
+  std::vector<float> rivalStarts;
 };
 
 // Rides the race that is about to start as "novice" or "expert", and waits until every rival is in or has retired.

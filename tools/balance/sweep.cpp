@@ -28,10 +28,12 @@ std::string TimeText(std::optional<float> time) { return time ? fmt::format("{:.
 void PrintRow(const Event& event, const Heat& heat, bool startingGear) {
   std::string rivals;
   for (const auto& time : heat.rivalTimes) rivals += (rivals.empty() ? "" : " ") + TimeText(time);
-  fmt::print("| {} | {} | {} | {} | {} | {} | {} | {} | {:.0f}% | {} + {} |\n", event.name, heat.course,
+  std::string starts;
+  for (const float start : heat.rivalStarts) starts += fmt::format("{}{:.1f}", starts.empty() ? "" : " ", start);
+  fmt::print("| {} | {} | {} | {} | {} | {} | {} | {:.1f} / {} | {} | {:.0f}% | {} + {} |\n", event.name, heat.course,
              startingGear ? "new" : std::to_string(event.usualGear.speed), heat.rank, TimeText(heat.time), rivals,
-             heat.Margin() ? fmt::format("{:+.1f}", *heat.Margin()) : "", heat.passes, 100 * heat.company,
-             heat.respawns, heat.rivalRespawns);
+             heat.Margin() ? fmt::format("{:+.1f}", *heat.Margin()) : "", heat.start, starts, heat.passes,
+             100 * heat.company, heat.respawns, heat.rivalRespawns);
   std::fflush(stdout);
 }
 
@@ -58,8 +60,8 @@ Heat RideEvent(const Event& event, const SweepOptions& options) {
 }
 
 bool Sweep(const SweepOptions& options, const std::vector<std::string>& only) {
-  fmt::print("| race | course | speed | place | time | rivals | margin | passes | company | respawns |\n");
-  fmt::print("|---|---|---|---|---|---|---|---|---|---|\n");
+  fmt::print("| race | course | speed | place | time | rivals | margin | at 2 s | passes | company | respawns |\n");
+  fmt::print("|---|---|---|---|---|---|---|---|---|---|---|\n");
   int races = 0, wins = 0, rivals = 0, retired = 0, respawns = 0;
   bool sound = true;
   for (const Event& event : AllEvents()) {
