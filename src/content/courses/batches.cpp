@@ -35,8 +35,9 @@ void ShowStandingProp(MeshRenderer& stretch, const StandingProp& prop) {
   node.layer = race_layer::kStandingProp;
   const Bounds reach = prop.box.Transformed(Compose(prop.foot, prop.rotation));
   node.Add<BoxCollider>(reach.Size() + 2 * kFadeAhead, reach.Center()).SetTrigger();
-  auto& ghost = node.Add<MeshRenderer>(stretch.GetMesh(),
-                                       Material{.blend = Blend::Transparent, .rim = kRim, .nearestOnly = true});
+  auto& ghost =
+      node.Add<MeshRenderer>(nullptr, Material{.blend = Blend::Transparent, .rim = kRim, .nearestOnly = true});
+  ghost.SetMesh(stretch.GetMesh(), reach);
   ghost.drawnRanges = {prop.range};
   ghost.castsShadow = false;
   ghost.SetEnabled(false);

@@ -11,8 +11,13 @@ MeshRenderer::MeshRenderer(MeshData data, Material material)
     : MeshRenderer(ShareMesh(std::move(data)), std::move(material)) {}
 
 void MeshRenderer::SetMesh(Mesh value) {
+  const Bounds bounds = value ? value->GetBounds() : Bounds();
+  SetMesh(std::move(value), bounds);
+}
+
+void MeshRenderer::SetMesh(Mesh value, const Bounds& bounds) {
   mesh = std::move(value);
-  localBounds = mesh ? mesh->GetBounds() : Bounds();
+  localBounds = bounds;
   boundsVersion = 0;
   uploaded = nullptr;
 }

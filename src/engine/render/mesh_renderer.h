@@ -19,6 +19,9 @@ class MeshRenderer : public Listed<MeshRenderer> {
 
   const Mesh& GetMesh() const { return mesh; }
   void SetMesh(Mesh value);
+  // With bounds that are known already, or that hold only the part of the mesh that is drawn: it spares a walk over
+  // every vertex.
+  void SetMesh(Mesh value, const Bounds& bounds);
   const Bounds& WorldBounds() const;
 
   Material material;
@@ -29,7 +32,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
   // At the quality that has real shadows.
   bool castsShadow = true;
   // Only these ranges of the mesh's indices are drawn, each in a call of its own; all of them while it is empty. The
-  // bounds stay those of the whole mesh, and renderers of one mesh share its copy on the graphics card.
+  // bounds stay those given with the mesh, and renderers of one mesh share its copy on the graphics card.
   std::vector<IndexRange> drawnRanges;
 
  private:
