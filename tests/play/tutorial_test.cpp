@@ -186,7 +186,24 @@ const InEachLanguage kWinWords = {{{"won", "win"},
                                    {"gagné", "victoire"},
                                    {"ชนะ"}}};
 
-TEST_F(Newcomer, TheTutorHandsOverTheFirstBoxAsTrulyToTheLastAsToTheFirst) {
+// The first campaign race gives its box at any place, so the tutor promises no win before it and claims none after.
+TEST_F(Newcomer, TheTutorPromisesAndHandsOverTheFirstBoxAsTrulyToTheLastAsToTheFirst) {
+  const auto claimsNoWin = [this](const TextLabel& speech) {
+    for (std::size_t column = 0; column < kWinWords.size(); ++column) {
+      Speak(LanguageAt(column));
+      Do("wait 0");
+      EXPECT_FALSE(speech.IsClipped()) << speech.Text();
+      std::string said = speech.Text();
+      std::ranges::transform(said, said.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      for (const std::string_view word : kWinWords[column]) {
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(std::string(word))));
+      }
+    }
+    Speak(LanguageAt(0));
+  };
+  FollowUntil([] { return IsVisible("RaceSpeech"); });
+  claimsNoWin(*FindComponent<HomeSceneStreet08>()->mrLeeSpeech);
+
   // Who only taps what is marked never steers, and comes fourth in the first stage.
   ResultRank place = ResultRank::Rank_Playing;
   FollowUntil([] { return IsVisible("BoxSpeech"); },
@@ -198,15 +215,7 @@ TEST_F(Newcomer, TheTutorHandsOverTheFirstBoxAsTrulyToTheLastAsToTheFirst) {
               });
   EXPECT_EQ(place, ResultRank::Rank_4ST);
   EXPECT_EQ(Rider().Get_RandomBoxAmount(), 1);
-  const TextLabel& speech = *FindComponent<HomeSceneStreet09>()->mrLeeSpeech;
-  for (std::size_t column = 0; column < kWinWords.size(); ++column) {
-    Speak(LanguageAt(column));
-    std::string said = speech.Text();
-    std::ranges::transform(said, said.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const std::string_view word : kWinWords[column]) {
-      EXPECT_THAT(said, testing::Not(testing::HasSubstr(std::string(word))));
-    }
-  }
+  claimsNoWin(*FindComponent<HomeSceneStreet09>()->mrLeeSpeech);
 }
 
 TEST_F(Newcomer, TheSwipePracticeTurnsTheHouseOnceHoweverLateTheTouch) {
