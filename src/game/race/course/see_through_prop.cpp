@@ -1,5 +1,8 @@
 #include "game/race/course/see_through_prop.h"
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/intersect.hpp>
+
 #include "engine/scene/node.h"
 #include "game/race/camera/occlusion_box.h"
 
@@ -13,19 +16,11 @@ constexpr float kFadeSeconds = 0.1f, kReturnSeconds = 0.45f;
 
 bool IsSightLine(const Collider& other) { return other.GetNode().tag == kTransparentCheckTag; }
 
-// Where along the segment `from` + t × `along`, t in [0, 1], it meets the triangle; both sides count.
+// Whether the segment `from` + t × `along`, t in [0, 1], meets the triangle; both sides count.
 bool Crosses(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
-  const Vec3 ab = b - a, ac = c - a, p = Cross(along, ac);
-  const float det = Dot(ab, p);
-  if (std::abs(det) < 1e-9f) return false;
-  const Vec3 s = from - a;
-  const float u = Dot(s, p) / det;
-  if (u < 0 || u > 1) return false;
-  const Vec3 q = Cross(s, ab);
-  const float v = Dot(along, q) / det;
-  if (v < 0 || u + v > 1) return false;
-  const float t = Dot(ac, q) / det;
-  return t >= 0 && t <= 1;
+  glm::vec2 onTriangle;
+  float t = 0;
+  return glm::intersectRayTriangle(from, along, a, b, c, onTriangle, t) && t >= 0 && t <= 1;
 }
 
 // Whether the segment `from` + t × `along`, t in [0, 1], passes through the box.
