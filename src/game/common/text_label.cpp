@@ -39,6 +39,10 @@ void TextLabel::Set_TextKey(int key) {
   Progress_AddEvent();
 }
 
+void TextLabel::Set_ItemName(int itemKey) {
+  if (const ItemData* item = Tables().Get_DBItem(itemKey)) Set_TextKey(item->itemNameTextID);
+}
+
 void TextLabel::Set_TextFormat(int key, TextArgument value) {
   localizationKey = key;
   arg = std::vector{std::move(value)};

@@ -19,6 +19,9 @@ class TextLabel : public Label {
   // Does nothing with key 0, or once the label holds format arguments.
   void Set_TextKey(int key);
   int Get_TextKey() const { return localizationKey; }
+  // The item table's name of the item with that id, so that it reads the same wherever it is shown. Does nothing for
+  // an id that the table lacks.
+  void Set_ItemName(int itemKey);
   // The key's text is the format: its {0} takes the value.
   void Set_TextFormat(int key, TextArgument value);
   // In `textFormat`, {0} takes the key's text and {1}, {2}, ... take the values.

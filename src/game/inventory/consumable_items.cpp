@@ -57,6 +57,7 @@ void ConsumableItemUI::Button_Equip() {
 void ConsumableItemUI::Refresh() {
   const int count = ItemDB::Get_CharacterDB()->Get_ConsumAbleItemCount(itemKey);
   itemSprite->SetSprite(TableManager::Get_ConsumableItemSpriteName(itemKey));
+  nameLabel->Set_ItemName(itemKey);
   itemSprite->color.a = count < 1 ? kNoneLeftAlpha : 1;
   countLabel->SetText(fmt::format("X{}", count));
   countBlock->SetActive(count < 1);

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "game/common/text_label.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ class ConsumableView : public Component {
   virtual bool Check_Kind(ConsumableItem kind) const = 0;
 };
 
-// One consumable with its stock. With none left it is dimmed and cannot be chosen.
+// One consumable, by the name that its box gave it, with its stock. With none left it is dimmed and cannot be chosen.
 class ConsumableItemUI : public ConsumableView {
  public:
   explicit ConsumableItemUI(int itemKey) : itemKey(itemKey) {}
@@ -35,6 +36,7 @@ class ConsumableItemUI : public ConsumableView {
   bool Check_Equiped() const;
 
   Handle<Sprite> itemSprite;
+  Handle<TextLabel> nameLabel;
   Handle<Label> countLabel;
   // The chosen mark, and the cover of an empty stock.
   Handle<Node> equipBlock, countBlock;

@@ -9,18 +9,17 @@ namespace {
 using namespace theme;
 
 constexpr int kTextOk = 60001000, kTextEmpty = 60001082;
-// Health, power and speed, in the order of each kind's ids.
-constexpr int kEffectNames[] = {60016000, 60016001, 60016002};
+// Health, power and speed.
+constexpr int kItemsPerKind = 3;
 
 struct Kind {
   ConsumableItem type;
   const char* name;
   int title, hint, firstKey;
-  const char* parameter;
 };
 constexpr Kind kKinds[] = {
-    {ConsumableItem::Active, "Active", 60016011, 60016013, CONSUM_KEY::CONSUMABLEITEM_ACTIVE_00, "MAX"},
-    {ConsumableItem::Passive, "Passive", 60016012, 60016014, CONSUM_KEY::CONSUMABLEITEM_PASSIVE_00, "+20%"}};
+    {ConsumableItem::Active, "Active", 60016011, 60016013, CONSUM_KEY::CONSUMABLEITEM_ACTIVE_00},
+    {ConsumableItem::Passive, "Passive", 60016012, 60016014, CONSUM_KEY::CONSUMABLEITEM_PASSIVE_00}};
 
 ConsumableItemSlot& AddSlot(NodeRef parent, Spot spot, ConsumableItem type) {
   Sprite& well = Named("Slot", AddWell(parent, spot));
@@ -36,8 +35,7 @@ void AddEntry(Node& row, float x, const Kind& kind, int index, bool inRaceSetUp)
   Button& card =
       AddCardButton(node, kWhole, inRaceSetUp ? HANDLER(entry, Button_AddItem) : HANDLER(entry, Button_Equip));
   entry.itemSprite = AddImage(card, {0, 26, 136}, "");
-  AddText(card, {0, -70, 240}, "", kStrong.Scaled(0.84f))
-      .Set_TextFormat("{0} {1}", kEffectNames[index], {kind.parameter});
+  entry.nameLabel = AddText(card, {0, -70, 240}, "", kStrong.Scaled(0.84f));
   entry.countLabel = AddText(card, {116, 72, 84}, "", kNumber.Scaled(0.9f).Right());
   entry.equipBlock = Named("Equipped", AddOutline(card, {0, 0, kWhole.width + 8, kWhole.height + 8})).GetNode();
   AddImage(AddImage(*entry.equipBlock, {-96, 68, 46}, "Disc", kLime), {0, 0, 28}, "Check", kInk);
@@ -57,7 +55,7 @@ Node& AddPage(NodeRef parent, Spot spot, bool inRaceSetUp) {
     slot.removeButtonObj =
         AddIconButton(slot, {76, 76, 56}, "Close", HANDLER(slot, Button_RemoveItem), {}, kDanger).GetNode();
     AddImage(row, {-304, 0, 30}, "ArrowLeft", kSteel);
-    for (int i = 0; i < std::ssize(kEffectNames); ++i) AddEntry(row, -150 + i * 278.0f, kind, i, inRaceSetUp);
+    for (int i = 0; i < kItemsPerKind; ++i) AddEntry(row, -150 + i * 278.0f, kind, i, inRaceSetUp);
     y -= 290;
   }
   return page;

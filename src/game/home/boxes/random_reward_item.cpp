@@ -43,7 +43,7 @@ void RandomRewardItem::To_ShowStack(int itemKey, std::string_view spriteName, in
 
 void RandomRewardItem::To_Show(int itemKey, int itemGrade) {
   grade = std::clamp(itemGrade, ITEM_GRADE::NONE, ITEM_GRADE::SS);
-  if (const ItemData* item = Tables().Get_DBItem(itemKey)) nameLabel->Set_TextKey(item->itemNameTextID);
+  nameLabel->Set_ItemName(itemKey);
   for (const auto& widget : tinted) widget->color = Get_Color().WithAlpha(widget->color.a);
 }
 

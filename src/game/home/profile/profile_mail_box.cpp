@@ -25,7 +25,7 @@ void MailCell::Init_MailData(std::shared_ptr<MailData> mail, ProfileMailBox& mai
   const bool isBlocked = isBox && !rider.Check_CanObtainBox();
   mailSprite->SetSprite(isBox ? TableManager::Get_BoxSprite(itemID) : Tables().Get_ItemIcon(itemID, rider.bodyID));
   itemNameLabel->GetNode().SetActive(item != nullptr);
-  if (item) itemNameLabel->Set_TextKey(item->itemNameTextID);
+  itemNameLabel->Set_ItemName(itemID);
   mailTitleLabel->Set_TextKey(myMailData->mailTitleKey);
   mailContentsLabel->Set_TextKey(isBlocked ? kTextShelfFull : kTextItems);
   mailContentsLabel->color = isBlocked ? shelfFullColor : contentsColor;
