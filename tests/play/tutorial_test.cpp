@@ -40,6 +40,20 @@ class Newcomer : public PlayTest {
     EXPECT_TRUE(Rider().skillManager.Check_SkillHave(TYPE_KEY::SKILL_02));
     EXPECT_EQ(Rider().Get_EquipedItem(ITEM_TYPE::EQUIP_WEAR_HELMET)->itemID, kHelmet);
   }
+  // In no language does the speech say any of these words, nor overflow its bubble.
+  void ExpectSaysNone(const TextLabel& speech, const InEachLanguage& words) {
+    for (std::size_t column = 0; column < words.size(); ++column) {
+      Speak(LanguageAt(column));
+      Do("wait 0");
+      EXPECT_FALSE(speech.IsClipped()) << speech.Text();
+      std::string said = speech.Text();
+      std::ranges::transform(said, said.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      for (const std::string_view word : words[column]) {
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(std::string(word))));
+      }
+    }
+    Speak(LanguageAt(0));
+  }
   // As if the race had been ridden and the app closed.
   void StartAfterTheRace() {
     Do("wait 0.1\nuntil scene TitleScene\nwait 0.1");
@@ -188,21 +202,8 @@ const InEachLanguage kWinWords = {{{"won", "win"},
 
 // The first campaign race gives its box at any place, so the tutor promises no win before it and claims none after.
 TEST_F(Newcomer, TheTutorPromisesAndHandsOverTheFirstBoxAsTrulyToTheLastAsToTheFirst) {
-  const auto claimsNoWin = [this](const TextLabel& speech) {
-    for (std::size_t column = 0; column < kWinWords.size(); ++column) {
-      Speak(LanguageAt(column));
-      Do("wait 0");
-      EXPECT_FALSE(speech.IsClipped()) << speech.Text();
-      std::string said = speech.Text();
-      std::ranges::transform(said, said.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-      for (const std::string_view word : kWinWords[column]) {
-        EXPECT_THAT(said, testing::Not(testing::HasSubstr(std::string(word))));
-      }
-    }
-    Speak(LanguageAt(0));
-  };
   FollowUntil([] { return IsVisible("RaceSpeech"); });
-  claimsNoWin(*FindComponent<HomeSceneStreet08>()->mrLeeSpeech);
+  ExpectSaysNone(*FindComponent<HomeSceneStreet08>()->mrLeeSpeech, kWinWords);
 
   // Who only taps what is marked never steers, and comes fourth in the first stage.
   ResultRank place = ResultRank::Rank_Playing;
@@ -215,7 +216,36 @@ TEST_F(Newcomer, TheTutorPromisesAndHandsOverTheFirstBoxAsTrulyToTheLastAsToTheF
               });
   EXPECT_EQ(place, ResultRank::Rank_4ST);
   EXPECT_EQ(Rider().Get_RandomBoxAmount(), 1);
-  claimsNoWin(*FindComponent<HomeSceneStreet09>()->mrLeeSpeech);
+  ExpectSaysNone(*FindComponent<HomeSceneStreet09>()->mrLeeSpeech, kWinWords);
+}
+
+// What praises a ride, in each language. The player may have missed the ramp and fumbled the trick.
+const InEachLanguage kPraiseWords = {{{"great", "good", "nice", "well"},
+                                      {"멋진", "잘했", "훌륭"},
+                                      {"漂亮", "好"},
+                                      {"漂亮", "好"},
+                                      {"いい", "見事", "素晴らしい"},
+                                      {"flot", "godt", "fint"},
+                                      {"ottim", "bravo", "bella"},
+                                      {"goed", "mooi", "knap"},
+                                      {"godt", "flott", "bra"},
+                                      {"ótim", "Ótim", "boa", "muito bem"},
+                                      {"отличн", "Отличн", "молод", "хорош"},
+                                      {"snyggt", "bra", "fint"},
+                                      {"hay", "giỏi", "tuyệt"},
+                                      {"stark", "gut", "super"},
+                                      {"gran", "buen", "bien"},
+                                      {"belle", "bravo", "bien"},
+                                      {"เยี่ยม", "เก่ง", "ดีมาก"}}};
+
+// The tutor's word after the practice ride holds however it went, here for one who only taps what is marked.
+TEST_F(Newcomer, AfterThePracticeRideTheTutorPraisesNothingThatMayNotHaveHappened) {
+  const auto lastWord = [] {
+    const auto* end = FindComponent<PlaySceneTuto26TutoEnd>();
+    return end && end->speechObj->IsActiveInScene() ? end->mrLeeSpeech.Get() : nullptr;
+  };
+  FollowUntil([&] { return lastWord() != nullptr; });
+  ExpectSaysNone(*lastWord(), kPraiseWords);
 }
 
 TEST_F(Newcomer, TheSwipePracticeTurnsTheHouseOnceHoweverLateTheTouch) {

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
+#include <span>
 
 #include "engine/core/assets.h"
 #include "engine/core/text.h"
@@ -47,6 +49,17 @@ void ExpectTranslated(const char* file, const char* idColumn) {
 
 TEST(ShippedTexts, EveryTextIsInEveryLanguageWithTheSamePlaceholders) {
   ExpectTranslated("tables/LocalizationText.json", "ItemID");
+}
+
+// "Rider" is no name here but the word for the game's people, and every language has its own for it.
+TEST(ShippedTexts, NoTranslationLeavesTheWordRiderInEnglish) {
+  const std::regex english(R"(\brider)", std::regex::icase);
+  for (const auto& row : nlohmann::json::parse(engine::ReadAsset("tables/LocalizationText.json"))) {
+    for (const char* column : std::span(kLanguageColumns).subspan(1)) {
+      const std::string text = row.value(column, "");
+      EXPECT_FALSE(std::regex_search(text, english)) << row.at("ItemID") << ", " << column << ": " << text;
+    }
+  }
 }
 
 TEST(ShippedTexts, EveryPriceIsInEveryLanguage) { ExpectTranslated("tables/GetPriceByLanguage.json", "SLOT_ID"); }
