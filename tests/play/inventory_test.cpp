@@ -194,6 +194,33 @@ TEST_F(InventoryTest, TheCategoryBarJumpsAndFollowsADrag) {
   EXPECT_TRUE(grid.toggles[1]->IsOn());
 }
 
+// Equipping draws again only the cells that may lose the mark: those that registered as carrying it for their type.
+TEST_F(InventoryTest, TheEquippedMarkIsOnWhatIsWornAndNowhereElse) {
+  constexpr int kBasicHelmet = 42020202;
+  const auto expectMarksAsWorn = [](int worn) {
+    int drawn = 0;
+    for (const ItemCellFace* face : FindComponents<ItemCellFace>()) {
+      const ItemInfoUI& cell = *face->GetNode().Parent()->Get<ItemInfoUI>();
+      if (!cell.Get_ItemData()) continue;
+      ++drawn;
+      EXPECT_EQ(face->equipButton->IsActiveSelf(), cell.Check_Equip()) << worn << ": " << cell.Get_ItemData()->itemID;
+    }
+    EXPECT_EQ(drawn, 5) << "cells in view, after " << worn;
+  };
+  Enter({kHelmet, kSpareHelmet, kOutfit});
+  // From the jerseys on, the spare and the basic helmet, two parts and the outfit have their faces.
+  Do("tap Categories/1\nwait 1");
+  expectMarksAsWorn(0);
+  // A helmet, the outfit that takes every part off, and a helmet that takes the outfit off.
+  for (const int item : {kSpareHelmet, kBasicHelmet, kOutfit, kSpareHelmet}) {
+    for (const Handle<ItemInfoUI>& cell : Inventory().wearGrid->Get_Cells()) {
+      if (cell->Get_ItemData() && cell->Get_ItemData()->itemID == item) cell->Button_Click();
+    }
+    ASSERT_TRUE(Rider().Check_ItemIsEquip(Owned(item).uID));
+    expectMarksAsWorn(item);
+  }
+}
+
 TEST_F(InventoryTest, OwnedConsumablesAreChosenAndSpentInTheRace) {
   for (const int key : {22000000, 22000001, 22000012}) ItemDB::Progress_ObtainConsumableItem(key, 2);
   Enter();

@@ -76,9 +76,15 @@ void InventoryUIManager::Progress_DeSelectActive() { ConsumableView::Refresh_Kin
 
 void InventoryUIManager::Progress_DeSelectPassive() { ConsumableView::Refresh_Kind(ConsumableItem::Passive); }
 
-void InventoryUIManager::Init_WearItem() { wearGrid->Init_Items(*this, characterDB->Get_WearItemData()); }
+void InventoryUIManager::Init_WearItem() {
+  wearUIs.clear();
+  wearGrid->Init_Items(*this, characterDB->Get_WearItemData());
+}
 
-void InventoryUIManager::Init_BikeItem() { bikeGrid->Init_Items(*this, characterDB->Get_BikeItemData()); }
+void InventoryUIManager::Init_BikeItem() {
+  bikeUIs.clear();
+  bikeGrid->Init_Items(*this, characterDB->Get_BikeItemData());
+}
 
 void InventoryUIManager::To_OpenTab(InventoryTap tab) {
   if (tab != InventoryTap::WEAR && IsInTutorial()) return;
@@ -152,8 +158,28 @@ void InventoryUIManager::Progress_InfoUIHandle(ItemInfoUI& cell) {
   characterDB->Progress_EquipItem(cell.Get_ItemData()->uID);
   ItemDB::Progress_Save();
   characterObj->Progress_CharacterEquip();
-  Get_OpenGrid().Refresh_Cells();
+  Progress_UIsActive(cell);
   onEquipped.Emit();
+}
+
+void InventoryUIManager::Progress_UIsActive(ItemInfoUI& cell) {
+  const ItemData& item = *cell.Get_ItemData();
+  const bool isWear = item.Check_TypeIsWear();
+  std::map<int, Handle<ItemInfoUI>>& marked = isWear ? wearUIs : bikeUIs;
+  const int setType = isWear ? ITEM_TYPE::EQUIP_WEAR_SET : ITEM_TYPE::EQUIP_BIKE_SET;
+  // A mark is drawn from the record, so a cell that may have lost it only has to be drawn again.
+  const auto redraw = [](const Handle<ItemInfoUI>& other) {
+    if (other) other->Refresh_ItemInfo();
+  };
+  if (item.itemType == setType) {
+    for (const auto& [type, other] : marked) redraw(other);
+  } else if (const auto set = marked.find(setType); set != marked.end()) {
+    redraw(set->second);
+    marked.erase(set);
+  }
+  Handle<ItemInfoUI>& entry = marked[item.itemType];
+  if (entry.Get() != &cell) redraw(std::exchange(entry, cell));
+  cell.Refresh_ItemInfo();
 }
 
 void InventoryUIManager::Refresh_StatGage() const {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "game/common/base_scene.h"
@@ -102,6 +103,8 @@ class InventoryUIManager : public BaseScene {
   void Progress_PreEquipItem(const ItemData& item);
   // Equips the cell's item, or hands the cell to the open panel.
   void Progress_InfoUIHandle(ItemInfoUI& cell);
+  // A cell filled with an equipped item makes itself the one that carries the equipped mark of its item's type.
+  void Regist_ItemInfo(ItemInfoUI& cell) { Progress_UIsActive(cell); }
   bool Check_LeftPanelActive() const;
   // Whether the panel is in that state.
   bool Check_LeftPopup(int state) const;
@@ -130,6 +133,9 @@ class InventoryUIManager : public BaseScene {
   void To_CoverButtons(bool upgrade, bool disassemble) const;
   void To_OpenShop(int tab);
   void Init_SelectFalse() const;
+  // The equipped mark goes to the cell, from the cell that had it for its type, or from every cell for a set; a single
+  // piece takes it from a set.
+  void Progress_UIsActive(ItemInfoUI& cell);
   void Init_TutorialLocks() const;
   void Progress_TutoShowWayOut() const;
   void Refresh_StatGage(const ItemData& item) const;
@@ -142,6 +148,8 @@ class InventoryUIManager : public BaseScene {
   CharacterDB* characterDB = nullptr;
   Handle<ShopInvenChar> characterObj;
   Handle<ItemInfoUI> selectUI;
+  // By item type, the cell of each tab that carries the equipped mark. Only these lose it when something else is worn.
+  std::map<int, Handle<ItemInfoUI>> wearUIs, bikeUIs;
   int updateCount = 0;
   // The home, built in the background and let in once the way out has faded.
   std::optional<HeldLoad> homeAsync;

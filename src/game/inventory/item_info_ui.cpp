@@ -55,6 +55,7 @@ void ItemInfoUI::Init_ItemData(OwnedItem item, int amount) {
   myItemData = std::move(item);
   itemAmount = amount;
   Refresh_ItemInfo();
+  if (Check_Equip()) inventoryUIManger->Regist_ItemInfo(*this);
 }
 
 void ItemInfoUI::Set_InView(bool inView, const Template& look) {
