@@ -218,6 +218,29 @@ TEST_F(RaceSetup, TheLaddersRowIsLitOnlyWhileTheLadderIsOpen) {
   EXPECT_FALSE(row.IsActiveSelf());
 }
 
+TEST_F(RaceSetup, ClosingTheLadderUnlocksTheHomeAndPutsOutItsPanelAndItsRow) {
+  const PopupWorldGrandPrix& ladder = *HomeScene::Instance()->raceReadyPopup->worldGrandPrixPopup;
+  const Node& row = *ladder.bossManager->bossRoot;
+  for (const char* close : {"back", "tap Button_Close"}) {
+    Reopen("Button_WorldGrand");
+    // The first visit's tip.
+    TapIfReachable(*session, "Button_NextTutorial");
+    ASSERT_TRUE(ladder.GetNode().IsActiveSelf() && row.IsActiveSelf() && HomeScene::Instance()->bScreenLock);
+    Do(close);
+    EXPECT_FALSE(HomeScene::Instance()->bScreenLock) << close;
+    EXPECT_FALSE(ladder.GetNode().IsActiveSelf()) << close;
+    EXPECT_FALSE(row.IsActiveSelf()) << close;
+  }
+}
+
+// The row may be gone before the ladder, as the home is taken down.
+TEST_F(RaceSetup, ALadderWithoutItsRowOpensAndClosesNothing) {
+  WorldGrandPrixBossManager& bare = CreateNode("BareLadder").Add<WorldGrandPrixBossManager>();
+  bare.Progress_StartBossManager();
+  bare.Button_Close();
+  EXPECT_FALSE(bare.bossRoot);
+}
+
 TEST_F(RaceSetup, ARichAccountHasBeatenTheLaddersFirstBossesAndOpensOnTheLastOfThem) {
   Do("enrich 20");
   for (int boss = kFirstRungBossId; boss >= kChampionBossId; --boss) {

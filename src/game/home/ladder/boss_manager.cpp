@@ -57,7 +57,10 @@ bool WorldGrandPrixBossManager::To_CreateNextRung() {
   return true;
 }
 
-void WorldGrandPrixBossManager::Progress_StartBossManager() { bossRoot->SetActive(true); }
+// The row lives beside the popup, not in it, so either may go first as the home is taken down.
+void WorldGrandPrixBossManager::Progress_StartBossManager() {
+  if (bossRoot) bossRoot->SetActive(true);
+}
 
 void WorldGrandPrixBossManager::Button_Close() {
   if (bossRoot) bossRoot->SetActive(false);

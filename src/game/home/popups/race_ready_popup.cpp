@@ -56,6 +56,12 @@ void PopupWorldGrandPrix::Refresh_ShowWorldGrandPrixPopup() {
   ShowFirstVisitHint(*fistTuto, ItemDB::userData().firstWorldGrandPrix);
 }
 
+void PopupWorldGrandPrix::Button_Close() {
+  HomeScene::Instance()->bScreenLock = false;
+  GetNode().SetActive(false);
+  bossManager->Button_Close();
+}
+
 void PopupWorldGrandPrix::Progress_Start() {
   SoundMgr::Play(SoundMgr::clickSound);
   bossManager->Progress_RaceStart();
@@ -106,6 +112,7 @@ void RaceReadyPopup::Button_Close() {
   for (const auto& above : {consumablePopup, InfoPopupOBJ}) {
     if (above && above->IsActiveSelf()) return above->SetActive(false);
   }
+  if (worldGrandPrixPopup->GetNode().IsActiveSelf()) worldGrandPrixPopup->Button_Close();
   HomeScene::Instance()->bScreenLock = false;
   GetNode().SetActive(false);
 }

@@ -39,6 +39,8 @@ class PopupWorldGrandPrix : public Component {
 
   void Refresh_ShowWorldGrandPrixPopup();
   void Progress_Start();
+  // Unlocks the home, hides the ladder and puts out its row.
+  void Button_Close();
 };
 
 struct RaceReadyPlayerInfo {
