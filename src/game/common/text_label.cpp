@@ -39,9 +39,9 @@ void TextLabel::Set_TextKey(int key) {
   Progress_AddEvent();
 }
 
-void TextLabel::Set_TextFormat(int key, TextArgument value) {
+void TextLabel::Set_TextFormat(int key, std::vector<TextArgument> values) {
   localizationKey = key;
-  arg = std::vector{std::move(value)};
+  arg = std::move(values);
   SetText(FormatOrKeep(Tables().Get_LocalizationText(key), *arg));
   Progress_AddEvent();
 }

@@ -19,8 +19,9 @@ class TextLabel : public Label {
   // Does nothing with key 0, or once the label holds format arguments.
   void Set_TextKey(int key);
   int Get_TextKey() const { return localizationKey; }
-  // The key's text is the format: its {0} takes the value.
-  void Set_TextFormat(int key, TextArgument value);
+  // The key's text is the format: its {0}, {1}, ... take the values.
+  void Set_TextFormat(int key, std::vector<TextArgument> values);
+  void Set_TextFormat(int key, TextArgument value) { Set_TextFormat(key, std::vector{std::move(value)}); }
   // In `textFormat`, {0} takes the key's text and {1}, {2}, ... take the values.
   void Set_TextFormat(std::string textFormat, int key, std::vector<TextArgument> values);
   // The same without subscribing. It leaves the key's text at the front of `values`.
