@@ -1,7 +1,9 @@
 #include <cerrno>
 
 #include "content/screens/services.h"
+#include "content/theme/theme.h"
 #include "engine/ui/inspect.h"
+#include "game/home/popups/cloud_popups.h"
 #include "game/player/save/save_fixture.h"
 #include "game/services/delegate_event.h"
 
@@ -13,8 +15,10 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
 
-// The banners over the shipped texts, while the test double refuses as a disk would.
+// The notices over the shipped texts, while the test double refuses as a disk would. The folder is as long as a
+// player's.
 struct SaveBanners : game::SaveTest {
+  SaveBanners() { root = "/home/player/.local/share/cragfall"; }
   void Launch() {
     Load();
     RegisterServiceScreens();
@@ -44,17 +48,17 @@ TEST_F(SaveBanners, AFailedSaveSaysWhatToMendAndWhereAndGoesOnceASaveGoesThrough
     int code;
     const char* told;
   } cases[] = {
-      {ENOSPC, "Saving failed\\. The disk that holds app/files is full\\."},
-      {EDQUOT, "Saving failed\\. The disk that holds app/files is full\\."},
-      {EACCES, "Saving failed\\. The game has no permission to write in app/files\\."},
-      {EPERM, "Saving failed\\. The game has no permission to write in app/files\\."},
-      {EROFS, "Saving failed\\. The game has no permission to write in app/files\\."},
-      {EISDIR, "Saving to app/files/[^ ]+ failed\\. The system says: Is a directory"},
+      {ENOSPC, "Saving failed\\. The disk that holds /home/player/\\.local/share/cragfall/files is full\\."},
+      {EDQUOT, "Saving failed\\. The disk that holds /home/player/\\.local/share/cragfall/files is full\\."},
+      {EACCES, "Saving failed\\. The game has no permission to write in /home/player/\\.local/share/cragfall/files\\."},
+      {EPERM, "Saving failed\\. The game has no permission to write in /home/player/\\.local/share/cragfall/files\\."},
+      {EROFS, "Saving failed\\. The game has no permission to write in /home/player/\\.local/share/cragfall/files\\."},
+      {EISDIR, "Saving to /home/player/\\.local/share/cragfall/files/[^ ]+ failed\\. The system says: Is a directory"},
   };
   Launch();
   for (const auto& [code, told] : cases) {
     SCOPED_TRACE(code);
-    files->FailOperation(0, Fault::Crash, "app/files/", code);
+    files->FailOperation(0, Fault::Crash, root + "/files/", code);
     ++ItemDB::userData().taskCount;
     ItemDB::Progress_Save();
     run->StepSeconds(1);
@@ -67,6 +71,31 @@ TEST_F(SaveBanners, AFailedSaveSaysWhatToMendAndWhereAndGoesOnceASaveGoesThrough
   const int saved = ItemDB::userData().taskCount;
   Load();
   EXPECT_EQ(ItemDB::userData().taskCount, saved);
+}
+
+// The home's notice of the cloud, as the options page lays it out, says why a restore was not written or why this run
+// neither backs up nor restores, in words that fit.
+TEST_F(SaveBanners, EachAnswerOfTheCloudFitsItsNoticeInEachLanguage) {
+  Launch();
+  Node& screen = theme::AddScreen(CreateNode("Scene"), "Screen");
+  CloudNotice& notice = screen.AddChild("Cloud").Add<CloudNotice>();
+  notice.toast = theme::AddToast(screen, "CloudNotice", "");
+  notice.label = theme::LabelOf(*notice.toast);
+  for (const int code : {ENOSPC, EACCES, EISDIR}) {
+    SCOPED_TRACE(code);
+    files->FailOperation(0, Fault::Crash, root + "/files/", code);
+    ++ItemDB::userData().taskCount;
+    Save();
+    files->Heal();
+    notice.ShowFailure(CloudFailure::NotWritten);
+    run->Step();
+    EXPECT_THAT(Shown(), Contains(HasSubstr("The backup could not be written")));
+    ExpectEachLanguageFits();
+  }
+  notice.ShowFailure(CloudFailure::LeftAlone);
+  run->Step();
+  EXPECT_THAT(Shown(), Contains(HasSubstr("could not all be read")));
+  ExpectEachLanguageFits();
 }
 
 }  // namespace
