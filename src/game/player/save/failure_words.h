@@ -20,7 +20,8 @@ struct FailureWords {
   std::vector<TextArgument> values;
 };
 
-// The place is the file that the system refused, or `folder` where it named none, or for space and permission.
+// The place is `folder` for space and permission; otherwise it is the file that the system refused, or `folder` where
+// the fault lies with no one file.
 FailureWords DescribeFailure(const FileError& failure, const std::string& folder, const FailureTexts& texts);
 
 }  // namespace game
