@@ -1,9 +1,12 @@
 // The profile's five tabs and the cloud backup, by taps.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/audio/audio_source.h"
@@ -15,6 +18,7 @@
 #include "game/home/profile/profile_info.h"
 #include "game/home/profile/profile_option.h"
 #include "game/home/profile/profile_statistics.h"
+#include "game/services/social_manager.h"
 #include "support/child_processes.h"
 #include "support/home_fixture.h"
 #include "support/speaking.h"
@@ -255,6 +259,48 @@ TEST_F(Profile, WhateverGoesWrongWithTheCloudIsToldAndChangesNothing) {
   Do("wait 5");
   expectNotice("tap OpenCloudBKPopup\nexpect hidden CloudPopup", "cannot be reached");
   Do("relaunch\ngo home\nexpect stat rider.gems == 107");
+}
+
+// The bytes of every file in the folder, and the kind of everything else, which may be a FIFO that blocks a read.
+std::map<std::string, std::string> Listing(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> listing;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const auto type = entry.symlink_status().type();
+    std::ostringstream bytes;
+    if (type == std::filesystem::file_type::regular) bytes << std::ifstream(entry.path()).rdbuf();
+    listing[entry.path()] =
+        type == std::filesystem::file_type::regular ? bytes.str() : fmt::format("kind {}", int(type));
+  }
+  return listing;
+}
+
+// With a spare out of reach the run saves nothing; the cloud says why it neither backs up nor restores, and not one
+// file of the data folder changes, the game service's included.
+TEST_F(Profile, WhereTheFolderIsLeftAloneTheCloudSaysWhyAndNothingIsWritten) {
+  Enter();
+  Open("Button_Option");
+  Do("tap OpenCloudBKPopup\ntap CloudSaveN\nuntil text \"Backup saved\"\nuntil hidden CloudNotice");
+  const std::filesystem::path data = session->DataFolder();
+  std::filesystem::remove(data / "files/Player.json.bak");
+  ASSERT_EQ(mkfifo((data / "files/Player.json.bak").c_str(), 0600), 0);
+  const auto before = Listing(data);
+  Do("relaunch\ngo home\nuntil hidden SaveNotice within 10");
+  Open("Button_Option");
+  for (const char* taps : {"tap OpenCloudBKPopup\ntap CloudSaveN", "tap OpenCloudRestorePopup\ntap CloudRestore"}) {
+    SCOPED_TRACE(taps);
+    Do(fmt::format("{}\nuntil text \"{}/files could not all be read, so the game changes neither\" within 1", taps,
+                   data.string()));
+    for (int language = 1; language <= kLanguageCount; ++language) {
+      Speak(static_cast<ELANGUAGE>(language));
+      for (const Json& item : Do("wait 0\nui").at("ui")) EXPECT_FALSE(item.value("clipped", false)) << item.dump();
+    }
+    Speak(ELANGUAGE::ENText);
+    Do("until hidden CloudNotice\nexpect visible ProfilePopup");
+  }
+  SocialReportInfo::Progress_WorldClearReport(83'450, 29000005);
+  ItemDB::dBPackRudoz().Add_StatisticsValue(KEY_TASK_GYM, 42);
+  Do("go home\nwait 6");
+  EXPECT_EQ(Listing(data), before);
 }
 
 }  // namespace

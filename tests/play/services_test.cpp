@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +8,7 @@
 #include "game/services/input_manager.h"
 #include "game/services/social_manager.h"
 #include "support/play_fixture.h"
+#include "support/unprivileged.h"
 
 namespace playtest {
 namespace {
@@ -64,27 +63,36 @@ TEST_F(ServiceScreens, ThePlayerIsToldOfADamagedSave) {
   EXPECT_TRUE(log.errors.empty());
 }
 
-// The banner names what keeps the files from being written, so that the player can mend it.
-TEST_F(ServiceScreens, AFailedSaveSaysWhatTheSystemGaveAsItsCause) {
+// The banner names what keeps the files from being written, and where, so that the player can mend it. A folder
+// without permission stops only a player who is not root, so that row is played as one.
+TEST_F(ServiceScreens, AFailedSaveSaysWhatTheSystemGaveAsItsCauseAndWhere) {
   namespace fs = std::filesystem;
   const fs::path files = session->DataFolder() + "/files";
   const struct {
     std::function<void()> spoil, mend;
-    const char* told;
-    bool rootMayWrite = false;
+    std::string told;
+    bool asAPlayer = false;
   } cases[] = {
       {[&] { fs::create_directory(files / "Player.json.new"); }, [&] { fs::remove(files / "Player.json.new"); },
-       "Saving failed. The system says: Is a directory"},
+       fmt::format("Saving to {} failed. The system says: Is a directory", (files / "Player.json.new").string())},
       {[&] { fs::permissions(files, fs::perms::owner_write, fs::perm_options::remove); },
        [&] { fs::permissions(files, fs::perms::owner_write, fs::perm_options::add); },
-       "Saving failed. The game has no permission to write in", true},
+       fmt::format("Saving failed. The game has no permission to write in {}.", files.string()), true},
   };
-  for (const auto& [spoil, mend, told, rootMayWrite] : cases) {
-    if (rootMayWrite && getuid() == 0) continue;
-    spoil();
-    ++ItemDB::userData().taskCount;
-    ItemDB::Progress_Save();
-    Do(fmt::format("until text \"{}\"\nuntil hidden SaveNotice within 10", told));
+  for (const auto& [spoil, mend, told, asAPlayer] : cases) {
+    SCOPED_TRACE(told);
+    const auto failToSave = [&] {
+      spoil();
+      ++ItemDB::userData().taskCount;
+      ItemDB::Progress_Save();
+      Do(fmt::format("until text \"{}\"\nuntil hidden SaveNotice within 10", told));
+    };
+    if (!asAPlayer) {
+      failToSave();
+    } else if (!RunUnprivileged(session->DataFolder(), failToSave)) {
+      mend();
+      GTEST_SKIP() << "root, and there is no user nobody to play the row of permissions as";
+    }
     mend();
     Do("relaunch");
     EnterEmptyScene();

@@ -71,7 +71,7 @@ class FaultyFiles : public MemoryFileSystem {
     if (!path.starts_with(faultyPaths)) return;
     if (!IsDead() && (untilFault < 0 || untilFault-- > 0)) return;
     struck = true;
-    throw FileError("injected fault", errorCode);
+    throw FileError("injected fault at " + path, errorCode, path);
   }
   void Remember(const std::string& a, const std::string& b) {
     unsynced.push_back([a, b, oldA = MemoryFileSystem::Read(a), oldB = MemoryFileSystem::Read(b)](auto& files) {

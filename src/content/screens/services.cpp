@@ -4,6 +4,7 @@
 #include "engine/platform/house_ads.h"
 #include "engine/platform/local_game_service.h"
 #include "engine/scene/scenes.h"
+#include "game/player/save/failure_words.h"
 #include "game/player/save/save_store.h"
 #include "game/services/ads_helper.h"
 #include "game/services/social_manager.h"
@@ -20,15 +21,12 @@ constexpr char kLeaderboard[] = "Services/LeaderboardView";
 constexpr int kNoPermissionText = 60001090, kSystemSaysText = 60001091;
 
 theme::Words NamingTheFolder(int textId) { return {textId, SaveStore::Get().Folder()}; }
-// A failed save says what the player can do about it, or else what the system said.
+// A failed save says what the player can do about it, or else what the system said, and where.
 theme::Words NamingTheCause(int noSpaceText) {
-  const FileError& failure = SaveStore::Get().Failure();
-  switch (failure.Fault()) {
-    case FileFault::NoSpace: return noSpaceText;
-    case FileFault::NoPermission: return NamingTheFolder(kNoPermissionText);
-    case FileFault::Other: break;
-  }
-  return {kSystemSaysText, failure.Cause()};
+  const SaveStore& saves = SaveStore::Get();
+  auto [textId, values] =
+      DescribeFailure(saves.Failure(), saves.Folder(), {noSpaceText, kNoPermissionText, kSystemSaysText});
+  return {textId, std::move(values)};
 }
 
 struct NoticeLook {
@@ -38,9 +36,11 @@ struct NoticeLook {
   Color color;
   // Fills in what the text needs beyond its id.
   theme::Words (*words)(int textId) = nullptr;
+  // It is true no longer once a save goes through.
+  bool goesWhenSaved = false;
 };
 constexpr NoticeLook kNotices[] = {
-    {SaveNotice::SaveFailed, "Services/SaveFailed", 60001057, theme::kRed, NamingTheCause},
+    {SaveNotice::SaveFailed, "Services/SaveFailed", 60001057, theme::kRed, NamingTheCause, true},
     {SaveNotice::Repaired, "Services/SaveRepaired", 60001058, theme::kAmber},
     {SaveNotice::LostAccount, "Services/SaveLostAccount", 60001086, theme::kRed},
     {SaveNotice::LostRiderList, "Services/SaveLostRiderList", 60001087, theme::kRed},
@@ -73,7 +73,8 @@ void RegisterServiceScreens() {
 
   for (const NoticeLook& look : kNotices) {
     RegisterTemplate(look.path, [&look](Node& node) {
-      BuildSaveNotice(node, look.words ? look.words(look.textId) : look.textId, look.color);
+      BuildSaveNotice(node, look.words ? look.words(look.textId) : look.textId, look.color,
+                      look.goesWhenSaved ? &SaveStore::Get().onSavedAgain : nullptr);
     });
     SaveStore::Get().onNotice.Connect(run, [&look](SaveNotice notice) {
       if (notice == look.notice) BringUp(look.path);

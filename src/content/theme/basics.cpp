@@ -62,7 +62,7 @@ TextLabel& AddText(NodeRef parent, Spot spot, const Words& words, TextStyle styl
     label.outlineColor = label.shadowColor = kInk;
     label.shadowOffset = {0, -style.size * 0.05f};
   }
-  words.value ? label.Set_TextFormat(words.textId, *words.value) : label.Set_TextKey(words.textId);
+  words.values.empty() ? label.Set_TextKey(words.textId) : label.Set_TextFormat(words.textId, words.values);
   return label;
 }
 

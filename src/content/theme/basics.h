@@ -2,8 +2,8 @@
 // Every piece is added as AddThing(parent, {x, y, width, height}, ...), with x and y its middle and y up.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/theme/style.h"
 #include "engine/ui/button.h"
@@ -31,17 +31,18 @@ struct NodeRef {
   Node& node;
 };
 
-// A plain text, or the id of a localized one with an optional value for its {0}.
+// A plain text, or the id of a localized one with the values for its {0}, {1}, ...
 struct Words {
   Words(const char* plain = "") : plain(plain) {}
   Words(std::string plain) : plain(std::move(plain)) {}
   Words(int textId) : textId(textId) {}
-  Words(int textId, TextArgument value) : textId(textId), value(std::move(value)) {}
+  Words(int textId, TextArgument value) : textId(textId), values{std::move(value)} {}
+  Words(int textId, std::vector<TextArgument> values) : textId(textId), values(std::move(values)) {}
   bool IsEmpty() const { return textId == 0 && plain.empty(); }
 
   std::string plain;
   int textId = 0;
-  std::optional<TextArgument> value;
+  std::vector<TextArgument> values;
 };
 
 // These return their piece, so they wrap a call: Named("startButton", AddButton(...)).

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
-  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)), error);
+  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)), error, path);
 }
 
 bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }

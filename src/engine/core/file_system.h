@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/namespaces.h"
 
@@ -21,15 +22,19 @@ enum class FileFault {
 
 class FileError : public std::runtime_error {
  public:
-  // `code` is the errno by which the system refused, or 0 when the fault lies elsewhere.
-  explicit FileError(const std::string& message, int code = 0) : std::runtime_error(message), code(code) {}
+  // `code` is the errno by which the system refused, or 0 when the fault lies elsewhere; `path` is what it refused.
+  explicit FileError(const std::string& message, int code = 0, std::string path = "")
+      : std::runtime_error(message), code(code), path(std::move(path)) {}
 
   FileFault Fault() const;
   // The system's words for it, or else the whole message.
   std::string Cause() const;
+  // Empty when the fault lies with no one file.
+  const std::string& Path() const { return path; }
 
  private:
   int code;
+  std::string path;
 };
 
 // The folder that holds `path`: "." for a bare name, "/" for one at the top.

@@ -26,10 +26,15 @@ class AppStorage {
   void RequestPermission();
   bool HasPermission() const { return permitted; }
 
+  // A run that found files out of reach writes nothing more in the data folder, so that they stay as they lie.
+  void LeaveAlone() { leftAlone = true; }
+  bool IsLeftAlone() const { return leftAlone; }
+
  private:
   std::shared_ptr<FileSystem> files;
   std::string root;
   bool permitted = false;
+  bool leftAlone = false;
 };
 
 // Small stores are text files of "key=value" lines. Neither part may hold a line break, nor the key a "=".

@@ -26,20 +26,23 @@ GameService& GameService::Current() {
   return provided ? *provided : RunWide<LocalGameService>();
 }
 
-LocalGameService::LocalGameService() : files(RunWide<AppStorage>().Files()), folder(Setting("game_service.folder")) {
-  if (!folder.starts_with('/')) folder = RunWide<AppStorage>().PathOf(folder);
-  signedIn = Read(kPlayerFile).contains("name");
+LocalGameService::LocalGameService() : storage(RunWide<AppStorage>()), folder(Setting("game_service.folder")) {
+  if (!folder.starts_with('/')) folder = storage.PathOf(folder);
+  signedIn = Read(kPlayerFile).value_or(KeyValues()).contains("name");
   Run::Current().On(Phase::Input).Connect(*this, [this] {
     for (const auto& answer : std::exchange(answers, {})) answer();
   });
 }
 
-bool LocalGameService::Edit(const char* file, const std::function<bool(KeyValues&)>& change) const {
-  if (offline) return false;
+bool LocalGameService::Edit(const char* file, const std::function<bool(KeyValues&)>& change) {
+  std::optional<KeyValues> values = Read(file);
+  if (!values || !change(*values)) return values.has_value();
+  if (storage.IsLeftAlone()) {
+    held[file] = std::move(*values);
+    return true;
+  }
   try {
-    const std::string path = folder + "/" + file;
-    KeyValues values = ReadKeyValues(files, path);
-    if (change(values)) WriteKeyValues(files, path, values);
+    WriteKeyValues(storage.Files(), folder + "/" + file, *values);
     return true;
   } catch (const FileError& error) {
     LogWarning("game service: {}", error.what());
@@ -47,13 +50,15 @@ bool LocalGameService::Edit(const char* file, const std::function<bool(KeyValues
   }
 }
 
-KeyValues LocalGameService::Read(const char* file) const {
-  KeyValues result;
-  Edit(file, [&result](KeyValues& values) {
-    result = std::move(values);
-    return false;
-  });
-  return result;
+std::optional<KeyValues> LocalGameService::Read(const char* file) const {
+  if (offline) return std::nullopt;
+  if (const auto kept = held.find(file); kept != held.end()) return kept->second;
+  try {
+    return ReadKeyValues(storage.Files(), folder + "/" + file);
+  } catch (const FileError& error) {
+    LogWarning("game service: {}", error.what());
+    return std::nullopt;
+  }
 }
 
 void LocalGameService::SignIn() {
@@ -79,7 +84,7 @@ void LocalGameService::ReportAchievement(const std::string& id, int percent) {
 }
 
 int LocalGameService::AchievementPercent(const std::string& id) const {
-  return static_cast<int>(ParseInt(Read(kAchievementsFile)[id]).value_or(0));
+  return static_cast<int>(ParseInt(Read(kAchievementsFile).value_or(KeyValues())[id]).value_or(0));
 }
 
 void LocalGameService::ReportScore(const std::string& board, std::int64_t score) {
@@ -96,7 +101,7 @@ std::optional<std::int64_t> LocalGameService::BestScore(const std::string& board
   const std::string prefix = board + " ";
   const std::string first = scope == TimeScope::Week ? prefix + DayText(Now() - TimeSpan::FromDays(6)) : prefix;
   std::optional<std::int64_t> best;
-  for (const auto& [key, text] : Read(kScoresFile)) {
+  for (const auto& [key, text] : Read(kScoresFile).value_or(KeyValues())) {
     const auto score = ParseInt(text);
     if (score && key.starts_with(prefix) && key >= first && (!best || *score < *best)) best = score;
   }

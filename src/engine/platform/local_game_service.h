@@ -1,7 +1,9 @@
 // The game service that ships. It keeps everything in one folder: "game_service" in the app's storage, or the one named
 // by the setting game_service.folder, which may be synced between machines. Its two views are drawn by whoever listens.
+// While the app's storage is left alone, what changes is kept in memory until the run ends.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -34,14 +36,16 @@ class LocalGameService : public GameService {
   bool offline = false;
 
  private:
-  // Lets `change` work on one of the folder's files, and writes it back if that returns true. False on any failure.
-  bool Edit(const char* file, const std::function<bool(KeyValues&)>& change) const;
-  KeyValues Read(const char* file) const;
+  // Lets `change` work on one of the folder's files, and keeps it if that returns true. False on any failure.
+  bool Edit(const char* file, const std::function<bool(KeyValues&)>& change);
+  std::optional<KeyValues> Read(const char* file) const;
 
-  FileSystem& files;
+  const AppStorage& storage;
   std::string folder;
   bool signedIn = false;
   KeyValues received, unsent;
+  // The files as they are for this run, where it may not write them.
+  std::map<std::string, KeyValues, std::less<>> held;
   // Like a remote service, this one answers a request in a later frame.
   std::vector<std::function<void()>> answers;
 };

@@ -43,9 +43,9 @@ void TextLabel::Set_ItemName(int itemKey) {
   if (const ItemData* item = Tables().Get_DBItem(itemKey)) Set_TextKey(item->itemNameTextID);
 }
 
-void TextLabel::Set_TextFormat(int key, TextArgument value) {
+void TextLabel::Set_TextFormat(int key, std::vector<TextArgument> values) {
   localizationKey = key;
-  arg = std::vector{std::move(value)};
+  arg = std::move(values);
   SetText(FormatOrKeep(Tables().Get_LocalizationText(key), *arg));
   Progress_AddEvent();
 }

@@ -22,8 +22,9 @@ class TextLabel : public Label {
   // The item table's name of the item with that id, so that it reads the same wherever it is shown. Does nothing for
   // an id that the table lacks.
   void Set_ItemName(int itemKey);
-  // The key's text is the format: its {0} takes the value.
-  void Set_TextFormat(int key, TextArgument value);
+  // The key's text is the format: its {0}, {1}, ... take the values.
+  void Set_TextFormat(int key, std::vector<TextArgument> values);
+  void Set_TextFormat(int key, TextArgument value) { Set_TextFormat(key, std::vector{std::move(value)}); }
   // In `textFormat`, {0} takes the key's text and {1}, {2}, ... take the values.
   void Set_TextFormat(std::string textFormat, int key, std::vector<TextArgument> values);
   // The same without subscribing. It leaves the key's text at the front of `values`.

@@ -138,6 +138,27 @@ TEST_F(Platform, TheGameServiceKeepsTheBestOfEachReport) {
   EXPECT_EQ(service.BestScore("boss2", TimeScope::Week), std::nullopt);
 }
 
+// A run that leaves the data folder alone still lets the player sign in and see what was reported; it lasts until
+// the quit.
+TEST_F(Platform, WhileTheStorageIsLeftAloneTheGameServiceKeepsItsChangesInMemory) {
+  Launch();
+  RunWide<AppStorage>().LeaveAlone();
+  LocalGameService& service = SignedIn();
+  EXPECT_TRUE(service.IsSignedIn());
+  service.ReportAchievement("wins", 100);
+  service.ReportScore("boss", 700);
+  service.SetCloudText("key", "dGV4dA==");
+  EXPECT_TRUE(Synchronize());
+  EXPECT_EQ(service.AchievementPercent("wins"), 100);
+  EXPECT_EQ(service.BestScore("boss", TimeScope::AllTime), 700);
+  EXPECT_EQ(service.GetCloudText("key"), "dGV4dA==");
+  EXPECT_TRUE(files->contents.empty());
+
+  Launch();
+  EXPECT_FALSE(GameService::Current().IsSignedIn());
+  EXPECT_EQ(RunWide<LocalGameService>().AchievementPercent("wins"), 0);
+}
+
 TEST(System, NamesTheLanguageOfALocale) {
   const std::pair<const char*, const char*> cases[] = {
       {"pt_BR.UTF-8", "pt"}, {"de_DE@euro", "de"},      {"nb_NO", "no"}, {"C.UTF-8", ""},

@@ -12,6 +12,7 @@ inline constexpr int kServiceOrder = theme::kFadeOrder + 100;
 void BuildHouseAd(Node& node, AdKind kind);
 void BuildAchievementsView(Node& node);
 void BuildLeaderboardView(Node& node);
-void BuildSaveNotice(Node& node, const theme::Words& words, Color color);
+// It goes by itself after a while, or at once when `goesWhen` is raised.
+void BuildSaveNotice(Node& node, const theme::Words& words, Color color, Signal<>* goesWhen = nullptr);
 
 }  // namespace content

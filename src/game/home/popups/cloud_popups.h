@@ -1,10 +1,14 @@
 // The questions before a backup to the game service's cloud and before a restore from it, and the word on how it went.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/node.h"
 #include "game/common/text_label.h"
 
 namespace game {
+
+enum class CloudFailure;
 
 // A notice that goes away by itself. It hears of a failed sign-in or restore without being asked.
 class CloudNotice : public Component {
@@ -13,7 +17,8 @@ class CloudNotice : public Component {
   Handle<TextLabel> label;
 
   void OnCreate() override;
-  void Show(int textID);
+  void Show(int textID, std::vector<TextArgument> values = {});
+  void ShowFailure(CloudFailure failure);
 
  private:
   Handle<Task> hiding;

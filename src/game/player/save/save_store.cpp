@@ -139,9 +139,10 @@ void SaveStore::Load() {
 
   Tell(loaded);
   if (loaded.leftAlone != SaveFiles::LeftAlone::No) {
-    // The player has been told that nothing is saved.
+    // The player has been told that nothing is saved: the game service's files stay as they are too.
     state = State::LeftAlone;
     failing = true;
+    RunWide<AppStorage>().LeaveAlone();
     return;
   }
   // What was just read is the last good set: mend the files and their spare copies with it.
@@ -163,7 +164,7 @@ void SaveStore::Tell(const SaveFiles::Loaded& loaded) {
 void SaveStore::Flush() {
   if (!std::exchange(saveWanted, false) || state != State::Loaded) return;
   if (Process_Writing([this] { files.Write(Get_Texts()); })) {
-    failing = false;
+    if (std::exchange(failing, false)) onSavedAgain.Emit();
     ++saveCount;
     RunWide<StoredSettings>().Flush();
   }
@@ -178,25 +179,27 @@ void SaveStore::BackUp() {
 }
 
 void SaveStore::Restore(Handle<const Tracked> owner, std::function<void()> restored) {
+  // Files that this run could not read must not be written over.
+  if (state == State::LeftAlone) return onRestoreFailed.Emit(CloudFailure::LeftAlone);
   GameService::Current().Synchronize([this, owner, restored = std::move(restored)](bool success) {
     if (!owner || state == State::Restored) return;
-    const std::optional<RestoreFailure> failure = success ? Process_CloudTexts() : RestoreFailure::Unreachable;
+    const std::optional<CloudFailure> failure = success ? Process_CloudTexts() : CloudFailure::Unreachable;
     if (failure) return onRestoreFailed.Emit(*failure);
     StartRoutine(*this, Progress_RelaunchAtLast());
     restored();
   });
 }
 
-std::optional<RestoreFailure> SaveStore::Process_CloudTexts() {
+std::optional<CloudFailure> SaveStore::Process_CloudTexts() {
   SaveTexts cloud;
   for (const SaveFile file : kSaveFiles) {
     cloud[file] = GameService::Current().GetCloudText(kCloudKeys[file]);
-    if (!Check_Readable(file, cloud[file])) return RestoreFailure::NoBackup;
+    if (!Check_Readable(file, cloud[file])) return CloudFailure::NoBackup;
   }
   if (!Process_Writing([&] { files.Write(cloud); })) {
     // The failure may have come after the commit. The game goes on with its own data, so the files must hold that.
     saveWanted = true;
-    return RestoreFailure::NotWritten;
+    return CloudFailure::NotWritten;
   }
   state = State::Restored;
   return std::nullopt;

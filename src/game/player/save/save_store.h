@@ -25,10 +25,12 @@ enum class SaveNotice {
   Unreadable,
 };
 
-enum class RestoreFailure {
+// Why a backup or a restore did not happen.
+enum class CloudFailure {
   Unreachable,  // the cloud did not answer
   NoBackup,     // it holds no whole backup
-  NotWritten,   // the backup could not be written over the files
+  NotWritten,   // the backup could not be written over the files: Failure() tells why
+  LeftAlone,    // this run leaves the folder as it found it, so it neither backs up nor restores
 };
 
 class SaveStore : public Tracked {
@@ -42,10 +44,13 @@ class SaveStore : public Tracked {
   void Load();
   // Writes now what would be written at the end of the frame.
   void Flush();
+  // Sends nothing in a run that leaves the folder alone.
   void BackUp();
   // Calls `restored` if the cloud holds three readable texts and they have replaced the files. From then on the data in
   // memory is out of date, and this run saves no more.
   void Restore(Handle<const Tracked> owner, std::function<void()> restored);
+  // Some files were out of reach at the launch, so this run writes nothing in the data folder.
+  bool LeavesTheFolderAlone() const { return state == State::LeftAlone; }
 
   // Successful saves of this run.
   int SaveCount() const { return saveCount; }
@@ -53,7 +58,9 @@ class SaveStore : public Tracked {
   // Why the last save failed, while saves fail.
   const FileError& Failure() const { return failure; }
   Signal<SaveNotice> onNotice;
-  Signal<RestoreFailure> onRestoreFailed;
+  // A save went through after failed ones.
+  Signal<> onSavedAgain;
+  Signal<CloudFailure> onRestoreFailed;
 
  private:
   // Restored and LeftAlone save no more.
@@ -65,7 +72,7 @@ class SaveStore : public Tracked {
   // Runs a step that writes; a failure is logged, told to the player, and the save tried again a little later.
   bool Process_Writing(const std::function<void()>& step);
   Routine Progress_RetryLater();
-  std::optional<RestoreFailure> Process_CloudTexts();
+  std::optional<CloudFailure> Process_CloudTexts();
 
   SaveCipher cipher;
   std::string folder;

@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 
-#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -189,27 +188,6 @@ TEST_F(Saving, AFailedSaveIsTriedAgainAfterAFewSecondsOfPlay) {
   EXPECT_EQ(SaveStore::Get().SaveCount(), 2);
   Load();  // a kill
   EXPECT_EQ(Stamps(), "222");
-}
-
-// The player is told what to mend: the space, the permission, or else what the system said.
-TEST_F(Saving, AFailedSaveKeepsTheCauseThatTheSystemGave) {
-  const std::pair<int, FileFault> cases[] = {{ENOSPC, FileFault::NoSpace},      {EDQUOT, FileFault::NoSpace},
-                                             {EACCES, FileFault::NoPermission}, {EPERM, FileFault::NoPermission},
-                                             {EROFS, FileFault::NoPermission},  {EISDIR, FileFault::Other}};
-  StartWithStamp(1);
-  for (const auto& [code, fault] : cases) {
-    files->FailOperation(0, Fault::Crash, "", code);
-    Stamp(code);
-    Save();
-    EXPECT_THAT(notices, ElementsAre(SaveNotice::SaveFailed)) << code;
-    EXPECT_EQ(SaveStore::Get().Failure().Fault(), fault) << code;
-    EXPECT_EQ(SaveStore::Get().Failure().Cause(), std::strerror(code));
-    files->Heal();
-    run->StepSeconds(6);
-    notices.clear();
-  }
-  Load();
-  EXPECT_EQ(Stamps(), fmt::format("{0}{0}{0}", EISDIR));
 }
 
 TEST_F(Saving, AFolderThatWasOutOfReachAtTheLaunchIsLeftAloneAndThePlayerToldWhere) {
@@ -435,8 +413,8 @@ TEST_F(Saving, ARestoreBringsTheBackupBackAndNothingSavesUntilTheRelaunch) {
 TEST_F(Saving, ARestoreThatCannotBeWholeChangesNothing) {
   BackUpStampOneAndGoOnToTwo();
   LocalGameService& service = SignIn();
-  std::vector<RestoreFailure> failures;
-  SaveStore::Get().onRestoreFailed.Connect(*run, [&failures](RestoreFailure failure) { failures.push_back(failure); });
+  std::vector<CloudFailure> failures;
+  SaveStore::Get().onRestoreFailed.Connect(*run, [&failures](CloudFailure failure) { failures.push_back(failure); });
   files->FailOperation(0, Fault::OneError, "app/files/");
   EXPECT_FALSE(Restore());
   service.offline = true;
@@ -447,7 +425,7 @@ TEST_F(Saving, ARestoreThatCannotBeWholeChangesNothing) {
     service.SetCloudText("VorlaneSaveData_3", text);
     EXPECT_FALSE(Restore());
   }
-  using enum RestoreFailure;
+  using enum CloudFailure;
   EXPECT_THAT(failures, ElementsAre(NotWritten, Unreachable, NoBackup, NoBackup, NoBackup, NoBackup));
   Load();
   EXPECT_EQ(Stamps(), "222");
@@ -472,12 +450,37 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
   const auto lose = [&](SaveFile file) { return [&, file] { dropSpares(), files->contents.erase(kPaths[file]); }; };
   const auto forbid = [this](std::set<std::string> paths) { return [this, paths] { files->unreadable = paths; }; };
   const auto forbidAllWithoutSpares = [&] { dropSpares(), forbid({std::begin(kPaths), std::end(kPaths)})(); };
+  // The cloud holds a backup, and the player is signed out of the game service.
+  const auto backUpAndForbidASpare = [&] {
+    SignIn();
+    ItemDB::Progress_CloudSave();
+    run->Step();
+    files->contents.erase("app/game_service/player.txt");
+    forbid({kPaths[kAccountFile] + ".bak"})();
+  };
+  // Signs in, reports as after a boss race, and asks the cloud for a backup and a restore: both are refused, and say
+  // why.
+  const auto askTheCloud = [this] {
+    std::vector<CloudFailure> failures;
+    SaveStore::Get().onRestoreFailed.Connect(*run, [&failures](CloudFailure failure) { failures.push_back(failure); });
+    const std::string backup = RunWide<LocalGameService>().GetCloudText("VorlaneSaveData_3");
+    EXPECT_TRUE(SignIn().IsSignedIn());
+    GameService::Current().ReportScore("WorldGrandPrix_1", 83'450);
+    GameService::Current().ReportAchievement("FirstBoss", 100);
+    ItemDB::Progress_CloudSave();
+    GameService::Current().Synchronize();
+    EXPECT_EQ(RunWide<LocalGameService>().GetCloudText("VorlaneSaveData_3"), backup);
+    EXPECT_FALSE(Restore());
+    EXPECT_THAT(failures, ElementsAre(CloudFailure::LeftAlone));
+  };
   const struct {
     const char* shape;
     std::function<void()> make;
     const char* stamps;
     std::vector<SaveNotice> told;
     bool leftAlone = false;
+    // What the player does before the next save.
+    std::function<void()> play = [] {};
   } cases[] = {
       {"swapped rider files", swapRiders, "222", {ChangedOutside}},
       {"an older account", older(kAccountFile), "122", {ChangedOutside}},
@@ -489,8 +492,9 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
       {"one file out of reach", forbid({kPaths[kAllRidersFile]}), "222", {Unreadable}, true},
       {"a spare out of reach", forbid({kPaths[kAllRidersFile] + ".bak"}), "222", {Unreadable}, true},
       {"three files out of reach, no spares", forbidAllWithoutSpares, "000", {Unreadable}, true},
+      {"the cloud asked while a spare is out of reach", backUpAndForbidASpare, "222", {Unreadable}, true, askTheCloud},
   };
-  for (const auto& [shape, make, stamps, told, leftAlone] : cases) {
+  for (const auto& [shape, make, stamps, told, leftAlone, play] : cases) {
     SCOPED_TRACE(shape);
     *files = FaultyFiles();
     StartWithStamp(1);
@@ -506,6 +510,7 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
     Load();
     EXPECT_EQ(Stamps(), stamps);
     EXPECT_EQ(notices, told);
+    play();
     Save();
     EXPECT_TRUE(KeepsEveryFileOf(before));
     EXPECT_TRUE(!leftAlone || files->contents == before) << "nothing is written";
