@@ -101,6 +101,7 @@ void HomeScene::Progress_FinishTaskOnQuit() {
   if (!std::exchange(isRewardDue, false)) return;
   Progress_ObtainTaskReward(*curTask);
   Progress_AddTutoTaskCount();
+  // No frame ends after this one to write it.
   SaveStore::Get().Flush();
 }
 
