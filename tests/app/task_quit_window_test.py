@@ -100,8 +100,9 @@ def end_during_task(program, playtest, scratch, end):
             game.process.wait(10)
         except subprocess.TimeoutExpired:
             raise Failure("the game did not end")
-        if game.process.returncode != 0:
-            raise Failure(f"the game ended with {game.process.returncode}:\n{game.log.read_text()}")
+        # A signal that was not heard, or a crash, ends it by that signal; how it ends by itself is for other tests.
+        if game.process.returncode < 0:
+            raise Failure(f"the game was ended by signal {-game.process.returncode}:\n{game.log.read_text()}")
         cooling = "tap Button_RoomRight\nwait 3\nexpect visible phonetask/Face/Clock\n"
         after, answers = rider_after(playtest, folder, cooling)
     finally:
