@@ -92,6 +92,19 @@ TEST_F(Boxes, AVideoShortensTheBoxItWasStartedFor) {
   Do("until text \"0/30\" within 0.2\nexpect visible VideoBlock");
 }
 
+// A video pays a second after it has closed. Meanwhile the panel offers no skip that the video has made needless.
+TEST_F(Boxes, TheSecondBeforeAVideoPaysOffersNoOtherSkip) {
+  EnterWith({kBronze});
+  Do("tap Button_UnLock\ntap Box0");
+  const Vec2 gemSkip = AwaitControl(*session, "Button_GemSkip");
+  Do("tap Button_ADSkip\nuntil visible Button_CloseAd\nuntil hidden Button_CloseAd");
+  Do("expect hidden Button_GemSkip\nexpect hidden Button_ADSkip");
+  session->Tap(gemSkip);
+  Do("until text \"Ready!\" within 1.1\nexpect stat rider.gems == 100\nexpect visible RandomBoxHUD");
+  EXPECT_TRUE(Box(0).Check_OpenFinish());
+  EXPECT_EQ(Rider().Get_BoxSkipLeft(), 29);
+}
+
 TEST_F(Boxes, LeavingAtAnyMomentGivesTheContentsOnceOrKeepsTheBox) {
   EnterWith({kBronze, kBronze, kBronze, kDiamond});
   for (int slot = 0; slot < 4; ++slot) Box(slot).Progress_StartRandomBoxOpen();

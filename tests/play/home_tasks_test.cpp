@@ -124,6 +124,43 @@ TEST_F(Furniture, WhatATaskPutAwayStandsInItsPlaceAfterTheRiderLeavesTheRoom) {
   }
 }
 
+using CutShort = HomeTest;
+
+// Closed windows, logouts, quit buttons and the back key's quit all end the run in one of these two ways.
+void CloseTheWindow(Session& game) { game.Quit(); }
+void QuitFromTheGame(Session& game) {
+  Run::Current().Quit();
+  game.Step();
+}
+
+// The phone call costs two action points and pays 1,400 gold.
+TEST_F(CutShort, ARunThatEndsDuringATaskLeavesItPaidRewardedAndCoolingDown) {
+  for (const auto& [how, quit] :
+       {std::pair{"the window closed", &CloseTheWindow}, {"the game quit", &QuitFromTheGame}}) {
+    SCOPED_TRACE(how);
+    Enter();
+    TurnTo(HOME_ROOM::OFFICE_ROOM);
+    const auto tasks = TasksOf(HOME_ROOM::OFFICE_ROOM);
+    const HomeTaskInfo* phone = *std::ranges::find(tasks, KEY_ANIM_LIST::KEY_ST_OFFICE_PHONE, &HomeTaskInfo::ePlayAnim);
+    const std::string name = phone->sName;
+    const int gold = Rider().Get_FinalGold(), points = Rider().Get_FinalAP();
+    Tap(phone);
+    Do("wait 1.2");
+    ASSERT_TRUE(Home().Check_CharacterIsWorking());
+    ASSERT_EQ(Rider().Get_FinalAP(), points - 2);
+    ASSERT_EQ(Rider().Get_FinalGold(), gold) << "the call has not ended yet";
+
+    quit(*session);
+    ASSERT_TRUE(session->HasQuit());
+    Do("relaunch\ngo home");
+    EXPECT_EQ(Rider().Get_FinalAP(), points - 2);
+    EXPECT_EQ(Rider().Get_FinalGold(), gold + 1400);
+    TurnTo(HOME_ROOM::OFFICE_ROOM);
+    EXPECT_TRUE(IsVisible(name + "/Face/Clock")) << "it cools down";
+    EXPECT_TRUE(ShowsText("01:5")) << "from the moment of the quit";
+  }
+}
+
 std::string NameOf(const testing::TestParamInfo<RoomTasks::ParamType>& test) {
   const char *riders[] = {"Rudoz", "Marie", "Devito"}, *rooms[] = {"", "Office", "Gym", "Home"};
   return std::string(riders[std::get<0>(test.param)]) + rooms[static_cast<int>(std::get<1>(test.param))];

@@ -58,6 +58,8 @@ class Session {
   void TapKey(Key key);
 
   void Relaunch() { game->Relaunch(); }
+  // Ends the run in good order, as a closed window does; a relaunch starts the next.
+  void Quit() { game->Quit(); }
   bool HasQuit() const { return game->HasQuit(); }
 
   // One picture, drawn to its end.

@@ -72,6 +72,7 @@ void HomeScene::Progress_EventDelegate() {
 void HomeScene::Init_Events() {
   Progress_EventDelegate();
   AdsHelper::OnRewarded().Connect(*this, &HomeScene::Progress_Rewarded);
+  Run::Current().onEnding.Connect(*this, &HomeScene::Progress_FinishTaskOnQuit);
 
   PlayerEvents& events = PlayerEvents::Get();
   events.goldChanged.Connect(*this, &HomeScene::Refresh_Gold);

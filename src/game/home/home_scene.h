@@ -370,6 +370,7 @@ class HomeScene : public BaseScene {
   // The home's answer to a reward notice, which nothing sends; it holds the hub's slot for one.
   void Progress_NotifyInfoHomeReward(Node*, KEY_ANIM_LIST) {}
   void Progress_ObtainTaskReward(HomeTaskInfo& task);
+  void Progress_FinishTaskOnQuit();
 
   void Init_LoadAPData();
   void Progress_RefreshAPCharge();

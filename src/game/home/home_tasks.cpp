@@ -6,6 +6,7 @@
 #include "game/home/riders/character_base.h"
 #include "game/home/tasks/home_menu_bt.h"
 #include "game/player/item_db.h"
+#include "game/player/save/save_store.h"
 #include "game/services/delegate_event.h"
 #include "game/tables/extension_method.h"
 #include "game/tables/table_manager.h"
@@ -91,6 +92,17 @@ void HomeScene::Progress_NotifyHomeCharacterAnimationEnd() {
   if (std::exchange(isRewardDue, false)) Progress_ObtainTaskReward(*curTask);
   curSelectHomeBtn = nullptr;
   if (HomeCharacter) HomeCharacter->AnimationSettingToEnd();
+}
+
+// The task was paid for and saved when it started. A run that ends in good order before the task does (the window
+// closed, a quit, a logout) hands out its reward now, as its end would have, so that the next start never finds it
+// paid for and lost. A kill is never heard, and leaves the payment saved without the reward.
+void HomeScene::Progress_FinishTaskOnQuit() {
+  if (!std::exchange(isRewardDue, false)) return;
+  Progress_ObtainTaskReward(*curTask);
+  Progress_AddTutoTaskCount();
+  // No frame ends after this one to write it.
+  SaveStore::Get().Flush();
 }
 
 void HomeScene::Progress_ObtainTaskReward(HomeTaskInfo& task) {

@@ -45,10 +45,15 @@ bool RandomBoxHUD::Check_IsCountingDown() const {
   return myRandomBox && myRandomBox->boxDismantling && !myRandomBox->Check_OpenFinish();
 }
 
+bool RandomBoxHUD::Check_CanSkip() const {
+  const AdsHelper* ads = AdsHelper::Instance();
+  return Check_IsCountingDown() && !(videoBox == myRandomBox && ads && ads->Check_RewardIsDue());
+}
+
 void RandomBoxHUD::Refresh_State() {
   const bool isReady = myRandomBox->Check_OpenFinish(), isTutorial = !ItemDB::Check_TutorialFinished_All();
   unlockButton->SetActive(myRandomBox->Check_CanOpen());
-  skipButtons->SetActive(Check_IsCountingDown());
+  skipButtons->SetActive(Check_CanSkip());
   openboxButton->SetActive(isReady);
   tutoUnlockArrow->SetActive(isTutorial);
   tutoOpenObj->SetActive(isTutorial);
@@ -86,7 +91,7 @@ void RandomBoxHUD::Button_UnLock() {
 }
 
 void RandomBoxHUD::Button_GemSkip() {
-  if (tapGuard->IsUp() || !Check_IsCountingDown()) return;
+  if (tapGuard->IsUp() || !Check_CanSkip()) return;
   Button_Close();
   HomeScene& home = *HomeScene::Instance();
   const int gemCost = myRandomBox->Get_BoxOpenGemCost();

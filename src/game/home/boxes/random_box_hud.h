@@ -44,6 +44,8 @@ class RandomBoxHUD : public Component {
  private:
   Vec3 Get_CountPosition() const;
   bool Check_IsCountingDown() const;
+  // Counting down, and not about to be shortened by a video that has been watched and pays a second later.
+  bool Check_CanSkip() const;
   void Refresh_State();
 
   std::shared_ptr<RandomBox> myRandomBox;
