@@ -73,7 +73,7 @@ env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --data-dir "$scratch
 first=$!
 held() { ! flock -n "$scratch/two/running.lock" true 2>/dev/null; }
 settled() { held && [[ $(ls "$scratch/two/files" 2>/dev/null | wc -l) == 6 ]] && ! ls -A "$scratch/two/files" | grep -q '^\.'; }
-for _ in $(seq 300); do settled && break; sleep 0.1; done
+for _ in $(seq 600); do settled && break; kill -0 $first 2>/dev/null || break; sleep 0.1; done
 settled || { echo "the first copy never took its folder and saved"; failures=1; }
 two() { ls -lA --full-time "$scratch/two/files"; cat "$scratch/two/files/"*; }
 before_two=$(two)

@@ -73,8 +73,8 @@ TEST_F(ServiceScreens, AFailedSaveSaysWhatTheSystemGaveAsItsCause) {
     const char* told;
     bool rootMayWrite = false;
   } cases[] = {
-      {[&] { fs::create_directory(files / "Player.json.new"); }, [&] { fs::remove(files / "Player.json.new"); },
-       "Saving failed. The system says: Is a directory"},
+      {[&] { fs::create_directory(files / ".Player.json.cragfall-new"); },
+       [&] { fs::remove(files / ".Player.json.cragfall-new"); }, "Saving failed. The system says: Is a directory"},
       {[&] { fs::permissions(files, fs::perms::owner_write, fs::perm_options::remove); },
        [&] { fs::permissions(files, fs::perms::owner_write, fs::perm_options::add); },
        "Saving failed. The game has no permission to write in", true},

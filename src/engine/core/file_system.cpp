@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -83,13 +84,18 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& path) {
   struct stat status {};
   if (fstat(file.descriptor, &status) != 0) Fail("look at", path);
   if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("cannot read {}: it is not a regular file", path));
-  std::string bytes;
-  char block[1 << 16];
-  while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
-    if (count > 0) bytes.append(block, count);
+  // Read straight into its place, with room for one byte more, which tells a file that grew meanwhile.
+  std::string bytes(std::min<std::size_t>(status.st_size, kMaxFileBytes) + 1, '\0');
+  std::size_t length = 0;
+  while (true) {
+    if (length == bytes.size()) bytes.resize(std::min(2 * length, kMaxFileBytes + 1));
+    const ssize_t count = read(file.descriptor, bytes.data() + length, bytes.size() - length);
+    if (count == 0) break;
     if (count < 0 && errno != EINTR) Fail("read", path);
-    if (bytes.size() > kMaxFileBytes) throw FileError(fmt::format("cannot read {}: it is far too large", path));
+    if (count > 0) length += count;
+    if (length > kMaxFileBytes) throw FileError(fmt::format("cannot read {}: it is far too large", path));
   }
+  bytes.resize(length);
   return bytes;
 }
 

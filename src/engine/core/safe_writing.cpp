@@ -2,14 +2,14 @@
 
 #include <fmt/core.h>
 
-#include <cstdint>
+#include <algorithm>
 
 #include "engine/core/text.h"
 
 namespace engine {
 namespace {
 
-// It holds a line "NAME OLD" for each change, OLD being what the file held ("absent", or its size and fingerprint),
+// It holds a line "NAME OLD" for each change, OLD being what the file held ("absent", or its size and its ending),
 // and counts once its last line is there. Like the staged files, it has a name that no player would choose.
 constexpr char kMarker[] = ".cragfall-committing";
 constexpr char kLastLine[] = "committed\n";
@@ -20,12 +20,16 @@ std::string Staged(const std::string& path) {
   return fmt::format("{}.{}.cragfall-new", path.substr(0, slash), path.substr(slash));
 }
 
-// Any change of the bytes is seen, not only one at the end.
+// A rewrite changes the size or the ending: the files that the game keeps are chained ciphertexts, whose last blocks
+// depend on every byte before them. Reading no more than that keeps a save cheap.
 std::string Fingerprint(const std::optional<std::string_view>& bytes) {
+  constexpr std::size_t kEndingSize = 48;
   if (!bytes) return kAbsent;
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const unsigned char byte : *bytes) hash = (hash ^ byte) * 1099511628211ull;
-  return fmt::format("{}-{:016x}", bytes->size(), hash);
+  std::string digits = fmt::format("{}-", bytes->size());
+  for (const unsigned char byte : bytes->substr(bytes->size() - std::min(bytes->size(), kEndingSize))) {
+    digits += fmt::format("{:02x}", byte);
+  }
+  return digits;
 }
 
 }  // namespace

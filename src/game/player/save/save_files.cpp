@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kFileNames[kSaveFileCount] = {"Player.json", "str_openCharacter.json", "str_allCharacter.json"};
 constexpr char kSpare[] = ".bak";
 
-std::optional<std::string_view> ViewOf(const std::optional<std::string>& bytes) {
+std::optional<std::string_view> ViewOf(const std::shared_ptr<const std::string>& bytes) {
   return bytes ? std::optional<std::string_view>(*bytes) : std::nullopt;
 }
 
@@ -75,7 +75,7 @@ SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fres
       // Nothing that differs from what was loaded is written over: a damaged file, one written elsewhere, or a spare
       // that holds what its file held before another program changed it. It goes aside.
       const bool taken = found->exists && found->text == loaded.texts[file];
-      known[found->name] = {taken ? std::optional(found->text) : std::nullopt};
+      known[found->name] = {taken ? std::make_shared<const std::string>(found->text) : nullptr};
       if (!found->exists || taken) continue;
       told[found->name] = found->text;
       loaded.keptAside |= found->readable;
@@ -103,32 +103,36 @@ void SaveFiles::CreateMissing(const SaveTexts& fresh) {
 bool SaveFiles::Write(const SaveTexts& texts) {
   if (leftAlone) throw FileError("the save folder is left alone in this run, as told at the launch");
   bool news = false;
-  std::map<std::string, std::optional<std::string>> now;
+  std::map<std::string, Bytes> now;
   for (const SaveFile file : kSaveFiles) {
     for (const std::string& name : {NameOf(file), NameOf(file, kSpare)}) {
       std::optional<std::string> bytes = set.Read(name);
       // A file that is gone costs nothing: it is written anew.
-      if (bytes && std::ranges::find(known[name], bytes) == known[name].end()) {
-        set.SetAside(name, isReadable(file, *bytes) ? "kept" : "damaged");
-        const auto toldOf = told.extract(name);
-        news |= !toldOf || toldOf.mapped() != *bytes;
-        bytes.reset();
+      if (!bytes) continue;
+      const auto isKnown = [&bytes](const Bytes& known) { return known && *known == *bytes; };
+      if (std::ranges::any_of(known[name], isKnown)) {
+        now[name] = std::make_shared<const std::string>(std::move(*bytes));
+        continue;
       }
-      now[name] = std::move(bytes);
+      set.SetAside(name, isReadable(file, *bytes) ? "kept" : "damaged");
+      const auto toldOf = told.extract(name);
+      news |= !toldOf || toldOf.mapped() != *bytes;
     }
   }
 
   std::vector<FileSet::Change> changes;
+  std::array<Bytes, kSaveFileCount> written;
   for (const SaveFile file : kSaveFiles) {
+    written[file] = std::make_shared<const std::string>(texts[file]);
     for (const std::string& name : {NameOf(file), NameOf(file, kSpare)}) {
       // A save that fails may have gone through or not.
-      known[name] = {now[name], texts[file]};
-      if (now[name] != texts[file]) changes.push_back({name, texts[file], ViewOf(now[name])});
+      known[name] = {now[name], written[file]};
+      if (!now[name] || *now[name] != texts[file]) changes.push_back({name, texts[file], ViewOf(now[name])});
     }
   }
   changes.empty() ? set.Settle() : set.Commit(changes);
   for (const SaveFile file : kSaveFiles) {
-    for (const std::string& name : {NameOf(file), NameOf(file, kSpare)}) known[name] = {texts[file]};
+    for (const std::string& name : {NameOf(file), NameOf(file, kSpare)}) known[name] = {written[file]};
   }
   return news;
 }

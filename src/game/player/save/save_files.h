@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,9 +67,11 @@ class SaveFiles {
 
   FileSet set;
   Check isReadable;
-  // By name, the bytes that the game may find in each file and spare, none meaning no file: what it last loaded or
-  // wrote there, and after a failed save also what it tried to write.
-  std::map<std::string, std::vector<std::optional<std::string>>> known;
+  // Shared between a file and its spare, since most of the time they hold the same. Empty for no file.
+  using Bytes = std::shared_ptr<const std::string>;
+  // By name, the bytes that the game may find in each file and spare: what it last loaded or wrote there, and after a
+  // failed save also what it tried to write.
+  std::map<std::string, std::vector<Bytes>> known;
   // What the load found but did not take, and told the player of.
   std::map<std::string, std::string> told;
   bool leftAlone = false;
