@@ -39,7 +39,8 @@ expect "cannot write in $scratch/file/below" offscreen "$game" --data-dir "$scra
 # A start that stops over the save key must leave the saves as they were.
 mkdir -p "$scratch/saved/files"
 for name in Player str_openCharacter str_allCharacter; do echo "not yours to set aside" >"$scratch/saved/files/$name.json"; done
-saves() { ls -l --full-time "$scratch/saved" "$scratch/saved/files"; cat "$scratch/saved/files/"*; }
+# The lock of the data folder is no save.
+saves() { ls -l --full-time --ignore=running.lock "$scratch/saved" "$scratch/saved/files"; cat "$scratch/saved/files/"*; }
 before=$(saves)
 expect_untouched() {
   expect "$@"
@@ -64,6 +65,26 @@ done
 rm "$scratch/saved/settings.txt"
 before=$(saves)
 expect_untouched "not one save file in $scratch/saved/files opens with the key" offscreen "$game" --data-dir "$scratch/saved"
+
+# One game at a time on a folder: a second start stops before it touches the saves, in the device's language, and a
+# kill lets go of the folder.
+# env runs the game in its own process, so that $! is the game.
+env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --data-dir "$scratch/two" 2>/dev/null &
+first=$!
+held() { ! flock -n "$scratch/two/running.lock" true 2>/dev/null; }
+settled() { held && [[ $(ls "$scratch/two/files" 2>/dev/null | wc -l) == 6 ]] && ! ls -A "$scratch/two/files" | grep -q '^\.'; }
+for _ in $(seq 600); do settled && break; kill -0 $first 2>/dev/null || break; sleep 0.1; done
+settled || { echo "the first copy never took its folder and saved"; failures=1; }
+two() { ls -lA --full-time "$scratch/two/files"; cat "$scratch/two/files/"*; }
+before_two=$(two)
+expect "The game is already running with the saves in $scratch/two: close it" offscreen env LC_ALL=C "$game" \
+  --data-dir "$scratch/two"
+expect "Das Spiel läuft bereits mit den Spielständen in $scratch/two" offscreen env LC_ALL=de_DE.UTF-8 "$game" \
+  --data-dir "$scratch/two"
+[[ $(two) == "$before_two" ]] || { echo "a second copy touched the saves of the first"; failures=1; }
+kill -9 $first
+wait $first 2>/dev/null
+held && { echo "a killed copy still holds its folder"; failures=1; }
 
 damaged broken_course
 echo "bump 1" >>"$scratch/broken_course/assets/courses/Course_3.course"

@@ -61,6 +61,16 @@ expect_box "keyed/settings.txt:1: save.key_text belongs to the install" --data-d
 touch "$scratch/file"
 expect_box "cannot write in $scratch/file/below" --data-dir "$scratch/file/below"
 
+# A second copy on a folder that the first holds. env runs the first in its own process, so that $! is the game.
+env SDL_VIDEODRIVER=offscreen "$program" --data-dir "$scratch/held" 2>/dev/null &
+first=$!
+held() { ! flock -n "$scratch/held/running.lock" true 2>/dev/null; }
+for _ in $(seq 600); do held && break; kill -0 $first 2>/dev/null || break; sleep 0.1; done
+held || { echo "the first copy did not take its folder"; exit 1; }
+LC_ALL=C expect_box "The game is already running with the saves in $scratch/held" --data-dir "$scratch/held"
+kill $first
+wait $first 2>/dev/null
+
 # A player at home, greeted already today, opens the two pages from the options.
 printf 'go home\n' | "$2" --returning --now "$(date +%Y-%m-%dT%H:%M:%S)" --data-dir "$scratch/data" - >/dev/null ||
   exit 1

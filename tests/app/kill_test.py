@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from save_texts import is_half_saved, read_json, write_json
+from save_texts import is_half_saved, read_json, staged, write_json
 
 WAITING_GEMS = 7
 TRIES_PER_KILL = 30
@@ -54,8 +54,8 @@ class Game:
 def kill_while_saving(game, files, delay):
     """Returns whether the kill came before the save was over."""
     game.send("go home")
-    staged = files / "Player.json.new"
-    while not staged.exists() and not game.has_answered():
+    new_account = staged(files, "Player.json")
+    while not new_account.exists() and not game.has_answered():
         pass
     end = time.perf_counter() + delay
     while time.perf_counter() < end:

@@ -7,6 +7,14 @@ import subprocess
 KEY = "53392e2a5a9670652f184b300a65d4cfa4613b42c2451567421521d55b97fac5"
 IV = "2f184b300a65d4cf1947baa27abbd23e"
 FILE_NAMES = ("Player.json", "str_openCharacter.json", "str_allCharacter.json")
+# The game's own working names, which no player would choose.
+MARKER = ".cragfall-committing"
+STAGED = ".*.cragfall-new"
+
+
+def staged(files, name):
+    """Where the game writes the new bytes of that file before they are committed."""
+    return files / f".{name}.cragfall-new"
 
 
 def cipher(direction, data):
@@ -29,4 +37,4 @@ def write_json(path, value):
 
 
 def is_half_saved(files):
-    return any(files.glob("*.new")) or (files / "committing").exists()
+    return any(files.glob(STAGED)) or (files / MARKER).exists()

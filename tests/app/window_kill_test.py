@@ -20,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from save_texts import FILE_NAMES, decode, is_half_saved, read_json, write_json
+from save_texts import FILE_NAMES, MARKER, STAGED, decode, is_half_saved, read_json, staged, write_json
 
 SIZE = (640, 360)
 TITLE = (320, 30)
@@ -34,7 +34,6 @@ LIT_TAB, ON_SPOT, OFF_SPOT = (40, 244), (380, 78), (497, 78)
 BEST_QUALITY = 2
 GEMS = "10222222"
 WAITING_GEMS = 7
-MARKER = "committing"
 PATIENCE = 30
 
 
@@ -209,10 +208,10 @@ def kill_while_saving(game, files, spot, delay, repeat=False):
 
     With `repeat`, a click that the scene let pass while it faded in is made again; one that was taken leads away.
     """
-    account, staged = files / FILE_NAMES[0], files / (FILE_NAMES[0] + ".new")
+    account, new_account = files / FILE_NAMES[0], staged(files, FILE_NAMES[0])
     # Any sign of it: a new file beside the account, or the account itself rewritten.
     old = fingerprint(account)
-    started = lambda: staged.exists() or fingerprint(account) != old
+    started = lambda: new_account.exists() or fingerprint(account) != old
     clicked = game.scene()
     clicking = game.mouse(spot, wait=False)
     end, retry = time.perf_counter() + 10, time.perf_counter() + 2
@@ -298,8 +297,8 @@ def committed_set(files):
     """The members that a commit which counts has left: its new files where they are still beside the old ones. None
     if one of them cannot be read."""
     def text(name):
-        staged = files / (name + ".new")
-        return (staged if staged.exists() else files / name).read_bytes()
+        new = staged(files, name)
+        return (new if new.exists() else files / name).read_bytes()
     try:
         return {name: decode(text(name)) for name in FILE_NAMES}
     except (subprocess.CalledProcessError, ValueError):
@@ -308,13 +307,13 @@ def committed_set(files):
 
 def phase_of(files, before):
     """Where in the save the kill fell, by what it left, and whether the save under fire counts from there."""
-    staged = sorted(path.name for path in files.glob("*.new"))
+    new = sorted(path.name for path in files.glob(STAGED))
     marker = files / MARKER
     if marker.exists():
         if not marker.read_text().endswith("committed\n"):
             return "writing the marker", False
-        return ("committed, moving the files" if staged else "moved, the marker left"), True
-    if staged:
+        return ("committed, moving the files" if new else "moved, the marker left"), True
+    if new:
         return "writing the new files", False
     if (files / FILE_NAMES[0]).read_bytes() == before.raw[FILE_NAMES[0]]:
         return "before the first file", False

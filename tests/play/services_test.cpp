@@ -73,8 +73,10 @@ TEST_F(ServiceScreens, AFailedSaveSaysWhatTheSystemGaveAsItsCauseAndWhere) {
     std::string told;
     bool asAPlayer = false;
   } cases[] = {
-      {[&] { fs::create_directory(files / "Player.json.new"); }, [&] { fs::remove(files / "Player.json.new"); },
-       fmt::format("Saving to {} failed. The system says: Is a directory", (files / "Player.json.new").string())},
+      {[&] { fs::create_directory(files / ".Player.json.cragfall-new"); },
+       [&] { fs::remove(files / ".Player.json.cragfall-new"); },
+       fmt::format("Saving to {} failed. The system says: Is a directory",
+                   (files / ".Player.json.cragfall-new").string())},
       {[&] { fs::permissions(files, fs::perms::owner_write, fs::perm_options::remove); },
        [&] { fs::permissions(files, fs::perms::owner_write, fs::perm_options::add); },
        fmt::format("Saving failed. The game has no permission to write in {}.", files.string()), true},

@@ -260,7 +260,7 @@ TEST_F(Tour, Menus) {
   Stop("no_backup", "tap CloudRestore");
   Stop("backed_up", "until hidden CloudNotice\ntap OpenCloudBKPopup\ntap CloudSaveN");
   // A folder in the way of what a restore writes first.
-  const std::string inTheWay = session->DataFolder() + "/files/Player.json.new";
+  const std::string inTheWay = session->DataFolder() + "/files/.Player.json.cragfall-new";
   std::filesystem::create_directory(inTheWay);
   Stop("restore_unwritten", "until hidden CloudNotice\ntap OpenCloudRestorePopup\ntap CloudRestore");
   std::filesystem::remove(inTheWay);

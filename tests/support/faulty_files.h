@@ -38,8 +38,13 @@ class FaultyFiles : public MemoryFileSystem {
 
   // Files that are there but cannot be read, as one without permission or one of another kind on a disk.
   std::set<std::string> unreadable;
+  // Symbolic links that lead nowhere: nothing can be read there, yet the name is taken.
+  std::set<std::string> danglingLinks;
 
   bool Exists(const std::string& path) override { return Count(path), MemoryFileSystem::Exists(path); }
+  std::unique_ptr<FileLock> TryLock(const std::string& path) override {
+    return Count(path), MemoryFileSystem::TryLock(path);
+  }
   std::optional<std::string> Read(const std::string& path) override {
     Count(path);
     if (unreadable.contains(path) && contents.contains(path)) throw FileError("cannot open " + path + ": forbidden");
@@ -58,11 +63,20 @@ class FaultyFiles : public MemoryFileSystem {
     Count(from);
     Remember(from, to);
     MemoryFileSystem::Rename(from, to);
+    danglingLinks.erase(to);
+  }
+  bool RenameToFreeName(const std::string& from, const std::string& to) override {
+    Count(from);
+    if (danglingLinks.contains(to) || contents.contains(to)) return false;
+    Remember(from, to);
+    MemoryFileSystem::Rename(from, to);
+    return true;
   }
   void Remove(const std::string& path) override {
     Count(path);
     if (contents.contains(path)) Remember(path, path);
     contents.erase(path);
+    danglingLinks.erase(path);
   }
 
  private:

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,25 @@ class OpenFile {
   }
 
   const int descriptor;
+};
+
+// The system lets go of it with the descriptor, and so when the process ends.
+class DiskLock : public FileLock {
+ public:
+  explicit DiskLock(const std::string& path) : file(path, O_RDWR | O_CREAT | O_NOFOLLOW) {}
+
+  OpenFile file;
+};
+
+class MemoryLock : public FileLock {
+ public:
+  MemoryLock(std::shared_ptr<std::set<std::string>> locked, std::string path)
+      : locked(std::move(locked)), path(std::move(path)) {}
+  ~MemoryLock() override { locked->erase(path); }
+
+ private:
+  std::shared_ptr<std::set<std::string>> locked;
+  std::string path;
 };
 
 }  // namespace
@@ -63,13 +84,18 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& path) {
   struct stat status {};
   if (fstat(file.descriptor, &status) != 0) Fail("look at", path);
   if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("cannot read {}: it is not a regular file", path));
-  std::string bytes;
-  char block[1 << 16];
-  while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
-    if (count > 0) bytes.append(block, count);
+  // Read straight into its place, with room for one byte more, which tells a file that grew meanwhile.
+  std::string bytes(std::min<std::size_t>(status.st_size, kMaxFileBytes) + 1, '\0');
+  std::size_t length = 0;
+  while (true) {
+    if (length == bytes.size()) bytes.resize(std::min(2 * length, kMaxFileBytes + 1));
+    const ssize_t count = read(file.descriptor, bytes.data() + length, bytes.size() - length);
+    if (count == 0) break;
     if (count < 0 && errno != EINTR) Fail("read", path);
-    if (bytes.size() > kMaxFileBytes) throw FileError(fmt::format("cannot read {}: it is far too large", path));
+    if (count > 0) length += count;
+    if (length > kMaxFileBytes) throw FileError(fmt::format("cannot read {}: it is far too large", path));
   }
+  bytes.resize(length);
   return bytes;
 }
 
@@ -86,6 +112,19 @@ void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
 
 void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+}
+
+bool DiskFileSystem::RenameToFreeName(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  // Some file systems cannot refuse to replace in a rename, but a new link never replaces anything.
+  if (errno != EINVAL && errno != ENOSYS) Fail("rename", from);
+  if (link(from.c_str(), to.c_str()) != 0) {
+    if (errno == EEXIST) return false;
+    Fail("rename", from);
+  }
+  if (unlink(from.c_str()) != 0) Fail("rename", from);
+  return true;
 }
 
 void DiskFileSystem::Remove(const std::string& path) {
@@ -106,6 +145,15 @@ void DiskFileSystem::SyncFolder(const std::string& folder) {
   if (file.descriptor < 0 || (fsync(file.descriptor) != 0 && errno != EINVAL)) Fail("flush", folder);
 }
 
+std::unique_ptr<FileLock> DiskFileSystem::TryLock(const std::string& path) {
+  auto lock = std::make_unique<DiskLock>(path);
+  if (lock->file.descriptor < 0) Fail("create", path);
+  // A lock of the whole open file, not of the process: a second run in this process is refused too.
+  if (flock(lock->file.descriptor, LOCK_EX | LOCK_NB) == 0) return lock;
+  if (errno == EWOULDBLOCK) return nullptr;
+  Fail("lock", path);
+}
+
 std::optional<std::string> MemoryFileSystem::Read(const std::string& path) {
   const auto found = contents.find(path);
   return found == contents.end() ? std::nullopt : std::optional(found->second);
@@ -115,6 +163,17 @@ void MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
   auto file = contents.extract(from);
   if (!file) Fail("rename", from, ENOENT);
   contents[to] = std::move(file.mapped());
+}
+
+bool MemoryFileSystem::RenameToFreeName(const std::string& from, const std::string& to) {
+  if (contents.contains(to)) return false;
+  Rename(from, to);
+  return true;
+}
+
+std::unique_ptr<FileLock> MemoryFileSystem::TryLock(const std::string& path) {
+  if (!locked->insert(path).second) return nullptr;
+  return std::make_unique<MemoryLock>(locked, path);
 }
 
 }  // namespace engine

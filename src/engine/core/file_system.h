@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,11 +45,18 @@ std::string ParentFolder(const std::string& path);
 // Far more than any file that the game stores, yet little enough to hold in memory.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
+// Held from TryLock until it is dropped, or until the process ends in any way.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
 // Every operation throws a FileError when it fails.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
+  // Follows symbolic links: one that leads nowhere is no file.
   virtual bool Exists(const std::string& path) = 0;
   // Empty only when there is no such file. Only a regular file of at most kMaxFileBytes can be read.
   virtual std::optional<std::string> Read(const std::string& path) = 0;
@@ -55,11 +64,16 @@ class FileSystem {
   virtual void Write(const std::string& path, std::string_view bytes) = 0;
   // Replaces `to` in one step.
   virtual void Rename(const std::string& from, const std::string& to) = 0;
+  // Renames only while nothing at all, not even a link that leads nowhere, has the name `to`; false otherwise.
+  virtual bool RenameToFreeName(const std::string& from, const std::string& to) = 0;
   // A missing file is no error.
   virtual void Remove(const std::string& path) = 0;
   virtual void CreateFolders(const std::string& folder) = 0;
   // Makes the names created, changed and removed in the folder survive a power cut.
   virtual void SyncFolder(const std::string& folder) = 0;
+  // An advisory lock on the file at `path`, made empty if missing, for whoever holds it alone; empty while someone
+  // else does, in this process or another.
+  virtual std::unique_ptr<FileLock> TryLock(const std::string& path) = 0;
 };
 
 class DiskFileSystem : public FileSystem {
@@ -68,9 +82,11 @@ class DiskFileSystem : public FileSystem {
   std::optional<std::string> Read(const std::string& path) override;
   void Write(const std::string& path, std::string_view bytes) override;
   void Rename(const std::string& from, const std::string& to) override;
+  bool RenameToFreeName(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
   void CreateFolders(const std::string& folder) override;
   void SyncFolder(const std::string& folder) override;
+  std::unique_ptr<FileLock> TryLock(const std::string& path) override;
 };
 
 // For runs that must leave nothing behind.
@@ -80,11 +96,17 @@ class MemoryFileSystem : public FileSystem {
   std::optional<std::string> Read(const std::string& path) override;
   void Write(const std::string& path, std::string_view bytes) override { contents[path] = bytes; }
   void Rename(const std::string& from, const std::string& to) override;
+  bool RenameToFreeName(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override { contents.erase(path); }
   void CreateFolders(const std::string&) override {}
   void SyncFolder(const std::string&) override {}
+  std::unique_ptr<FileLock> TryLock(const std::string& path) override;
 
   std::map<std::string, std::string> contents;
+
+ private:
+  // Shared with the locks, which may outlive the files.
+  std::shared_ptr<std::set<std::string>> locked = std::make_shared<std::set<std::string>>();
 };
 
 }  // namespace engine

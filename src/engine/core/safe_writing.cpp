@@ -9,20 +9,27 @@
 namespace engine {
 namespace {
 
-// It holds a line "NAME/OLD ENDING IN HEX" for each change, and counts once its last line is there.
-constexpr char kMarker[] = "committing";
+// It holds a line "NAME OLD" for each change, OLD being what the file held ("absent", or its size and its ending),
+// and counts once its last line is there. Like the staged files, it has a name that no player would choose.
+constexpr char kMarker[] = ".cragfall-committing";
 constexpr char kLastLine[] = "committed\n";
+constexpr char kAbsent[] = "absent";
 
-std::string Staged(const std::string& path) { return path + ".new"; }
-
-std::string Hex(std::string_view bytes) {
-  std::string digits;
-  for (const unsigned char byte : bytes) digits += fmt::format("{:02x}", byte);
-  return digits;
+std::string Staged(const std::string& path) {
+  const std::size_t slash = path.rfind('/') + 1;
+  return fmt::format("{}.{}.cragfall-new", path.substr(0, slash), path.substr(slash));
 }
 
-bool EndsWithHex(std::string_view bytes, std::string_view hex) {
-  return Hex(bytes.substr(bytes.size() - std::min(bytes.size(), hex.size() / 2))) == hex;
+// A rewrite changes the size or the ending: the files that the game keeps are chained ciphertexts, whose last blocks
+// depend on every byte before them. Reading no more than that keeps a save cheap.
+std::string Fingerprint(const std::optional<std::string_view>& bytes) {
+  constexpr std::size_t kEndingSize = 48;
+  if (!bytes) return kAbsent;
+  std::string digits = fmt::format("{}-", bytes->size());
+  for (const unsigned char byte : bytes->substr(bytes->size() - std::min(bytes->size(), kEndingSize))) {
+    digits += fmt::format("{:02x}", byte);
+  }
+  return digits;
 }
 
 }  // namespace
@@ -42,11 +49,11 @@ bool FileSet::IsCommitPending() const {
   const std::string marker = files.Read(PathOf(kMarker)).value_or("");
   if (!marker.ends_with(kLastLine)) return false;
   for (const std::string_view line : Split(marker, '\n')) {
-    const auto fields = Split(line, '/');
-    if (fields.size() != 2 || fields[1].empty()) continue;
+    const auto fields = Split(line, ' ');
+    if (fields.size() != 2) continue;
     const std::string path = PathOf(std::string(fields[0]));
-    const auto bytes = files.Exists(Staged(path)) ? files.Read(path) : std::nullopt;
-    if (bytes && !EndsWithHex(*bytes, fields[1])) return false;
+    // A file whose staged copy is gone has been moved into place already.
+    if (files.Exists(Staged(path)) && Fingerprint(files.Read(path)) != fields[1]) return false;
   }
   return true;
 }
@@ -63,16 +70,28 @@ void FileSet::Commit(const std::vector<Change>& changes) {
   Settle();
   Stage(changes);
   std::string marker;
-  for (const Change& change : changes) marker += fmt::format("{}/{}\n", change.name, Hex(change.oldEnding));
+  for (const Change& change : changes) marker += fmt::format("{} {}\n", change.name, Fingerprint(change.old));
   files.Write(PathOf(kMarker), marker + kLastLine);
+  // The last look before anything is replaced, by the same rule as after a kill.
+  if (!IsCommitPending()) {
+    Drop();
+    throw FileError(fmt::format("cannot save in {}: another program changed a file there meanwhile", folder));
+  }
   MoveIntoPlace();
 }
 
 void FileSet::Settle() {
   if (files.Exists(PathOf(kMarker))) {
-    IsCommitPending() ? MoveIntoPlace() : files.Remove(PathOf(kMarker));
+    if (!IsCommitPending()) return Drop();
+    MoveIntoPlace();
     files.SyncFolder(folder);
   }
+  DiscardStaged();
+}
+
+void FileSet::Drop() {
+  files.Remove(PathOf(kMarker));
+  files.SyncFolder(folder);
   DiscardStaged();
 }
 
@@ -105,11 +124,9 @@ void FileSet::MoveIntoPlace() {
 void FileSet::SetAside(const std::string& name, std::string_view label) {
   Settle();
   if (!files.Exists(PathOf(name))) return;
-  std::string target;
-  for (int number = 1; target.empty() || files.Exists(target); ++number) {
-    target = fmt::format("{}.{}-{}", PathOf(name), label, number);
+  for (int number = 1; !files.RenameToFreeName(PathOf(name), fmt::format("{}.{}-{}", PathOf(name), label, number));
+       ++number) {
   }
-  files.Rename(PathOf(name), target);
   files.SyncFolder(folder);
 }
 

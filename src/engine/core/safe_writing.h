@@ -15,15 +15,16 @@ void ReplaceFile(FileSystem& files, const std::string& path, std::string_view by
 
 // Files in one folder that change together or not at all. New contents are first written beside the files; creating a
 // marker file then commits them in one step, and whoever finds the marker finishes moving them into place. The files
-// carry no checksum or number, so another program may rewrite them. If it does so beside a commit that was cut short,
-// what it saw and wrote holds, and the rest of that commit is dropped.
+// carry no checksum or number, so another program may rewrite them. The marker notes what each file held when the
+// commit began: if another program has changed any of them since, what it saw and wrote holds, and the rest of that
+// commit is dropped. The game works under names that no player would give a file, and deletes only those.
 class FileSet {
  public:
   struct Change {
     std::string name;
     std::string_view bytes;
-    // The file's last bytes before the change, by which a rewrite is noticed. Empty lets none be.
-    std::string_view oldEnding{};
+    // What the file holds before the change; none where there is no file.
+    std::optional<std::string_view> old{};
   };
 
   FileSet(FileSystem& files, std::string folder, std::vector<std::string> names);
@@ -31,11 +32,13 @@ class FileSet {
   // What the last commit left under that name, even if it was cut short after its marker.
   std::optional<std::string> Read(const std::string& name) const;
   bool Has(const std::string& name) const { return files.Exists(CommittedPath(name)); }
-  // Members that are not among the changes keep their content. After an error, all of them were made or none.
+  // Members that are not among the changes keep their content. After an error, all of them were made or none; a file
+  // that no longer holds its `old` bytes makes it fail without a change.
   void Commit(const std::vector<Change>& changes);
   // Finishes or drops a commit that was cut short.
   void Settle();
-  // Moves the file out of the set, to the first free name of "NAME.LABEL-1", "NAME.LABEL-2" and so on.
+  // Moves the file out of the set, to the first free name of "NAME.LABEL-1", "NAME.LABEL-2" and so on, without ever
+  // replacing what has such a name.
   void SetAside(const std::string& name, std::string_view label);
 
  private:
@@ -43,6 +46,7 @@ class FileSet {
   bool IsCommitPending() const;
   std::string CommittedPath(const std::string& name) const;
   void Stage(const std::vector<Change>& changes);
+  void Drop();
   void DiscardStaged();
   void MoveIntoPlace();
 

@@ -8,6 +8,12 @@
 #include "engine/scene/run.h"
 
 namespace engine {
+namespace {
+
+// Empty, and never one of the saves: it only carries the lock, and may be deleted while no game runs.
+constexpr char kLockFile[] = "running.lock";
+
+}  // namespace
 
 std::string UserDataFolder(std::string_view appName) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -30,6 +36,18 @@ AppStorage::AppStorage(std::shared_ptr<FileSystem> files, std::string root)
     : files(std::move(files)), root(std::move(root)) {}
 
 std::string AppStorage::PathOf(std::string_view relative) const { return fmt::format("{}/{}", root, relative); }
+
+bool AppStorage::Claim() {
+  if (claimed) return true;
+  try {
+    files->CreateFolders(root);
+    lock = files->TryLock(PathOf(kLockFile));
+    if (!lock) return false;
+  } catch (const FileError& error) {
+    LogWarning("{}: nothing keeps another copy of the game from this folder", error.what());
+  }
+  return claimed = true;
+}
 
 void AppStorage::RequestPermission() {
   try {

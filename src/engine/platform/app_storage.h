@@ -20,7 +20,12 @@ class AppStorage {
   AppStorage(std::shared_ptr<FileSystem> files, std::string root);
 
   FileSystem& Files() const { return *files; }
+  const std::string& Root() const { return root; }
   std::string PathOf(std::string_view relative) const;
+
+  // Takes the folder for this run alone, until the run or the process ends; false while another run has it. Where no
+  // lock can be made at all, such as in a folder that cannot be written, the run goes on without one.
+  bool Claim();
 
   // A desktop has nobody to ask: the request creates the data folder, and is granted if that works.
   void RequestPermission();
@@ -35,6 +40,8 @@ class AppStorage {
   std::string root;
   bool permitted = false;
   bool leftAlone = false;
+  bool claimed = false;
+  std::unique_ptr<FileLock> lock;
 };
 
 // Small stores are text files of "key=value" lines. Neither part may hold a line break, nor the key a "=".

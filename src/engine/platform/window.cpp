@@ -165,9 +165,13 @@ void Window::Present() { native->offscreen ? glFinish() : SDL_GL_SwapWindow(nati
 
 void Window::ShowError(const std::string& message) const {
   if (native->offscreen || !HasVisibleWindow()) return;
-  // The one line that a terminal gets reads better in a box as a few short ones.
+  // The one line that a terminal gets reads better in a box as a few short ones, broken where a clause or, in Chinese
+  // and Japanese, a sentence ends.
   std::string lines = message;
   for (std::size_t at = 0; (at = lines.find(": ", at)) != std::string::npos;) lines.replace(at, 2, ":\n");
+  for (std::size_t at = 0; (at = lines.find("。", at)) != std::string::npos && at + 3 < lines.size();) {
+    lines.insert(at += 3, "\n");
+  }
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(native->window), lines.c_str(),
                                native->window) != 0) {
     LogWarning("the message cannot be shown: {}", SDL_GetError());

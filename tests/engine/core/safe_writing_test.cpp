@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,12 +35,22 @@ bool TryCommit(FileSystem& files, const std::vector<FileSet::Change>& changes) {
   }
 }
 
-// Cuts a commit short at each operation in turn, and hands `check` every state that the disk may then be in.
-void ForEachFault(const FaultyFiles& start, const std::vector<FileSet::Change>& changes,
+// Cuts a commit short at each operation in turn, and hands `check` every state that the disk may then be in. Each
+// change is made over what its file holds at the start.
+void ForEachFault(const FaultyFiles& start, const std::vector<std::pair<std::string, std::string>>& writes,
                   const std::function<void(FaultyFiles&, bool committed)>& check) {
+  FaultyFiles reading = start;
+  std::vector<std::optional<std::string>> olds;
+  std::vector<FileSet::Change> changes;
+  for (const auto& [name, bytes] : writes) olds.push_back(SetOn(reading).Read(name));
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    changes.push_back(
+        {writes[i].first, writes[i].second, olds[i] ? std::optional<std::string_view>(*olds[i]) : std::nullopt});
+  }
   for (const Fault fault : {Fault::OneError, Fault::Crash}) {
     bool committed = false;
     for (int n = 0; !committed; ++n) {
+      ASSERT_LT(n, 100) << "the commit never went through";
       FaultyFiles files = start;
       files.FailOperation(n, fault);
       committed = TryCommit(files, changes);
@@ -68,6 +81,49 @@ TEST(FileSet, IsOldOrNewAfterAnyFaultAndAnotherInTheNextCommit) {
   });
 }
 
+// Another program that writes a file while a commit is under way, or after it was cut short, keeps its bytes there:
+// the commit is dropped whole, and its own files are gone. A file that appears where there was none counts too.
+TEST(FileSet, NothingThatChangedSinceTheCommitBeganIsWrittenOver) {
+  struct Meddled : FaultyFiles {
+    // Another program writes `path` as the commit writes its `writes`th file, which is its marker.
+    void Write(const std::string& file, std::string_view bytes) override {
+      FaultyFiles::Write(file, bytes);
+      if (--writes == 0) contents[path] = "theirs";
+    }
+    std::string path;
+    int writes = -1;
+  };
+  FaultyFiles start;
+  ASSERT_TRUE(TryCommit(start, {{"a", "a1"}, {"b", "b1"}}));
+  const std::vector<FileSet::Change> changes = {{"a", "a2", "a1"}, {"b", "b2", "b1"}, {"c", "c2"}};
+  const std::map<std::string, std::string> left = start.contents;
+  for (const std::string name : {"a", "b", "c"}) {
+    SCOPED_TRACE(name);
+    std::map<std::string, std::string> theirs = left;
+    theirs["dir/" + name] = "theirs";
+
+    Meddled files;
+    static_cast<FaultyFiles&>(files) = start;
+    files.path = "dir/" + name;
+    files.writes = 4;
+    EXPECT_FALSE(TryCommit(files, changes));
+    EXPECT_EQ(files.contents, theirs) << "while the commit was under way";
+
+    // Cut short once it counts, before anything was replaced.
+    FaultyFiles cut = start;
+    for (int n = 0; Joined(cut) != "a2b2c2" || cut.contents["dir/a"] != "a1"; ++n) {
+      ASSERT_LT(n, 100);
+      cut = start;
+      cut.FailOperation(n, Fault::Crash);
+      TryCommit(cut, changes);
+      cut.Heal();
+    }
+    cut.contents["dir/" + name] = "theirs";
+    SetOn(cut).Settle();
+    EXPECT_EQ(cut.contents, theirs) << "after a kill";
+  }
+}
+
 TEST(ReplaceFile, LeavesOldOrNewBytes) {
   for (int n = 0; n < 4; ++n) {
     FaultyFiles files;
@@ -84,13 +140,22 @@ TEST(FileSet, OnDiskCreatesItsFolderAndSetsFilesAsideUnderFreeNames) {
   const std::string folder = root + "/new/files";
   DiskFileSystem disk;
   FileSet set = SetOn(disk, folder);
+  // A link that leads nowhere takes a name all the same.
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_symlink(root + "/nowhere", folder + "/a.bad-2");
+  std::optional<std::string> b;
   for (const char* bytes : {"a1", "a2"}) {
-    set.Commit({{"a", bytes}, {"b", "b1"}});
+    set.Commit({{"a", bytes}, {"b", "b1", b ? std::optional<std::string_view>(*b) : std::nullopt}});
+    b = "b1";
     set.SetAside("a", "bad");
   }
   EXPECT_EQ(Joined(disk, folder), "--b1--");
   EXPECT_EQ(disk.Read(folder + "/a.bad-1"), "a1");
-  EXPECT_EQ(disk.Read(folder + "/a.bad-2"), "a2");
+  EXPECT_EQ(std::filesystem::read_symlink(folder + "/a.bad-2"), root + "/nowhere");
+  EXPECT_EQ(disk.Read(folder + "/a.bad-3"), "a2");
+  disk.Write(folder + "/x", "x");
+  EXPECT_FALSE(disk.RenameToFreeName(folder + "/x", folder + "/a.bad-1"));
+  EXPECT_EQ(disk.Read(folder + "/a.bad-1"), "a1");
   EXPECT_THROW(disk.Read(folder), FileError) << "unreadable is not the same as missing";
   EXPECT_THROW(disk.Write("/dev/full", "x"), FileError);
   std::filesystem::remove_all(root);
@@ -112,6 +177,40 @@ TEST(DiskFileSystem, ReadsOnlyRegularFilesOfBoundedSize) {
   disk.Write(root + "/file", "bytes");
   std::filesystem::create_symlink(root + "/file", root + "/link");
   EXPECT_EQ(disk.Read(root + "/link"), "bytes");
+  std::filesystem::remove_all(root);
+}
+
+// The lock is the open file's, so a second holder in the same process is refused, and the system lets go of it
+// however the process ends.
+TEST(DiskFileSystem, LocksAFileForOneHolderUntilItLetsGoOrEnds) {
+  std::string root = testing::TempDir() + "disk_lock_XXXXXX";
+  ASSERT_TRUE(mkdtemp(root.data()));
+  const std::string path = root + "/lock";
+  DiskFileSystem disk;
+  auto first = disk.TryLock(path);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(disk.TryLock(path));
+  first.reset();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    auto held = disk.TryLock(path);
+    char told = held ? 'y' : 'n';
+    (void)!write(ready[1], &told, 1);
+    pause();
+    _exit(0);
+  }
+  char told = 0;
+  ASSERT_EQ(read(ready[0], &told, 1), 1);
+  EXPECT_EQ(told, 'y');
+  EXPECT_FALSE(disk.TryLock(path)) << "held by another process";
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_TRUE(disk.TryLock(path)) << "let go by a killed process";
+  EXPECT_EQ(disk.Read(path), "") << "the lock writes nothing";
+  close(ready[0]);
+  close(ready[1]);
   std::filesystem::remove_all(root);
 }
 

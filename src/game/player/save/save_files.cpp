@@ -10,11 +10,9 @@ namespace {
 
 constexpr const char* kFileNames[kSaveFileCount] = {"Player.json", "str_openCharacter.json", "str_allCharacter.json"};
 constexpr char kSpare[] = ".bak";
-// The cipher is chained, so no two texts share their last two blocks.
-constexpr std::size_t kEndingSize = 48;
 
-std::string_view EndingOf(std::string_view text) {
-  return text.substr(text.size() - std::min(text.size(), kEndingSize));
+std::optional<std::string_view> ViewOf(const std::shared_ptr<const std::string>& bytes) {
+  return bytes ? std::optional<std::string_view>(*bytes) : std::nullopt;
 }
 
 std::string NameOf(SaveFile file, const char* ending = "") { return std::string(kFileNames[file]) + ending; }
@@ -68,16 +66,19 @@ SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fres
   const bool everSaved = anyFound(&Found::exists);
 
   Loaded loaded{fresh};
-  std::vector<const Found*> notLoaded;
   for (const SaveFile file : kSaveFiles) {
     const Found &own = files[file], &spare = spares[file];
     const Found& best = preferSpares || !own.readable ? spare : own;
     if (best.readable) loaded.texts[file] = best.text;
     if (!own.readable && everSaved) loaded.damage[file] = best.readable ? Damage::Repaired : Damage::Lost;
-    if (own.text == loaded.texts[file]) onDisk[file] = own.text;
-    spareIsSame[file] = spare.text == own.text;
     for (const Found* found : {&own, &spare}) {
-      if (found->exists && found->text != loaded.texts[file]) notLoaded.push_back(found);
+      // Nothing that differs from what was loaded is written over: a damaged file, one written elsewhere, or a spare
+      // that holds what its file held before another program changed it. It goes aside.
+      const bool taken = found->exists && found->text == loaded.texts[file];
+      known[found->name] = {taken ? std::make_shared<const std::string>(found->text) : nullptr};
+      if (!found->exists || taken) continue;
+      told[found->name] = found->text;
+      loaded.keptAside |= found->readable;
     }
   }
   if (anyFound(&Found::outOfReach)) {
@@ -86,14 +87,7 @@ SaveFiles::Loaded SaveFiles::Load(const Check& isReadable, const SaveTexts& fres
     loaded.leftAlone = LeftAlone::NoneDecodes;
   }
   leftAlone = loaded.leftAlone != LeftAlone::No;
-  if (leftAlone) return loaded;
-
-  // Nothing that differs from what was loaded is written over: a damaged file, one written elsewhere, or a spare that
-  // holds what its file held before another program changed it.
-  for (const Found* found : notLoaded) {
-    toSetAside.emplace_back(found->name, found->readable ? "kept" : "damaged");
-    loaded.keptAside |= found->readable;
-  }
+  this->isReadable = isReadable;
   return loaded;
 }
 
@@ -106,24 +100,41 @@ void SaveFiles::CreateMissing(const SaveTexts& fresh) {
   set.Commit(changes);
 }
 
-void SaveFiles::Write(const SaveTexts& texts) {
+bool SaveFiles::Write(const SaveTexts& texts) {
   if (leftAlone) throw FileError("the save folder is left alone in this run, as told at the launch");
-  for (; !toSetAside.empty(); toSetAside.pop_back()) set.SetAside(toSetAside.back().first, toSetAside.back().second);
-
-  // After a failure nothing is known about the disk.
-  SaveTexts known = std::exchange(onDisk, {});
-  std::vector<FileSet::Change> changes;
+  bool news = false;
+  std::map<std::string, Bytes> now;
   for (const SaveFile file : kSaveFiles) {
-    const std::string name = NameOf(file), spare = NameOf(file, kSpare);
-    const bool isSame = known[file] == texts[file];
-    if (!isSame || !set.Has(name)) changes.push_back({name, texts[file], EndingOf(known[file])});
-    if (!isSame || !spareIsSame[file] || !set.Has(spare)) changes.push_back({spare, texts[file]});
+    for (const std::string& name : {NameOf(file), NameOf(file, kSpare)}) {
+      std::optional<std::string> bytes = set.Read(name);
+      // A file that is gone costs nothing: it is written anew.
+      if (!bytes) continue;
+      const auto isKnown = [&bytes](const Bytes& known) { return known && *known == *bytes; };
+      if (std::ranges::any_of(known[name], isKnown)) {
+        now[name] = std::make_shared<const std::string>(std::move(*bytes));
+        continue;
+      }
+      set.SetAside(name, isReadable(file, *bytes) ? "kept" : "damaged");
+      const auto toldOf = told.extract(name);
+      news |= !toldOf || toldOf.mapped() != *bytes;
+    }
+  }
+
+  std::vector<FileSet::Change> changes;
+  std::array<Bytes, kSaveFileCount> written;
+  for (const SaveFile file : kSaveFiles) {
+    written[file] = std::make_shared<const std::string>(texts[file]);
+    for (const std::string& name : {NameOf(file), NameOf(file, kSpare)}) {
+      // A save that fails may have gone through or not.
+      known[name] = {now[name], written[file]};
+      if (!now[name] || *now[name] != texts[file]) changes.push_back({name, texts[file], ViewOf(now[name])});
+    }
   }
   changes.empty() ? set.Settle() : set.Commit(changes);
-  // Copied into the old strings, whose memory is already there.
-  known = texts;
-  onDisk = std::move(known);
-  spareIsSame.fill(true);
+  for (const SaveFile file : kSaveFiles) {
+    for (const std::string& name : {NameOf(file), NameOf(file, kSpare)}) known[name] = {written[file]};
+  }
+  return news;
 }
 
 }  // namespace game

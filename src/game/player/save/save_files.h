@@ -3,9 +3,10 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/safe_writing.h"
@@ -41,14 +42,16 @@ class SaveFiles {
 
   SaveFiles(FileSystem& files, std::string folder);
 
-  // Finds the best texts that pass `isReadable`, with `fresh` ones where there are none. Changes nothing on the disk;
-  // every file that the next Write would replace without having been loaded is set aside by it first. When the folder
-  // is left alone, Write refuses.
+  // Finds the best texts that pass `isReadable`, with `fresh` ones where there are none. Changes nothing on the disk.
+  // When the folder is left alone, Write refuses.
   Loaded Load(const Check& isReadable, const SaveTexts& fresh);
 
   // Both throw FileErrors. Files are only made in a folder without any: beside others, a missing one was lost.
   void CreateMissing(const SaveTexts& fresh);
-  void Write(const SaveTexts& texts);
+  // Every file or spare that holds other bytes than the game last loaded or wrote there, such as one that the load did
+  // not take or one that another program wrote since, is set aside first. Returns whether any of those are news, not
+  // told of by the load.
+  bool Write(const SaveTexts& texts);
 
  private:
   struct Found {
@@ -63,11 +66,14 @@ class SaveFiles {
   Group ReadGroup(const char* ending, const Check& isReadable, const Group* known) const;
 
   FileSet set;
-  // What each file is known to hold, so that it need not be written again, and whether its spare copy holds that too.
-  SaveTexts onDisk;
-  std::array<bool, kSaveFileCount> spareIsSame{};
-  // Names, and the labels they are set aside with.
-  std::vector<std::pair<std::string, const char*>> toSetAside;
+  Check isReadable;
+  // Shared between a file and its spare, since most of the time they hold the same. Empty for no file.
+  using Bytes = std::shared_ptr<const std::string>;
+  // By name, the bytes that the game may find in each file and spare: what it last loaded or wrote there, and after a
+  // failed save also what it tried to write.
+  std::map<std::string, std::vector<Bytes>> known;
+  // What the load found but did not take, and told the player of.
+  std::map<std::string, std::string> told;
   bool leftAlone = false;
 };
 

@@ -5,17 +5,21 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/platform/game_service.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/run.h"
+#include "game/player/global_data_manager.h"
 #include "game/player/item_db.h"
+#include "game/tables/table_manager.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kCloudKeys[kSaveFileCount] = {"VorlaneSaveData_1", "VorlaneSaveData_2", "VorlaneSaveData_3"};
 constexpr float kLatestRelaunchSeconds = 2;
+constexpr int kAlreadyRunningText = 60010021;
 // A disk that was full may have room again soon, and a kill must not take all that was played since.
 constexpr float kRetrySeconds = 5;
 constexpr SaveNotice kLostNotices[kSaveFileCount] = {SaveNotice::LostAccount, SaveNotice::LostRiderList,
@@ -107,8 +111,21 @@ Routine SaveStore::Progress_RetryLater() {
   saveWanted |= failing;
 }
 
+void SaveStore::Claim_Folder() const {
+  AppStorage& storage = RunWide<AppStorage>();
+  if (storage.Claim()) return;
+  // Before any save is read, the account's language is not known.
+  const std::string text = Tables().Get_LocalizationText(kAlreadyRunningText, GlobalDataManager::Get_SystemLanguage());
+  throw StartupError(FormatText(text, storage.Root()));
+}
+
+void SaveStore::WriteFiles(const SaveTexts& texts) {
+  if (files.Write(texts)) onNotice.Emit(SaveNotice::ChangedOutside);
+}
+
 void SaveStore::CreateMissingFiles() {
   if (state != State::NotLoaded) return;
+  Claim_Folder();
   // The load that follows finds out what went wrong, and tells the player.
   try {
     files.CreateMissing(Get_Texts());
@@ -119,6 +136,7 @@ void SaveStore::CreateMissingFiles() {
 
 void SaveStore::Load() {
   if (state != State::NotLoaded) return;
+  Claim_Folder();
   state = State::Loaded;
   const SaveFiles::Loaded loaded = files.Load(std::bind_front(&SaveStore::Check_Readable, this), Get_Texts());
   if (loaded.leftAlone == SaveFiles::LeftAlone::NoneDecodes) {
@@ -146,7 +164,7 @@ void SaveStore::Load() {
     return;
   }
   // What was just read is the last good set: mend the files and their spare copies with it.
-  Process_Writing([&] { files.Write(mended); });
+  Process_Writing([&] { WriteFiles(mended); });
 }
 
 void SaveStore::Tell(const SaveFiles::Loaded& loaded) {
@@ -163,7 +181,7 @@ void SaveStore::Tell(const SaveFiles::Loaded& loaded) {
 
 void SaveStore::Flush() {
   if (!std::exchange(saveWanted, false) || state != State::Loaded) return;
-  if (Process_Writing([this] { files.Write(Get_Texts()); })) {
+  if (Process_Writing([this] { WriteFiles(Get_Texts()); })) {
     if (std::exchange(failing, false)) onSavedAgain.Emit();
     ++saveCount;
     RunWide<StoredSettings>().Flush();
@@ -196,7 +214,7 @@ std::optional<CloudFailure> SaveStore::Process_CloudTexts() {
     cloud[file] = GameService::Current().GetCloudText(kCloudKeys[file]);
     if (!Check_Readable(file, cloud[file])) return CloudFailure::NoBackup;
   }
-  if (!Process_Writing([&] { files.Write(cloud); })) {
+  if (!Process_Writing([&] { WriteFiles(cloud); })) {
     // The failure may have come after the commit. The game goes on with its own data, so the files must hold that.
     saveWanted = true;
     return CloudFailure::NotWritten;

@@ -38,6 +38,8 @@ class SaveStore : public Tracked {
   static SaveStore& Get();
   SaveStore();
 
+  // Both first take the data folder for this run alone: while another run has it, they throw a StartupError that says
+  // so in the device's language, and touch nothing.
   void CreateMissingFiles();
   // Once a run. When not one file decodes, another key is likelier than damage to every one: it throws a StartupError
   // and leaves the folder as it is.
@@ -68,7 +70,10 @@ class SaveStore : public Tracked {
 
   const SaveTexts& Get_Texts();
   bool Check_Readable(SaveFile file, const std::string& text) const;
+  void Claim_Folder() const;
   void Tell(const SaveFiles::Loaded& loaded);
+  // Tells the player of files that another program changed meanwhile, which are kept aside first.
+  void WriteFiles(const SaveTexts& texts);
   // Runs a step that writes; a failure is logged, told to the player, and the save tried again a little later.
   bool Process_Writing(const std::function<void()>& step);
   Routine Progress_RetryLater();

@@ -29,7 +29,10 @@ struct Saving : SaveTest {
   }
   // Stamps need no tables, and most of a launch's time would go to them.
   void StartWithStamp(int number) {
-    tables = [](const std::string& name) { return name == "KeyData" ? R"({"KeyList":[]})" : "[]"; };
+    tables = [](const std::string& name) -> std::string {
+      if (name == "LocalizationText") return TableManager::ReadShipped(name);
+      return name == "KeyData" ? R"({"KeyList":[]})" : "[]";
+    };
     Load();
     Stamp(number);
     Save();
@@ -437,13 +440,17 @@ TEST_F(Saving, AFaultAtAnyPointOfARestoreReplacesAllOrNone) {
                [this](bool restored) { ASSERT_THAT(Stamps(), AnyOf("111", restored ? "111" : "222")); });
 }
 
-// What another program, a copy from elsewhere or the file system may leave in the folder. None of it may cost a file
-// that was there, and the player hears truly what the game now holds.
+// What another program, a copy from elsewhere or the file system may leave in the folder, before the launch or while
+// the game runs. None of it may cost a file that was there, and the player hears truly what the game now holds.
 TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
   using enum SaveNotice;
   SaveTexts first;
-  const auto swapRiders = [this] { std::swap(File(kOpenRidersFile), File(kAllRidersFile)); };
+  const std::string folder = "app/files/";
+  const auto swapRiders = [this] { std::swap(File(kAllRidersFile), File(kOpenRidersFile)); };
   const auto older = [&](SaveFile file) { return [&, file] { File(file) = first[file]; }; };
+  const auto olderSpare = [&](SaveFile file) {
+    return [&, file] { files->contents[kPaths[file] + ".bak"] = first[file]; };
+  };
   const auto dropSpares = [this] {
     std::erase_if(files->contents, [](const auto& file) { return file.first.ends_with(".bak"); });
   };
@@ -473,12 +480,63 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
     EXPECT_FALSE(Restore());
     EXPECT_THAT(failures, ElementsAre(CloudFailure::LeftAlone));
   };
+  // Names that the game once worked under, now the player's.
+  const auto playersWorkingNames = [&] {
+    files->contents[folder + "Player.json.new"] = "my notes";
+    files->contents[kPaths[kAllRidersFile] + ".new"] = first[kAllRidersFile];
+    files->contents[folder + "committing"] = "mine too";
+  };
+  const auto linkAtAFreeName = [&] {
+    older(kAccountFile)();
+    files->danglingLinks.insert(kPaths[kAccountFile] + ".bak.kept-1");
+  };
+  // A kill once the commit of a save counts, before it has replaced anything; then an older copy of a spare.
+  const auto killedSaveThenOlderSpare = [&] {
+    const FaultyFiles start = *files;
+    for (int n = 0;; ++n) {
+      *files = start;
+      Load();
+      Stamp(3);
+      files->FailOperation(n, Fault::Crash);
+      Save();
+      files->Heal();
+      const std::string committed = FileSet(*files, "app/files", {"Player.json"}).Read("Player.json").value_or("");
+      if (committed != File(kAccountFile)) break;
+      ASSERT_LT(n, 100) << "no kill fell between the commit and its first change";
+    }
+    olderSpare(kAllRidersFile)();
+  };
+  // A second copy of the game on the same folder, in the same process as the first.
+  const auto secondCopy = [this] {
+    const auto before = files->contents;
+    engine::Run copy;
+    copy.Provide(std::make_unique<TableManager>(tables));
+    copy.Provide(std::make_unique<AppStorage>(storage, root));
+    // The saves, and so the account's language, are out of reach: the device's is told.
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    try {
+      ItemDB::InitFile();
+      ItemDB::Set_Load();
+      Stamp(7);
+      ItemDB::Progress_Save();
+      copy.Step();
+      ADD_FAILURE() << "the second copy started";
+    } catch (const StartupError& error) {
+      EXPECT_STREQ(error.what(),
+                   "Das Spiel läuft bereits mit den Spielständen in app: Schließe es, bevor du es erneut "
+                   "startest.");
+    }
+    unsetenv("LC_ALL");
+    EXPECT_TRUE(files->contents == before) << "the second copy changed the folder";
+  };
   const struct {
     const char* shape;
     std::function<void()> make;
     const char* stamps;
     std::vector<SaveNotice> told;
     bool leftAlone = false;
+    // Made while the game runs, which then saves "333" and tells the player; `stamps` is what the next launch finds.
+    bool whileRunning = false;
     // What the player does before the next save.
     std::function<void()> play = [] {};
   } cases[] = {
@@ -492,9 +550,23 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
       {"one file out of reach", forbid({kPaths[kAllRidersFile]}), "222", {Unreadable}, true},
       {"a spare out of reach", forbid({kPaths[kAllRidersFile] + ".bak"}), "222", {Unreadable}, true},
       {"three files out of reach, no spares", forbidAllWithoutSpares, "000", {Unreadable}, true},
-      {"the cloud asked while a spare is out of reach", backUpAndForbidASpare, "222", {Unreadable}, true, askTheCloud},
+      {"a spare rewritten after a kill inside a save", killedSaveThenOlderSpare, "222", {ChangedOutside}},
+      {"the player's files at the game's working names", playersWorkingNames, "222", {}},
+      {"a dangling link at the free name for a kept file", linkAtAFreeName, "122", {ChangedOutside}},
+      {"a program writes the account while the game runs", older(kAccountFile), "333", {ChangedOutside}, false, true},
+      {"a program writes the list while the game runs", older(kOpenRidersFile), "333", {ChangedOutside}, false, true},
+      {"a program writes the riders while the game runs", older(kAllRidersFile), "333", {ChangedOutside}, false, true},
+      {"a program writes a spare while the game runs",
+       olderSpare(kAllRidersFile),
+       "333",
+       {ChangedOutside},
+       false,
+       true},
+      {"a second copy of the game on the folder", secondCopy, "333", {}, false, true},
+      {"the cloud asked while a spare is out of reach", backUpAndForbidASpare, "222", {Unreadable}, true, false,
+       askTheCloud},
   };
-  for (const auto& [shape, make, stamps, told, leftAlone, play] : cases) {
+  for (const auto& [shape, make, stamps, told, leftAlone, whileRunning, play] : cases) {
     SCOPED_TRACE(shape);
     *files = FaultyFiles();
     StartWithStamp(1);
@@ -505,14 +577,35 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
     Load();
     Stamp(2);
     Save();
-    make();
-    const auto before = files->contents;
-    Load();
-    EXPECT_EQ(Stamps(), stamps);
+    // What must survive: all that the folder holds before a launch, or what was made while the game runs.
+    auto before = files->contents;
+    if (whileRunning) {
+      Load();
+      const auto own = files->contents;
+      make();
+      Stamp(3);
+      before = files->contents;
+      std::erase_if(before,
+                    [&own](const auto& file) { return own.contains(file.first) && own.at(file.first) == file.second; });
+    } else {
+      make();
+      before = files->contents;
+      // What a save that was cut short had only staged is the game's own, under names that begin with a dot.
+      std::erase_if(before, [&folder](const auto& file) { return file.first.starts_with(folder + "."); });
+    }
+    const auto links = files->danglingLinks;
+    if (whileRunning) {
+      EXPECT_THAT(notices, testing::IsEmpty());
+      Save();
+    } else {
+      Load();
+      EXPECT_EQ(Stamps(), stamps);
+      play();
+      Save();
+    }
     EXPECT_EQ(notices, told);
-    play();
-    Save();
     EXPECT_TRUE(KeepsEveryFileOf(before));
+    EXPECT_EQ(files->danglingLinks, links);
     EXPECT_TRUE(!leftAlone || files->contents == before) << "nothing is written";
     Load();
     EXPECT_EQ(Stamps(), stamps);
