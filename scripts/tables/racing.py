@@ -42,11 +42,14 @@ class Role(NamedTuple):
     # boost's punch grows from nothing.
     opening_lag: float = 0
     opening_launch: int = NEW_RIDER_INDEX
+    # Seconds more that it trails on the rest of the first chapter. The next chapter opens once a newcomer has made the
+    # podium on each of its stages, so while the first stage's ease fades the slowest rival has to stay behind him.
+    newcomer_lag: float = 0
 
 
 # The slowest of a stage is the first off the line and the fastest the last, so they have to pass each other. On the
 # first stage, where all three leave the line behind the newcomer, they keep the order of their acceleration.
-STAGE_ROLES = [Role((8.4, 6.2), punch=200, does_tricks=False, opening_lag=5.1, opening_launch=3),
+STAGE_ROLES = [Role((8.4, 6.2), punch=200, does_tricks=False, opening_lag=5.1, opening_launch=3, newcomer_lag=1.2),
                Role((7.6, 5.4), punch=60, opening_lag=5.8, opening_launch=2),
                Role((5.6, 2.6), punch=-60, stamina=60, opening_lag=6.3, opening_launch=1)]
 STAGES_PER_CHAPTER = 5
@@ -141,7 +144,9 @@ def trick_columns(progress, favourite):
 def skill_columns(index, gear, par, role, progress, opening=0.0):
     """`opening` is how far the first stage's ease still holds, from 1 there to 0 once the first chapter is over."""
     speed, others = gear
-    pace = par * (1 - SPEED_PER_SECOND * mix((mix(role.lag, progress), role.opening_lag), opening))
+    lag = mix((mix(role.lag, progress), role.opening_lag), opening)
+    lag += role.newcomer_lag if 0 < opening < 1 else 0
+    pace = par * (1 - SPEED_PER_SECOND * lag)
     # Only the first chapter's rivals accelerate slower than a new rider.
     launch = zero_to_hundred(min(max(others + role.punch, NEW_RIDER_INDEX), LAST_STAT_INDEX))
     launch = mix((launch, zero_to_hundred(role.opening_launch)), opening)

@@ -358,10 +358,9 @@ TEST_F(Tour, Results) {
   // A newcomer who only steers wins the first stage.
   Stop("campaign_won", "tap Button_Race\n" + race + "ride novice" + result, 1.5f);
   Do("expect stat race.rank == 1");
-  // On the second stage the same ride comes second.
-  Stop("campaign_second", "go home\nrace map 0 1\nuntil stat race.riding == true within 60\nride novice" + result,
-       1.5f);
-  Do("expect stat race.rank == 2");
+  // On the third stage the same ride comes third.
+  Stop("campaign_third", "go home\nrace map 0 2\nuntil stat race.riding == true within 60\nride novice" + result, 1.5f);
+  Do("expect stat race.rank == 3");
   // Who stops riding is out of the race once the others are home.
   Stop("campaign_lost",
        "tap Button_ReStart\nuntil stat race.riding == true within 60\nride novice until stat race.clock_ms > 20000" +
