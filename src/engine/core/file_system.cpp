@@ -50,6 +50,32 @@ class MemoryLock : public FileLock {
   std::string path;
 };
 
+// A regular file, opened to be read, with its size; empty when there is no such file.
+std::unique_ptr<OpenFile> OpenToRead(const std::string& path, std::size_t& size) {
+  // Opening a FIFO would otherwise wait for a writer.
+  auto file = std::make_unique<OpenFile>(path, O_RDONLY | O_NONBLOCK);
+  if (file->descriptor < 0 && IsMissing(errno)) return nullptr;
+  if (file->descriptor < 0) Fail("open", path);
+  struct stat status {};
+  if (fstat(file->descriptor, &status) != 0) Fail("look at", path);
+  if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("cannot read {}: it is not a regular file", path));
+  size = status.st_size;
+  if (size > kMaxFileBytes) throw FileError(fmt::format("cannot read {}: it is far too large", path));
+  return file;
+}
+
+// Reads up to `count` bytes at `offset`, fewer only at the end of the file.
+std::size_t ReadAt(const OpenFile& file, const std::string& path, char* into, std::size_t count, off_t offset) {
+  std::size_t length = 0;
+  while (length < count) {
+    const ssize_t got = pread(file.descriptor, into + length, count - length, offset + off_t(length));
+    if (got == 0) break;
+    if (got < 0 && errno != EINTR) Fail("read", path);
+    if (got > 0) length += got;
+  }
+  return length;
+}
+
 }  // namespace
 
 FileFault FileError::Fault() const {
@@ -76,27 +102,58 @@ bool DiskFileSystem::Exists(const std::string& path) {
   return false;
 }
 
+std::optional<bool> FileSystem::Holds(const std::string& path, std::string_view bytes) {
+  const std::optional<std::string> held = Read(path);
+  return held ? std::optional(*held == bytes) : std::nullopt;
+}
+
+std::optional<FileSystem::Ending> FileSystem::ReadEnding(const std::string& path, std::size_t count) {
+  const std::optional<std::string> held = Read(path);
+  if (!held) return std::nullopt;
+  return Ending{held->size(), held->substr(held->size() - std::min(held->size(), count))};
+}
+
 std::optional<std::string> DiskFileSystem::Read(const std::string& path) {
-  // Opening a FIFO would otherwise wait for a writer.
-  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-  if (file.descriptor < 0 && IsMissing(errno)) return std::nullopt;
-  if (file.descriptor < 0) Fail("open", path);
-  struct stat status {};
-  if (fstat(file.descriptor, &status) != 0) Fail("look at", path);
-  if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("cannot read {}: it is not a regular file", path));
+  std::size_t size = 0;
+  const auto file = OpenToRead(path, size);
+  if (!file) return std::nullopt;
   // Read straight into its place, with room for one byte more, which tells a file that grew meanwhile.
-  std::string bytes(std::min<std::size_t>(status.st_size, kMaxFileBytes) + 1, '\0');
+  std::string bytes(size + 1, '\0');
   std::size_t length = 0;
   while (true) {
     if (length == bytes.size()) bytes.resize(std::min(2 * length, kMaxFileBytes + 1));
-    const ssize_t count = read(file.descriptor, bytes.data() + length, bytes.size() - length);
-    if (count == 0) break;
-    if (count < 0 && errno != EINTR) Fail("read", path);
-    if (count > 0) length += count;
+    const std::size_t count = ReadAt(*file, path, bytes.data() + length, bytes.size() - length, off_t(length));
+    length += count;
     if (length > kMaxFileBytes) throw FileError(fmt::format("cannot read {}: it is far too large", path));
+    if (length < bytes.size()) break;
   }
   bytes.resize(length);
   return bytes;
+}
+
+std::optional<bool> DiskFileSystem::Holds(const std::string& path, std::string_view bytes) {
+  std::size_t size = 0;
+  const auto file = OpenToRead(path, size);
+  if (!file) return std::nullopt;
+  if (size != bytes.size()) return false;
+  // Block by block, so that a large file needs no memory of its own; one byte past the end tells a file that grew.
+  char block[1 << 16];
+  for (std::size_t offset = 0;; offset += sizeof block) {
+    const std::size_t count = ReadAt(*file, path, block, sizeof block, off_t(offset));
+    const std::string_view expected = bytes.substr(std::min(offset, bytes.size()));
+    if (count > expected.size() || expected.substr(0, count) != std::string_view(block, count)) return false;
+    if (count < sizeof block) return count == expected.size();
+  }
+}
+
+std::optional<FileSystem::Ending> DiskFileSystem::ReadEnding(const std::string& path, std::size_t count) {
+  std::size_t size = 0;
+  const auto file = OpenToRead(path, size);
+  if (!file) return std::nullopt;
+  Ending ending{size, std::string(std::min(size, count), '\0')};
+  const std::size_t offset = size - ending.bytes.size();
+  ending.bytes.resize(ReadAt(*file, path, ending.bytes.data(), ending.bytes.size(), off_t(offset)));
+  return ending;
 }
 
 void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {

@@ -60,6 +60,14 @@ class FileSystem {
   virtual bool Exists(const std::string& path) = 0;
   // Empty only when there is no such file. Only a regular file of at most kMaxFileBytes can be read.
   virtual std::optional<std::string> Read(const std::string& path) = 0;
+  // Whether the file holds exactly `bytes`, by the rules of Read; empty when there is no such file. It costs no copy.
+  virtual std::optional<bool> Holds(const std::string& path, std::string_view bytes);
+  // The file's size and its last `count` bytes, by the rules of Read; empty when there is no such file.
+  struct Ending {
+    std::size_t size = 0;
+    std::string bytes;
+  };
+  virtual std::optional<Ending> ReadEnding(const std::string& path, std::size_t count);
   // Creates or truncates. The bytes are on the disk when this returns, but a new name only after SyncFolder.
   virtual void Write(const std::string& path, std::string_view bytes) = 0;
   // Replaces `to` in one step.
@@ -80,6 +88,8 @@ class DiskFileSystem : public FileSystem {
  public:
   bool Exists(const std::string& path) override;
   std::optional<std::string> Read(const std::string& path) override;
+  std::optional<bool> Holds(const std::string& path, std::string_view bytes) override;
+  std::optional<Ending> ReadEnding(const std::string& path, std::size_t count) override;
   void Write(const std::string& path, std::string_view bytes) override;
   void Rename(const std::string& from, const std::string& to) override;
   bool RenameToFreeName(const std::string& from, const std::string& to) override;

@@ -22,14 +22,19 @@ std::string Staged(const std::string& path) {
 
 // A rewrite changes the size or the ending: the files that the game keeps are chained ciphertexts, whose last blocks
 // depend on every byte before them. Reading no more than that keeps a save cheap.
-std::string Fingerprint(const std::optional<std::string_view>& bytes) {
-  constexpr std::size_t kEndingSize = 48;
-  if (!bytes) return kAbsent;
-  std::string digits = fmt::format("{}-", bytes->size());
-  for (const unsigned char byte : bytes->substr(bytes->size() - std::min(bytes->size(), kEndingSize))) {
-    digits += fmt::format("{:02x}", byte);
-  }
+constexpr std::size_t kEndingSize = 48;
+
+std::string Fingerprint(const std::optional<FileSystem::Ending>& ending) {
+  if (!ending) return kAbsent;
+  std::string digits = fmt::format("{}-", ending->size);
+  for (const unsigned char byte : ending->bytes) digits += fmt::format("{:02x}", byte);
   return digits;
+}
+
+std::string Fingerprint(const std::optional<std::string_view>& bytes) {
+  if (!bytes) return kAbsent;
+  return Fingerprint(FileSystem::Ending{
+      bytes->size(), std::string(bytes->substr(bytes->size() - std::min(bytes->size(), kEndingSize)))});
 }
 
 }  // namespace
@@ -53,7 +58,7 @@ bool FileSet::IsCommitPending() const {
     if (fields.size() != 2) continue;
     const std::string path = PathOf(std::string(fields[0]));
     // A file whose staged copy is gone has been moved into place already.
-    if (files.Exists(Staged(path)) && Fingerprint(files.Read(path)) != fields[1]) return false;
+    if (files.Exists(Staged(path)) && Fingerprint(files.ReadEnding(path, kEndingSize)) != fields[1]) return false;
   }
   return true;
 }
@@ -64,6 +69,10 @@ std::string FileSet::CommittedPath(const std::string& name) const {
 }
 
 std::optional<std::string> FileSet::Read(const std::string& name) const { return files.Read(CommittedPath(name)); }
+
+std::optional<bool> FileSet::Holds(const std::string& name, std::string_view bytes) const {
+  return files.Holds(CommittedPath(name), bytes);
+}
 
 void FileSet::Commit(const std::vector<Change>& changes) {
   files.CreateFolders(folder);

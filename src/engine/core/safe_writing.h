@@ -31,6 +31,8 @@ class FileSet {
 
   // What the last commit left under that name, even if it was cut short after its marker.
   std::optional<std::string> Read(const std::string& name) const;
+  // Whether that holds exactly `bytes`; empty when there is nothing under the name.
+  std::optional<bool> Holds(const std::string& name, std::string_view bytes) const;
   bool Has(const std::string& name) const { return files.Exists(CommittedPath(name)); }
   // Members that are not among the changes keep their content. After an error, all of them were made or none; a file
   // that no longer holds its `old` bytes makes it fail without a change.

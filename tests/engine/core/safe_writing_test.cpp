@@ -173,10 +173,55 @@ TEST(DiskFileSystem, ReadsOnlyRegularFilesOfBoundedSize) {
   // Nothing waits for a writer or reads without end: these are files that cannot be read.
   for (const char* name : {"fifo", "zeros", "folder", "huge"}) {
     EXPECT_THROW(disk.Read(root + "/" + name), FileError) << name;
+    EXPECT_THROW(disk.ReadEnding(root + "/" + name, 4), FileError) << name;
+    EXPECT_THROW(disk.Holds(root + "/" + name, ""), FileError) << name;
   }
   disk.Write(root + "/file", "bytes");
   std::filesystem::create_symlink(root + "/file", root + "/link");
   EXPECT_EQ(disk.Read(root + "/link"), "bytes");
+  std::filesystem::remove_all(root);
+}
+
+// A save compares what lies on the disk with what it wrote there without reading it into memory, and the marker of a
+// commit notes a file by its size and ending.
+TEST(DiskFileSystem, ComparesAFileWithBytesAndReadsItsEnding) {
+  std::string root = testing::TempDir() + "disk_holds_XXXXXX";
+  ASSERT_TRUE(mkdtemp(root.data()));
+  DiskFileSystem disk;
+  const std::string path = root + "/file";
+  // Larger than the blocks that it is compared by, and not a whole number of them.
+  std::string bytes(200'001, 'x');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = char('a' + i % 23);
+  disk.Write(path, bytes);
+  EXPECT_EQ(disk.Holds(path, bytes), true);
+  EXPECT_EQ(disk.Holds(root + "/none", bytes), std::nullopt);
+  std::string changed = bytes;
+  changed[131'072] ^= 1;
+  const struct {
+    const char* what;
+    std::string other;
+  } differing[] = {
+      {"one byte in a later block", changed},
+      {"one byte short", bytes.substr(0, bytes.size() - 1)},
+      {"one byte more", bytes + "z"},
+      {"empty", ""},
+  };
+  for (const auto& [what, other] : differing) EXPECT_EQ(disk.Holds(path, other), false) << what;
+  const std::string exact(65'536, 'q');
+  disk.Write(path, exact);
+  EXPECT_EQ(disk.Holds(path, exact), true) << "a whole number of blocks";
+  EXPECT_EQ(disk.Holds(path, exact + "q"), false);
+  disk.Write(path, "");
+  EXPECT_EQ(disk.Holds(path, ""), true);
+
+  disk.Write(path, bytes);
+  const auto ending = disk.ReadEnding(path, 48);
+  ASSERT_TRUE(ending);
+  EXPECT_EQ(ending->size, bytes.size());
+  EXPECT_EQ(ending->bytes, bytes.substr(bytes.size() - 48));
+  disk.Write(path, "short");
+  EXPECT_EQ(disk.ReadEnding(path, 48)->bytes, "short");
+  EXPECT_FALSE(disk.ReadEnding(root + "/none", 48));
   std::filesystem::remove_all(root);
 }
 

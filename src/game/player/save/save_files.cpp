@@ -106,12 +106,21 @@ bool SaveFiles::Write(const SaveTexts& texts) {
   std::map<std::string, Bytes> now;
   for (const SaveFile file : kSaveFiles) {
     for (const std::string& name : {NameOf(file), NameOf(file, kSpare)}) {
+      // Compared where it lies, as a large file costs too much to read whole at every save.
+      for (const Bytes& candidate : known[name]) {
+        const std::optional<bool> holds = candidate ? set.Holds(name, *candidate) : false;
+        if (!holds || *holds) {
+          now[name] = holds ? candidate : nullptr;
+          break;
+        }
+      }
+      if (now[name]) continue;
       std::optional<std::string> bytes = set.Read(name);
       // A file that is gone costs nothing: it is written anew.
       if (!bytes) continue;
       const auto isKnown = [&bytes](const Bytes& known) { return known && *known == *bytes; };
-      if (std::ranges::any_of(known[name], isKnown)) {
-        now[name] = std::make_shared<const std::string>(std::move(*bytes));
+      if (const auto same = std::ranges::find_if(known[name], isKnown); same != known[name].end()) {
+        now[name] = *same;
         continue;
       }
       set.SetAside(name, isReadable(file, *bytes) ? "kept" : "damaged");
