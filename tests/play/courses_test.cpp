@@ -50,5 +50,22 @@ TEST_F(GapJump, ARiderWhoFallsInIsPutBackFarEnoughToClearIt) {
   Do("ride novice\nexpect stat race.finished == true\nexpect stat race.respawns == 1");
 }
 
+// The rider's bones are posed only for a picture, so the count must read them as drawn even when nothing is.
+using HiddenRider = PlayTest;
+
+TEST_F(HiddenRider, CountsTheSameFramesWhetherTheRideIsDrawnOrNot) {
+  // At about 41 s of this boss race the camera passes close by a rock: with the bones at rest the rider was counted
+  // hidden in three frames, as drawn in one.
+  const auto countHidden = [this](bool drawn) {
+    Launch({.run = {.seed = 3, .screenSize = {320, 240}}, .returning = true, .drawEveryFrame = drawn});
+    Do("until reachable Button_LoadNextScene\nrace boss 29000010\nuntil stat race.riding == true within 60");
+    const Json ride = Do("ride novice until stat race.clock_ms > 42000");
+    session.reset();
+    return ride["hidden_frames"].get<int>();
+  };
+  const int undrawn = countHidden(false);
+  EXPECT_EQ(countHidden(true), undrawn);
+}
+
 }  // namespace
 }  // namespace playtest

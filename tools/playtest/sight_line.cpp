@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -83,6 +84,9 @@ bool IsRiderHidden(RiderControll& rider) {
   const CameraMgr* cameras = CameraMgr::Instance();
   const Node* eye = cameras ? cameras->GetFlexibleCamera(PlayerNum::Player_Num1) : nullptr;
   if (!eye || !eye->Get<FlexibleCam>()->Check_IsFollowing()) return false;
+  // The skeleton moves only when it is read: posed as a picture would pose it, the rider is measured as he is drawn,
+  // whether or not this frame is.
+  if (rider.myAnimator) rider.myAnimator->Pose();
   // Once the race is under way the course has all its props.
   SightLines& cache = RunWide<SightLines>();
   if (cache.rider.Get() != &rider || !cache.sight) {
