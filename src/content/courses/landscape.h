@@ -23,6 +23,8 @@ struct LandFacet {
   std::array<const LandPoint*, 3> corners;
   Vec3 center, normal;
   float area;
+  // Below a bridge's deck or a gap's flight, where the trail passes over the land.
+  bool isUnderDeck = false;
 
   bool IsCliff() const { return normal.y < 0.72f; }
 };
