@@ -34,7 +34,7 @@ class Landscape {
   explicit Landscape(const CoursePlan& plan);
   Landscape(const Landscape&) = delete;
 
-  // Without those that the trail covers.
+  // Without those that the trail covers, except below a deck, where the land shows beneath it.
   const std::vector<LandFacet>& Facets() const { return facets; }
   float HeightAt(Vec2 point) const;
   // Around the trail, as far as scenery goes.
