@@ -1,5 +1,8 @@
 // Every course is ridden to its end.
 #include "content/courses/course_plan.h"
+#include "game/race/bike/rider_controll.h"
+#include "game/race/cragfall_rider.h"
+#include "playtest/sight_line.h"
 #include "support/course_races.h"
 #include "support/play_fixture.h"
 
@@ -48,6 +51,23 @@ TEST_F(GapJump, ARiderWhoFallsInIsPutBackFarEnoughToClearIt) {
   Do(fmt::format("ride novice until stat race.position.2 > {}", brakingPoint.z));
   Do("hold brakeTouchBtn\nuntil stat race.speed < 12\nrelease brakeTouchBtn\nuntil stat race.respawns == 1");
   Do("ride novice\nexpect stat race.finished == true\nexpect stat race.respawns == 1");
+}
+
+// The rider's bones are posed only for a picture: the count must aim at them as drawn even in a frame that is not.
+using HiddenRider = PlayTest;
+
+TEST_F(HiddenRider, IsAimedAtAsHeIsDrawnWhetherTheFrameIsDrawnOrNot) {
+  Launch();
+  Do("until reachable Button_LoadNextScene\nrace boss 29000010\nuntil stat race.riding == true within 60");
+  Do("ride novice until stat race.clock_ms > 20000");
+  auto& rider =
+      dynamic_cast<RiderControll&>(*CragfallRider::Instance()->GetPlayerData(PlayerNum::Player_Num1)->GetRider());
+  const std::vector<Vec3> undrawn = SightPoints(rider);
+  session->Draw();
+  const std::vector<Vec3> drawn = SightPoints(rider);
+  ASSERT_EQ(undrawn.size(), 4);
+  ASSERT_EQ(drawn.size(), undrawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_LT(Distance(undrawn[i], drawn[i]), 0.001f) << "point " << i;
 }
 
 }  // namespace

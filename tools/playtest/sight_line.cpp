@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,19 @@ namespace {
 
 // A prop this faded shows what is behind it.
 constexpr float kSeeThrough = 0.5f;
+
+// His head, his back and his two wheels.
+std::vector<Handle<Node>> AimedAt(RiderControll& rider) {
+  std::vector<Handle<Node>> points{rider.boneHead, rider.boneSpine};
+  for (WheelCollider* wheel : rider.GetNode().GetAllInTree<WheelCollider>()) points.emplace_back(&wheel->GetNode());
+  return points;
+}
+
+// The skeleton moves only when it is read: posed as a picture would pose it, the rider is measured as he is drawn,
+// whether or not this frame is.
+void PoseAsDrawn(RiderControll& rider) {
+  if (rider.myAnimator) rider.myAnimator->Pose();
+}
 
 // The props of the race, found once.
 class SightLine {
@@ -35,14 +49,13 @@ class SightLine {
   std::vector<Handle<Node>> points;
 };
 
-SightLine::SightLine(RiderControll& rider) : points{rider.boneHead, rider.boneSpine} {
+SightLine::SightLine(RiderControll& rider) : points(AimedAt(rider)) {
   for (SeeThroughProp* prop : FindComponents<SeeThroughProp>()) {
     const Bounds bounds = prop->bounds.Transformed(prop->stretch->GetNode().WorldMatrix());
     props.push_back({bounds, prop});
     widest = std::max(widest, bounds.Size().x);
   }
   std::sort(props.begin(), props.end(), [](const Prop& a, const Prop& b) { return a.bounds.min.x < b.bounds.min.x; });
-  for (WheelCollider* wheel : rider.GetNode().GetAllInTree<WheelCollider>()) points.emplace_back(&wheel->GetNode());
 }
 
 bool SightLine::Check_RiderHidden(const Node& eye) const {
@@ -83,6 +96,7 @@ bool IsRiderHidden(RiderControll& rider) {
   const CameraMgr* cameras = CameraMgr::Instance();
   const Node* eye = cameras ? cameras->GetFlexibleCamera(PlayerNum::Player_Num1) : nullptr;
   if (!eye || !eye->Get<FlexibleCam>()->Check_IsFollowing()) return false;
+  PoseAsDrawn(rider);
   // Once the race is under way the course has all its props.
   SightLines& cache = RunWide<SightLines>();
   if (cache.rider.Get() != &rider || !cache.sight) {
@@ -90,6 +104,15 @@ bool IsRiderHidden(RiderControll& rider) {
     cache.rider = rider;
   }
   return cache.sight->Check_RiderHidden(*eye);
+}
+
+std::vector<Vec3> SightPoints(RiderControll& rider) {
+  PoseAsDrawn(rider);
+  std::vector<Vec3> points;
+  for (const Handle<Node>& point : AimedAt(rider)) {
+    if (point) points.push_back(point->Position());
+  }
+  return points;
 }
 
 }  // namespace playtest

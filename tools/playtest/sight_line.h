@@ -2,6 +2,10 @@
 // his two wheels pass through a prop that is drawn solid. Exact, against the props' own triangles.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/math.h"
+
 namespace game {
 class RiderControll;
 }
@@ -10,5 +14,8 @@ namespace playtest {
 
 // In the present frame, while the camera follows the rider; false during the shots, which frame him themselves.
 bool IsRiderHidden(game::RiderControll& rider);
+
+// Where those lines end in the present frame, as a picture would show him.
+std::vector<engine::Vec3> SightPoints(game::RiderControll& rider);
 
 }  // namespace playtest

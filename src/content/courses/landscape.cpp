@@ -95,15 +95,16 @@ void Landscape::CollectFacets() {
   for (int i = 0; i < net.Count(); ++i) {
     const auto [a, b, c] = net.Triangle(i);
     const Vec3 center = (points[a].position + points[b].position + points[c].position) / 3.0f;
+    bool spansTrail = false;
     if (points[a].spot.beyond + points[b].spot.beyond + points[c].spot.beyond == 0) {
-      const bool spansTrail =
+      spansTrail =
           points[a].spot.lateral * points[b].spot.lateral < 0 || points[a].spot.lateral * points[c].spot.lateral < 0;
       const float station = (points[a].spot.station + points[b].spot.station + points[c].spot.station) / 3;
       if (spansTrail && !plan.trail.RowAt(station).style.raised) continue;
     }
     const Vec3 normal = Cross(points[b].position - points[a].position, points[c].position - points[a].position);
     if (normal.y > 0)
-      facets.push_back({{&points[a], &points[b], &points[c]}, center, Normalized(normal), normal.y / 2});
+      facets.push_back({{&points[a], &points[b], &points[c]}, center, Normalized(normal), normal.y / 2, spansTrail});
   }
 }
 

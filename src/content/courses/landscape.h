@@ -23,6 +23,8 @@ struct LandFacet {
   std::array<const LandPoint*, 3> corners;
   Vec3 center, normal;
   float area;
+  // Below a bridge's deck or a gap's flight, where the trail passes over the land.
+  bool isUnderDeck = false;
 
   bool IsCliff() const { return normal.y < 0.72f; }
 };
@@ -32,7 +34,7 @@ class Landscape {
   explicit Landscape(const CoursePlan& plan);
   Landscape(const Landscape&) = delete;
 
-  // Without those that the trail covers.
+  // Without those that the trail covers, except below a deck, where the land shows beneath it.
   const std::vector<LandFacet>& Facets() const { return facets; }
   float HeightAt(Vec2 point) const;
   // Around the trail, as far as scenery goes.

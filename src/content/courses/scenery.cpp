@@ -91,7 +91,8 @@ void Scenery::Strew(const Scatter& scatter, float seed) {
   for (const LandFacet& facet : land.Facets()) {
     const auto& [a, b, c] = facet.corners;
     const float middle = (a->spot.beyond + b->spot.beyond + c->spot.beyond) / 3;
-    if (middle > reach + 20 || (facet.IsCliff() && !scatter.onCliffs)) continue;
+    // What grew below a deck would come up through it.
+    if (middle > reach + 20 || facet.isUnderDeck || (facet.IsCliff() && !scatter.onCliffs)) continue;
     if (scatter.zone != kAnyZone && scatter.zone != plan.trail.RowAt(a->spot.station).style.zone) continue;
     const float stand =
         Mix(1.0f, 2 * SmoothStep(-0.2f, 0.2f, SmoothNoise(Flat(facet.center) / 42.0f + seed)), scatter.clump);

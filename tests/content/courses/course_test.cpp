@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/race/course/course_map_info.h"
+#include "game/race/course/see_through_prop.h"
 #include "game/race/course/spectators.h"
 #include "game/race/race_layers.h"
 
@@ -140,6 +141,21 @@ TEST_F(BuiltCourse, SpectatorsCheerThePlayerOnceTheRaceIsOn) {
   const auto flagWavers = std::count_if(point.cheerNpcList.begin(), point.cheerNpcList.end(),
                                         [](const Handle<NPC>& npc) { return dynamic_cast<NPC01*>(npc.Get()); });
   EXPECT_EQ(cheerersAfter("MyGoalColliderRider2"), std::ssize(point.cheerNpcList) - flagWavers);
+}
+
+TEST(Scenery, NothingGrowsUpThroughABridge) {
+  engine::Run run;
+  const CoursePlan plan = ParseCoursePlan(
+      "Reedy", "start width 10\nscatter reeds 60 range 0 12\nstraight 40\nbridge 60 dry\nstraight 40\nfinish");
+  BuildCourse(CreateNode("Scene"), plan);
+  int beside = 0, through = 0;
+  for (const SeeThroughProp* reeds : FindComponents<SeeThroughProp>()) {
+    const TrailSpot spot = plan.trail.Locate(Flat(reeds->bounds.Center()));
+    if (!plan.trail.RowAt(spot.station).style.raised) continue;
+    ++(std::abs(spot.lateral) < plan.trail.HalfWidth(spot.station) ? through : beside);
+  }
+  EXPECT_GT(beside, 0);
+  EXPECT_EQ(through, 0);
 }
 
 }  // namespace
