@@ -77,8 +77,9 @@ TEST_F(Balance, ANewPlayerIsThroughTheFirstChapterOnTheFirstDayWithTheUsualGear)
 
   const Milestone& won = career.stages[game::kStagesPerChapter - 1];
   EXPECT_EQ(won.day, 1);
-  // The boxes' luck decides much of it: over seeds 1 to 12 the chapter is won with a top speed index of 37 to 72.
-  EXPECT_NEAR(won.gear.speed, UsualGearAtStage(game::kStagesPerChapter).speed, 35);
+  // The rivals are set against the usual gear, so a newcomer must have about as much by then. The boxes' luck may give
+  // him far more: over seeds 1 to 12 the chapter is won with a top speed index of 39 to 69.
+  EXPECT_GE(won.gear.speed, UsualGearAtStage(game::kStagesPerChapter).speed - 5);
   EXPECT_GE(won.gear.tricks, 2);
   ASSERT_GE(career.levels.size(), 3);
   EXPECT_LE(career.levels[2].minutes, 15);

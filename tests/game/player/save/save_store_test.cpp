@@ -563,7 +563,12 @@ TEST_F(Saving, NoShapeOfTheFolderCostsAFileAndThePlayerIsToldWhatItHolds) {
        false,
        true},
       {"a second copy of the game on the folder", secondCopy, "333", {}, false, true},
-      {"the cloud asked while a spare is out of reach", backUpAndForbidASpare, "222", {Unreadable}, true, false,
+      {"the cloud asked while a spare is out of reach",
+       backUpAndForbidASpare,
+       "222",
+       {Unreadable},
+       true,
+       false,
        askTheCloud},
   };
   for (const auto& [shape, make, stamps, told, leftAlone, whileRunning, play] : cases) {
