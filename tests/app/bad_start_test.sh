@@ -71,8 +71,10 @@ expect_untouched "not one save file in $scratch/saved/files opens with the key" 
 # env runs the game in its own process, so that $! is the game.
 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --data-dir "$scratch/two" 2>/dev/null &
 first=$!
-held() { ! flock -n "$scratch/two/running.lock" true 2>/dev/null; }
-settled() { held && [[ $(ls "$scratch/two/files" 2>/dev/null | wc -l) == 6 ]] && ! ls -A "$scratch/two/files" | grep -q '^\.'; }
+held() { ! flock -n "$scratch/two/running.lock" true; }
+# The first saves once it holds its folder. Only then is the lock tried, since a try that met the first copy's own
+# would turn it away.
+settled() { [[ $(ls "$scratch/two/files" 2>/dev/null | wc -l) == 6 ]] && ! ls -A "$scratch/two/files" | grep -q '^\.' && held; }
 for _ in $(seq 600); do settled && break; kill -0 $first 2>/dev/null || break; sleep 0.1; done
 settled || { echo "the first copy never took its folder and saved"; failures=1; }
 two() { ls -lA --full-time "$scratch/two/files"; cat "$scratch/two/files/"*; }

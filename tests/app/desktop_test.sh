@@ -64,9 +64,11 @@ expect_box "cannot write in $scratch/file/below" --data-dir "$scratch/file/below
 # A second copy on a folder that the first holds. env runs the first in its own process, so that $! is the game.
 env SDL_VIDEODRIVER=offscreen "$program" --data-dir "$scratch/held" 2>/dev/null &
 first=$!
-held() { ! flock -n "$scratch/held/running.lock" true 2>/dev/null; }
-for _ in $(seq 600); do held && break; kill -0 $first 2>/dev/null || break; sleep 0.1; done
-held || { echo "the first copy did not take its folder"; exit 1; }
+# The first saves once it holds its folder. Only then is the lock tried, since a try that met the first copy's own
+# would turn it away.
+saved() { [[ $(ls "$scratch/held/files" 2>/dev/null | wc -l) == 6 ]]; }
+for _ in $(seq 600); do saved && break; kill -0 $first 2>/dev/null || break; sleep 0.1; done
+saved && ! flock -n "$scratch/held/running.lock" true || { echo "the first copy did not take its folder"; exit 1; }
 LC_ALL=C expect_box "The game is already running with the saves in $scratch/held" --data-dir "$scratch/held"
 kill $first
 wait $first 2>/dev/null

@@ -292,7 +292,8 @@ TEST_F(Profile, WhereTheFolderIsLeftAloneTheCloudSaysWhyAndNothingIsWritten) {
                    data.string()));
     for (int language = 1; language <= kLanguageCount; ++language) {
       Speak(static_cast<ELANGUAGE>(language));
-      for (const Json& item : Do("wait 0\nui").at("ui")) EXPECT_FALSE(item.value("clipped", false)) << item.dump();
+      const Json shown = Do("wait 0\nui");
+      for (const Json& item : shown.at("ui")) EXPECT_FALSE(item.value("clipped", false)) << item.dump();
     }
     Speak(ELANGUAGE::ENText);
     Do("until hidden CloudNotice\nexpect visible ProfilePopup");
